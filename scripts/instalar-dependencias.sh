@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need,
+# only those that are missing. Uses sudo when not run as root.
+set -euo pipefail
+
+pacotes=(
+  build-essential cmake pkg-config
+  qt6-base-dev libqt6sql6-sqlite
+  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation
+  poppler-utils
+)
+
+faltam=()
+for p in "${pacotes[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    faltam+=("$p")
+  fi
+done
+
+[ ${#faltam[@]} -eq 0 ] && exit 0
+
+echo "Instalando pacotes: ${faltam[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"

@@ -1,0 +1,51 @@
+#include "shell/Configuracao.h"
+
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString escreve(const QTemporaryDir& dir, const QByteArray& conteudo)
+{
+    const QString caminho = dir.filePath("ZELT2010.INI");
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly);
+    f.write(conteudo);
+    return caminho;
+}
+
+struct CasoIni {
+    const char* nome;
+    QByteArray conteudo;
+    QString esperado;
+};
+
+} // namespace
+
+TEST(LeValorIni, CasosDoArquivo)
+{
+    const CasoIni casos[] = {
+        {"normal", "[Banco de Dados]\ndbdir=/srv/zelt\n", "/srv/zelt"},
+        {"crlf e brancos", "[Banco de Dados]\r\n dbdir = /srv/zelt \r\n", "/srv/zelt"},
+        {"caixa da seção e da chave", "[BANCO DE DADOS]\nDBDIR=/x\n", "/x"},
+        {"barra invertida mantida", "[Banco de Dados]\ndbdir=C:\\Dados\n", "C:\\Dados"},
+        {"vírgula mantida", "[Banco de Dados]\ndbdir=/a,b\n", "/a,b"},
+        {"sem a seção", "[Outra]\ndbdir=/x\n", "E"},
+        {"sem a chave", "[Banco de Dados]\noutra=/x\n", "E"},
+        {"chave em outra seção", "[Outra]\ndbdir=/y\n[Banco de Dados]\n", "E"},
+        {"valor E", "[Banco de Dados]\ndbdir=E\n", "E"},
+        {"vazio", "", "E"},
+    };
+    for (const auto& c : casos) {
+        QTemporaryDir dir;
+        EXPECT_EQ(LeValorIni(escreve(dir, c.conteudo), "Banco de Dados", "dbdir", "E"), c.esperado)
+            << c.nome;
+    }
+}
+
+TEST(LeValorIni, ArquivoInexistenteDaOPadrao)
+{
+    EXPECT_EQ(LeValorIni("/nao/existe/ZELT2010.INI", "Banco de Dados", "dbdir", "E"), "E");
+    EXPECT_EQ(LeValorIni("", "Banco de Dados", "dbdir", "E"), "E");
+}
