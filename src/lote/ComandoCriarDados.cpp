@@ -1,8 +1,9 @@
 #include "lote/ComandoLote.h"
 
-#include <QDir>
+#include "shell/Erros.h"
+#include "store/BancoDados.h"
+#include "store/CriacaoDados.h"
 
-// Placeholder until the tables exist: prepares an empty data directory.
 ComandoLote ComandoCriarDados()
 {
     return {"criar-dados", "criar-dados DIR", "cria um diretório de dados pronto para uso", false,
@@ -11,10 +12,13 @@ ComandoLote ComandoCriarDados()
                     ctx.erros << "uso: zelt2010-lote criar-dados DIR\n";
                     return 2;
                 }
-                if (!QDir().mkpath(args.first())) {
-                    ctx.erros << "Não foi possível criar o diretório " << args.first() << "\n";
+                try {
+                    CriaDiretorioDados(args.first());
+                } catch (const ErroZelt& e) {
+                    ctx.erros << e.texto() << "\n";
                     return 1;
                 }
+                ctx.saida << "Banco de dados criado: " << BancoDados::caminhoBanco(args.first()) << "\n";
                 return 0;
             }};
 }

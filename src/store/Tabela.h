@@ -56,7 +56,12 @@ public:
     bool aberta() const;
     EstadoTabela estado() const;
 
-    // Navigation over the rows that pass the filter, in index order.
+    // Navigation over the rows that pass the filter, in index order (rows
+    // equal in the index in entry order). Moving, re-reading or changing the
+    // filter first posts a pending edit that changed something and drops
+    // one that did not. abre, primeiro, ultimo, localizaChave, vaiPara,
+    // atualiza and a filter change read the rows again when any table
+    // object wrote since; proximo and anterior never do.
     void primeiro();
     void ultimo();
     void proximo();
@@ -73,10 +78,12 @@ public:
     void atualiza();                  // re-reads the rows, keeps the current row when it still passes
 
     // Editing.
+    // Rows inserted into GC_QUOTA, GC_REDUC, GC_REFORMA and GC_PLANI with
+    // NR_ORDEM empty or 0 get the table's highest NR_ORDEM + 1 when posted.
     void insere();      // new row before the current one (state Inserindo)
     void acrescenta();  // new row at the end
-    void edita();
-    void grava();       // Post: validates required fields, writes through
+    void edita();       // starts from the row as stored now; on an empty table it inserts
+    void grava();       // Post: required fields, then the write; ErroBanco for an empty required field or a duplicate key
     void cancela();
     void exclui();      // deletes the current row
     void descarrega();  // forces posted changes to disk
@@ -94,7 +101,10 @@ public:
     // Adds a calculated field before opening; filled by aoCalcularCampos.
     void adicionaCampoCalculado(const QString& nome, TipoCampo tipo, int tamanho = 0);
 
-    // Events, named after the moments they run.
+    // Events, named after the moments they run. An exception from
+    // antesDe*, aoNovoRegistro or aoValidar aborts the operation and leaves
+    // the table as it was; depoisDe* run once the operation is done and
+    // their exception only reaches the caller.
     std::function<void(TTabela&)> antesDeInserir;
     std::function<void(TTabela&)> depoisDeInserir;
     std::function<void(TTabela&)> aoNovoRegistro;

@@ -1,0 +1,109 @@
+#include "store/AcessoTabelas.h"
+
+#include "shell/Configuracao.h"
+#include "shell/Mensagens.h"
+#include "shell/Valores.h"
+#include "store/ErroBanco.h"
+#include "store/Tabela.h"
+#include "store/Transacao.h"
+
+namespace {
+
+// Keeps the bound controls quiet for a scope, also when it is left by an exception.
+class ControlesSuspensos {
+public:
+    explicit ControlesSuspensos(TTabela& t) : t_(t) { t_.suspendeControles(); }
+    ~ControlesSuspensos() { t_.retomaControles(); }
+    ControlesSuspensos(const ControlesSuspensos&) = delete;
+    ControlesSuspensos& operator=(const ControlesSuspensos&) = delete;
+
+private:
+    TTabela& t_;
+};
+
+void mostraErroTabela(const QString& nome)
+{
+    MostraMensagem(nullptr, 95, QStringLiteral(": '") + nome + u'\'');
+}
+
+} // namespace
+
+void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice, const QString& filtro)
+{
+    try {
+        tabela.defineDiretorio(DiretorioDados());
+        tabela.defineNomeTabela(nome);
+        if (!indice.isEmpty())
+            tabela.defineIndice(indice.split(u';', Qt::SkipEmptyParts));
+        tabela.abre();
+    } catch (const ErroBanco&) {
+        mostraErroTabela(nome);
+    }
+    if (!filtro.isEmpty())
+        FiltraTabela(tabela, filtro);
+}
+
+void FiltraTabela(TTabela& tabela, const QString& filtro)
+{
+    tabela.primeiro();
+    tabela.defineFiltro(filtro);
+    tabela.defineFiltrado(true);
+    tabela.primeiro();
+}
+
+void ExcluiRegistros(TTabela& tabela, const QString& filtro)
+{
+    tabela.abre();
+    ControlesSuspensos suspensos(tabela);
+    Transacao transacao(tabela.diretorio());
+    FiltraTabela(tabela, filtro);
+    while (!tabela.vazia()) {
+        tabela.exclui();
+        tabela.primeiro();
+    }
+    transacao.confirma();
+    tabela.defineFiltro({});
+}
+
+double SomaCampo(TTabela& tabela, const QString& campo)
+{
+    TCampo& c = tabela.campo(campo);
+    ControlesSuspensos suspensos(tabela);
+    const Marcador volta = tabela.marcador();
+    double soma = 0;
+    for (tabela.primeiro(); !tabela.fim(); tabela.proximo())
+        soma = TruncaDuasCasas(soma + c.comoNumero());
+    if (volta.valido())
+        tabela.vaiPara(volta);
+    return soma;
+}
+
+void GravaPendente(TTabela& tabela)
+{
+    const EstadoTabela e = tabela.estado();
+    if (e != EstadoTabela::Editando && e != EstadoTabela::Inserindo)
+        return;
+    try {
+        tabela.grava();
+    } catch (const ErroBanco&) {
+        mostraErroTabela(tabela.nomeTabela());
+    }
+}
+
+void GravaTabela(TTabela& tabela)
+{
+    GravaPendente(tabela);
+    if (tabela.aberta())
+        tabela.descarrega();
+}
+
+void FechaTabela(TTabela& tabela)
+{
+    // Posted before the filter goes, so a failure shows message 95 like any posting.
+    GravaTabela(tabela);
+    tabela.fecha();
+    tabela.defineFiltrado(false);
+    tabela.defineFiltro({});
+    tabela.defineNomeTabela({});
+    tabela.defineIndice({});
+}

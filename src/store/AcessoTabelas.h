@@ -1,0 +1,32 @@
+#pragma once
+// The single-table helpers through which every part of the program opens,
+// filters, sums, posts and closes its tables.
+#include <QString>
+
+class TTabela;
+
+// Binds the table to DiretorioDados() and `nome`, sets the index fields
+// ("NR_CPF;NR_ITEM") when given, opens it and applies `filtro` when given.
+// A database error shows message 95 with ": '" + nome + "'" and aborts.
+void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice = {}, const QString& filtro = {});
+
+// First row, the filter text, filtering on, first row again.
+void FiltraTabela(TTabela& tabela, const QString& filtro);
+
+// Opens the table when needed and deletes every row that passes `filtro`,
+// all or nothing; the filter text is left empty with filtering on.
+void ExcluiRegistros(TTabela& tabela, const QString& filtro);
+
+// Σ of the field over the rows that pass the filter, each running sum
+// passed through TruncaDuasCasas; the current row is kept.
+double SomaCampo(TTabela& tabela, const QString& campo);
+
+// Posts the row being edited or inserted; a database error shows message
+// 95 with the table name and aborts.
+void GravaPendente(TTabela& tabela);
+
+// GravaPendente, then the posted rows are made durable.
+void GravaTabela(TTabela& tabela);
+
+// Posts, closes, and clears the filter, the table name and the index.
+void FechaTabela(TTabela& tabela);

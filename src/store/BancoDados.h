@@ -1,0 +1,62 @@
+#pragma once
+// The SQLite database ZELT2010.DB of one data directory. Every table object
+// and transaction of the process on the same directory shares one
+// connection, so a posting inside a Transacao belongs to it. The connection
+// closes when the last user lets go of it.
+//
+// Opening never creates the file (URI mode=rw): a directory without a
+// database is an error, and only CriaDiretorioDados makes one.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+class BancoDados {
+public:
+    static constexpr const char* kNomeArquivo = "ZELT2010.DB";
+
+    static QString caminhoBanco(const QString& diretorio);
+    // One spelling per directory (absolute, symbolic links resolved when it exists).
+    static QString chaveDiretorio(const QString& diretorio);
+
+    // The shared database of the directory. ErroBanco when the file is
+    // missing, unreadable or of another schema version.
+    static std::shared_ptr<BancoDados> abre(const QString& diretorio);
+
+    BancoDados(const BancoDados&) = delete;
+    BancoDados& operator=(const BancoDados&) = delete;
+    ~BancoDados();
+
+    const QString& diretorio() const { return diretorio_; }
+    QSqlDatabase conexao() const;
+    bool existeTabela(const QString& nome) const;
+
+    // Runs a statement with bound values; ErroBanco on failure.
+    QSqlQuery executa(const QString& sql, const QVariantList& valores = {}) const;
+    // The same, returning false with the error left in `q`.
+    bool tentaExecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) const;
+
+    // Changes whenever a table object of this process wrote, a transaction
+    // was rolled back, or another process committed. Table objects compare
+    // it with the value of their last read to know when to read again.
+    quint64 geracao();
+    void registraEscrita() { ++contador_; }
+
+    // Used by Transacao: the outermost level is a transaction, the inner
+    // ones savepoints.
+    int iniciaTransacao();
+    void confirmaTransacao(int nivel);
+    void desfazTransacao(int nivel);
+    int nivelTransacao() const { return nivel_; }
+
+private:
+    BancoDados(QString diretorio, QString nomeConexao);
+    void configura();
+
+    QString diretorio_;
+    QString nomeConexao_;
+    quint64 contador_ = 0;
+    qint64 versaoDados_ = -1;
+    int nivel_ = 0;
+};

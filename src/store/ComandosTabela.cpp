@@ -1,0 +1,90 @@
+#include "store/ComandosTabela.h"
+
+#include "store/Esquema.h"
+#include "store/ValorCampo.h"
+
+namespace {
+
+QString listaCampos(const DefinicaoTabela& t, const QString& sufixo = {})
+{
+    QStringList r;
+    for (const auto& c : t.campos)
+        r << ComandosTabela::nome(c.nome) + sufixo;
+    return r.join(QStringLiteral(", "));
+}
+
+QString listaNomes(const QStringList& nomes)
+{
+    QStringList r;
+    for (const auto& n : nomes)
+        r << ComandosTabela::nome(n);
+    return r.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString ComandosTabela::nome(const QString& identificador)
+{
+    return u'"' + identificador + u'"';
+}
+
+QString ComandosTabela::seleciona(const DefinicaoTabela& t, const QString& condicao,
+                                  const QStringList& ordem)
+{
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(listaCampos(t), nome(t.nome));
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condicao;
+    // rowid breaks ties, so rows equal in the index keep their entry order.
+    QStringList chaves;
+    for (const auto& c : ordem)
+        chaves << nome(c);
+    chaves << QStringLiteral("rowid");
+    return sql + QStringLiteral(" ORDER BY ") + chaves.join(QStringLiteral(", "));
+}
+
+QString ComandosTabela::selecionaLinha(const DefinicaoTabela& t)
+{
+    return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?").arg(listaCampos(t), nome(t.nome));
+}
+
+QString ComandosTabela::insere(const DefinicaoTabela& t)
+{
+    QStringList marcas;
+    for (qsizetype i = 0; i < t.campos.size(); ++i)
+        marcas << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(nome(t.nome), listaCampos(t), marcas.join(QStringLiteral(", ")));
+}
+
+QString ComandosTabela::atualiza(const DefinicaoTabela& t)
+{
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(nome(t.nome), listaCampos(t, QStringLiteral(" = ?")));
+}
+
+QString ComandosTabela::exclui(const DefinicaoTabela& t)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(nome(t.nome));
+}
+
+QString ComandosTabela::proximaOrdem(const DefinicaoTabela& t)
+{
+    return QStringLiteral("SELECT COALESCE(MAX(\"NR_ORDEM\"), 0) + 1 FROM %1").arg(nome(t.nome));
+}
+
+QString ComandosTabela::cria(const DefinicaoTabela& t)
+{
+    QStringList colunas;
+    for (const auto& c : t.campos)
+        colunas << nome(c.nome) + u' ' + TipoSql(c.tipo) + (c.obrigatorio ? QStringLiteral(" NOT NULL") : QString());
+    if (!t.chave.isEmpty())
+        colunas << QStringLiteral("UNIQUE (%1)").arg(listaNomes(t.chave));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(nome(t.nome), colunas.join(QStringLiteral(", ")));
+}
+
+QStringList ComandosTabela::criaIndices(const DefinicaoTabela& t)
+{
+    QStringList r;
+    for (const auto& i : t.indices)
+        r << QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(nome(i.nome), nome(t.nome), listaNomes(i.campos));
+    return r;
+}

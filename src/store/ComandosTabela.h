@@ -1,0 +1,21 @@
+#pragma once
+// The SQL text of the few statements a table object runs. Names come from
+// the table definitions only; values are always bound.
+#include <QString>
+#include <QStringList>
+
+struct DefinicaoTabela;
+
+class ComandosTabela {
+public:
+    // rowid, then every field in table order.
+    static QString seleciona(const DefinicaoTabela& t, const QString& condicao, const QStringList& ordem);
+    static QString selecionaLinha(const DefinicaoTabela& t);  // one rowid
+    static QString insere(const DefinicaoTabela& t);
+    static QString atualiza(const DefinicaoTabela& t);        // every field, then the rowid
+    static QString exclui(const DefinicaoTabela& t);
+    static QString proximaOrdem(const DefinicaoTabela& t);
+    static QString cria(const DefinicaoTabela& t);
+    static QStringList criaIndices(const DefinicaoTabela& t);
+    static QString nome(const QString& identificador);        // quoted identifier
+};

@@ -1,0 +1,141 @@
+#include "store/CriacaoDados.h"
+
+#include "store/BancoDados.h"
+#include "store/ComandosTabela.h"
+#include "store/Esquema.h"
+#include "shell/Erros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+struct LinhaReferencia {
+    const char* tabela;
+    QVariantList valores;
+};
+
+QList<LinhaReferencia> linhasReferencia()
+{
+    QList<LinhaReferencia> r;
+    const char16_t* ufs[][2] = {
+        {u"AC", u"Acre"},           {u"AL", u"Alagoas"},
+        {u"AP", u"Amapá"},          {u"AM", u"Amazonas"},
+        {u"BA", u"Bahia"},          {u"CE", u"Ceará"},
+        {u"DF", u"Distrito Federal"}, {u"ES", u"Espírito Santo"},
+        {u"GO", u"Goiás"},          {u"MA", u"Maranhão"},
+        {u"MT", u"Mato Grosso"},    {u"MS", u"Mato Grosso do Sul"},
+        {u"MG", u"Minas Gerais"},   {u"PA", u"Pará"},
+        {u"PB", u"Paraíba"},        {u"PR", u"Paraná"},
+        {u"PE", u"Pernambuco"},     {u"PI", u"Piauí"},
+        {u"RJ", u"Rio de Janeiro"}, {u"RN", u"Rio Grande do Norte"},
+        {u"RS", u"Rio Grande do Sul"}, {u"RO", u"Rondônia"},
+        {u"RR", u"Roraima"},        {u"SC", u"Santa Catarina"},
+        {u"SP", u"São Paulo"},      {u"SE", u"Sergipe"},
+        {u"TO", u"Tocantins"},      {u"EX", u"Exterior"},
+    };
+    for (const auto& uf : ufs)
+        r << LinhaReferencia{"TABUF", {QString::fromUtf16(uf[0]), QString::fromUtf16(uf[1])}};
+    const char16_t* especies[] = {u"Ação preferencial nominativa", u"Ação ordinária nominativa", u"Quota",
+                                  u"Outras"};
+    for (int i = 0; i < 4; ++i)
+        r << LinhaReferencia{"TABESPAR", {i + 1, QString::fromUtf16(especies[i])}};
+    const char16_t* historicos[] = {u"Saldo", u"Aquisição/Bonificação", u"Alienação"};
+    for (int i = 0; i < 3; ++i)
+        r << LinhaReferencia{"TABPLANI", {QString::number(i + 1), QString::fromUtf16(historicos[i])}};
+    return r;
+}
+
+void executa(QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(q.lastError().text()));
+    for (const auto& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(q.lastError().text()));
+}
+
+void escreveTabelas(QSqlDatabase& db)
+{
+    executa(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
+    executa(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    executa(db, QStringLiteral("BEGIN"));
+    for (const auto& t : Esquema::tabelas()) {
+        executa(db, ComandosTabela::cria(t));
+        for (const auto& indice : ComandosTabela::criaIndices(t))
+            executa(db, indice);
+    }
+    for (const auto& l : linhasReferencia()) {
+        const DefinicaoTabela* t = Esquema::tabela(QString::fromLatin1(l.tabela));
+        executa(db, ComandosTabela::insere(*t), l.valores);
+    }
+    executa(db, QStringLiteral("PRAGMA user_version = %1").arg(Esquema::kVersao));
+    executa(db, QStringLiteral("COMMIT"));
+}
+
+void escreveBanco(const QString& caminho)
+{
+    static int sequencia = 0;
+    const QString conexao = QStringLiteral("zelt2010-criacao-%1").arg(++sequencia);
+    try {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
+        db.setDatabaseName(caminho);
+        if (!db.open())
+            throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(db.lastError().text()));
+        escreveTabelas(db);
+        db.close();
+    } catch (...) {
+        QSqlDatabase::removeDatabase(conexao);
+        throw;
+    }
+    QSqlDatabase::removeDatabase(conexao);
+}
+
+// The rename is only durable once the directory entry is on disk too.
+void sincronizaDiretorio(const QString& diretorio)
+{
+    const int fd = ::open(QFile::encodeName(diretorio).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void CriaDiretorioDados(const QString& diretorio)
+{
+    if (!QDir().mkpath(diretorio))
+        throw ErroZelt(QStringLiteral("Não foi possível criar o diretório %1").arg(diretorio));
+    const QString destino = BancoDados::caminhoBanco(diretorio);
+    if (QFileInfo::exists(destino))
+        throw ErroZelt(QStringLiteral("O diretório %1 já tem um banco de dados (%2); nada foi alterado")
+                           .arg(diretorio, destino));
+
+    QTemporaryFile temporario(QDir(diretorio).filePath(QStringLiteral("ZELT2010.DB.XXXXXX")));
+    if (!temporario.open())
+        throw ErroZelt(QStringLiteral("Não foi possível criar um arquivo em %1: %2")
+                           .arg(diretorio, temporario.errorString()));
+    temporario.close();
+    const QString caminho = temporario.fileName();
+    try {
+        escreveBanco(caminho);
+    } catch (...) {
+        QFile::remove(caminho + QStringLiteral("-journal"));
+        throw;  // the temporary file removes itself
+    }
+    // QFile::rename refuses an existing target, so a database made meanwhile is kept.
+    if (!QFile::rename(caminho, destino))
+        throw ErroZelt(QStringLiteral("Não foi possível gravar %1").arg(destino));
+    temporario.setAutoRemove(false);
+    sincronizaDiretorio(diretorio);
+}

@@ -1,0 +1,162 @@
+#include "store/FiltroTabela.h"
+
+#include "shell/Erros.h"
+#include "store/Esquema.h"
+#include "store/ValorCampo.h"
+
+namespace {
+
+// Reads one filter text left to right.
+class Leitor {
+public:
+    explicit Leitor(const QString& texto) : t_(texto) {}
+
+    [[noreturn]] void falha(const QString& motivo) const
+    {
+        throw ErroZelt(QStringLiteral("Filtro inválido (%1): \"%2\"").arg(motivo, t_));
+    }
+
+    void pulaBrancos()
+    {
+        while (p_ < t_.size() && t_[p_].isSpace())
+            ++p_;
+    }
+
+    bool acabou()
+    {
+        pulaBrancos();
+        return p_ >= t_.size();
+    }
+
+    QString nome()
+    {
+        pulaBrancos();
+        const qsizetype inicio = p_;
+        if (p_ < t_.size() && (t_[p_].isLetter() || t_[p_] == u'_'))
+            while (p_ < t_.size() && (t_[p_].isLetterOrNumber() || t_[p_] == u'_'))
+                ++p_;
+        return t_.mid(inicio, p_ - inicio);
+    }
+
+    QString operador()
+    {
+        pulaBrancos();
+        for (const char* op : {"<=", ">=", "<>", "=", "<", ">"}) {
+            const QString s = QString::fromLatin1(op);
+            if (t_.mid(p_, s.size()) == s) {
+                p_ += s.size();
+                return s;
+            }
+        }
+        falha(QStringLiteral("esperado um operador de comparação"));
+    }
+
+    ComparacaoFiltro valor(ComparacaoFiltro c)
+    {
+        pulaBrancos();
+        if (p_ < t_.size() && t_[p_] == u'\'') {
+            c.citado = true;
+            ++p_;
+            for (;;) {
+                if (p_ >= t_.size())
+                    falha(QStringLiteral("aspas sem fechamento"));
+                if (t_[p_] == u'\'') {
+                    if (p_ + 1 < t_.size() && t_[p_ + 1] == u'\'') {
+                        c.valor += u'\'';
+                        p_ += 2;
+                        continue;
+                    }
+                    ++p_;
+                    return c;
+                }
+                c.valor += t_[p_++];
+            }
+        }
+        c.citado = false;
+        const qsizetype inicio = p_;
+        if (p_ < t_.size() && (t_[p_] == u'-' || t_[p_] == u'+'))
+            ++p_;
+        while (p_ < t_.size() && (t_[p_].isDigit() || t_[p_] == u'.'))
+            ++p_;
+        c.valor = t_.mid(inicio, p_ - inicio);
+        bool ok = false;
+        c.valor.toDouble(&ok);
+        if (!ok)
+            falha(QStringLiteral("esperado um valor entre aspas ou um número"));
+        return c;
+    }
+
+private:
+    const QString& t_;
+    qsizetype p_ = 0;
+};
+
+QString aspas(const QString& nome)
+{
+    return u'"' + nome + u'"';
+}
+
+} // namespace
+
+FiltroTabela FiltroTabela::analisa(const QString& texto)
+{
+    FiltroTabela f;
+    f.texto_ = texto;
+    Leitor l(texto);
+    if (l.acabou())
+        return f;
+    for (;;) {
+        ComparacaoFiltro c;
+        c.campo = l.nome();
+        if (c.campo.isEmpty())
+            l.falha(QStringLiteral("esperado o nome de um campo"));
+        c.operador = l.operador();
+        f.comparacoes_ << l.valor(c);
+        if (l.acabou())
+            return f;
+        if (l.nome().compare(QStringLiteral("AND"), Qt::CaseInsensitive) != 0)
+            l.falha(QStringLiteral("esperado AND entre as comparações"));
+    }
+}
+
+QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& valores) const
+{
+    QStringList partes;
+    for (const auto& c : comparacoes_) {
+        const int i = tabela.posicaoCampo(c.campo);
+        if (i < 0)
+            throw ErroZelt(QStringLiteral("Campo %1 não existe na tabela %2; filtro: \"%3\"")
+                               .arg(c.campo, tabela.nome, texto_));
+        const DefinicaoCampo& campo = tabela.campos[i];
+        if (c.valor.trimmed().isEmpty() || campo.tipo == TipoCampo::Texto) {
+            // Stored texts carry no trailing blanks; an empty field is NULL.
+            QString v = c.valor;
+            while (!v.isEmpty() && v.back().isSpace())
+                v.chop(1);
+            if (v.isEmpty()) {
+                // A bound empty QString may reach SQLite as NULL.
+                partes << QStringLiteral("COALESCE(%1, '') %2 ''").arg(aspas(campo.nome), c.operador);
+                continue;
+            }
+            partes << QStringLiteral("COALESCE(%1, '') %2 ?").arg(aspas(campo.nome), c.operador);
+            valores << v;
+            continue;
+        }
+        QVariant v;
+        try {
+            v = NormalizaValorCampo(campo.nome, campo.tipo, campo.tamanho, c.valor);
+        } catch (const ErroZelt& e) {
+            throw ErroZelt(e.texto() + QStringLiteral("; filtro: \"%1\"").arg(texto_));
+        }
+        partes << QStringLiteral("%1 %2 ?").arg(aspas(campo.nome), c.operador);
+        valores << ValorParaSql(campo.tipo, v);
+    }
+    return partes.join(QStringLiteral(" AND "));
+}
+
+QString ValorFiltro(const QString& valor)
+{
+    QString v = valor;
+    v.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + v + u'\'';
+}

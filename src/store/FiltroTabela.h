@@ -1,0 +1,41 @@
+#pragma once
+// The program's filter texts: comparisons FIELD OP 'value' joined by AND
+// ("NR_CPF = '12345678909' AND NR_ITEM = '03"), with the operators
+// =, <>, <, >, <=, >=, a quoted value ('' stands for one quote) or a plain
+// number. The text is parsed, never pasted into SQL: the values are bound.
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+struct DefinicaoTabela;
+
+struct ComparacaoFiltro {
+    QString campo;
+    QString operador;
+    QString valor;
+    bool citado = true;  // written between quotes
+};
+
+class FiltroTabela {
+public:
+    FiltroTabela() = default;
+    // ErroZelt naming the text when it is not a filter of this form.
+    static FiltroTabela analisa(const QString& texto);
+
+    bool vazio() const { return comparacoes_.isEmpty(); }
+    const QString& texto() const { return texto_; }
+    const QList<ComparacaoFiltro>& comparacoes() const { return comparacoes_; }
+
+    // The WHERE condition for the table, with `valores` to bind in order.
+    // Text fields compare as text (an empty field equals ''), numeric
+    // fields as numbers, dates by day. ErroZelt for a field the table
+    // lacks or a value its field cannot hold.
+    QString condicaoSql(const DefinicaoTabela& tabela, QVariantList& valores) const;
+
+private:
+    QString texto_;
+    QList<ComparacaoFiltro> comparacoes_;
+};
+
+// A value quoted for a filter text: O'Hara → 'O''Hara'.
+QString ValorFiltro(const QString& valor);

@@ -1,0 +1,308 @@
+#include "store/Tabela.h"
+
+#include "store/BloqueiosTabelas.h"
+#include "store/ErroBanco.h"
+#include "store/TabelaDados.h"
+
+TTabela::TTabela(const QString& nomeObjeto, QObject* dono) : QObject(dono), d(std::make_unique<Dados>(*this))
+{
+    setObjectName(nomeObjeto);
+}
+
+TTabela::~TTabela()
+{
+    // No signals here: whoever listens may already be half destroyed.
+    d->liberaRecursos();
+}
+
+// ---- configuration ----
+
+QString TTabela::Dados::nomeExibido() const
+{
+    return def ? def->nome : Esquema::nomeBase(nomeTabela);
+}
+
+void TTabela::Dados::criaCampos()
+{
+    armazenados.clear();
+    if (!def)
+        return;
+    for (const auto& c : def->campos)
+        armazenados.push_back(std::make_unique<TCampo>(t, c.nome, c.tipo, c.tamanho, c.obrigatorio, false));
+}
+
+void TTabela::defineNomeTabela(const QString& nome)
+{
+    if (aberta() && Esquema::nomeBase(nome) != d->def->nome)
+        throw ErroZelt(QStringLiteral("Tabela %1 aberta: não é possível trocar o nome").arg(d->nomeExibido()));
+    d->nomeTabela = nome;
+    // Clearing the name keeps the fields and their events for the next opening.
+    if (nome.trimmed().isEmpty())
+        return;
+    const DefinicaoTabela* def = Esquema::tabela(nome);
+    if (def == d->def)
+        return;
+    d->def = def;
+    d->criaCampos();
+}
+
+QString TTabela::nomeTabela() const { return d->nomeTabela; }
+QString TTabela::nomeBase() const { return Esquema::nomeBase(d->nomeTabela); }
+
+void TTabela::defineDiretorio(const QString& diretorio)
+{
+    if (aberta() && diretorio != d->diretorio)
+        throw ErroZelt(QStringLiteral("Tabela %1 aberta: não é possível trocar o diretório").arg(d->nomeExibido()));
+    d->diretorio = diretorio;
+}
+
+QString TTabela::diretorio() const { return d->diretorio; }
+
+void TTabela::defineIndice(const QStringList& campos)
+{
+    d->trocaOrdem(campos, {});
+}
+
+void TTabela::defineNomeIndice(const QString& nome)
+{
+    d->trocaOrdem({}, nome);
+}
+
+void TTabela::Dados::trocaOrdem(const QStringList& campos, const QString& nome)
+{
+    const QStringList indiceAntes = indice;
+    const QString nomeAntes = nomeIndice;
+    indice = campos;
+    nomeIndice = nome;
+    if (estado == EstadoTabela::Inativa)
+        return;
+    try {
+        ordem = resolveOrdem();
+    } catch (...) {
+        indice = indiceAntes;
+        nomeIndice = nomeAntes;
+        throw;
+    }
+    t.atualiza();
+}
+
+QStringList TTabela::Dados::resolveOrdem() const
+{
+    QStringList nomes = def->chave;
+    if (!indice.isEmpty())
+        nomes = indice;
+    else if (!nomeIndice.isEmpty()) {
+        nomes = def->camposIndice(nomeIndice);
+        if (nomes.isEmpty())
+            throw ErroZelt(QStringLiteral("Índice %1 não existe na tabela %2").arg(nomeIndice, def->nome));
+    }
+    QStringList r;
+    for (const QString& n : nomes) {
+        const int i = def->posicaoCampo(n.trimmed());
+        if (i < 0)
+            throw ErroZelt(QStringLiteral("Campo %1 do índice não existe na tabela %2").arg(n, def->nome));
+        r << def->campos[i].nome;
+    }
+    return r;
+}
+
+void TTabela::defineExclusiva(bool exclusiva)
+{
+    if (aberta() && exclusiva != d->exclusiva)
+        throw ErroZelt(QStringLiteral("Tabela %1 aberta: não é possível mudar o acesso exclusivo").arg(d->nomeExibido()));
+    d->exclusiva = exclusiva;
+}
+
+bool TTabela::exclusiva() const { return d->exclusiva; }
+
+void TTabela::defineFiltro(const QString& filtro)
+{
+    FiltroTabela novo = FiltroTabela::analisa(filtro);
+    if (d->def) {
+        QVariantList ignorados;
+        novo.condicaoSql(*d->def, ignorados);  // refuses fields the table lacks
+    }
+    if (aberta() && d->filtrado)
+        d->garanteNavegacao();
+    d->filtro = std::move(novo);
+    if (aberta() && d->filtrado) {
+        d->le();
+        d->vaiPara(0);
+        d->tornaAtual();
+    }
+}
+
+QString TTabela::filtro() const { return d->filtro.texto(); }
+
+void TTabela::defineFiltrado(bool ligado)
+{
+    if (ligado == d->filtrado)
+        return;
+    if (aberta())
+        d->garanteNavegacao();
+    d->filtrado = ligado;
+    if (aberta()) {
+        d->le();
+        d->vaiPara(0);
+        d->tornaAtual();
+    }
+}
+
+bool TTabela::filtrado() const { return d->filtrado; }
+
+// ---- opening and closing ----
+
+void TTabela::abre()
+{
+    if (aberta())
+        return;
+    if (d->nomeTabela.trimmed().isEmpty())
+        throw ErroBanco(QStringLiteral("Tabela sem nome"));
+    const QString nome = d->nomeExibido();
+    if (d->diretorio.isEmpty())
+        throw ErroBanco(QStringLiteral("Diretório de dados não definido para a tabela %1").arg(nome));
+    auto banco = BancoDados::abre(d->diretorio);
+    if (!d->def || !banco->existeTabela(d->def->nome))
+        throw ErroBanco(QStringLiteral("Tabela %1 não encontrada no banco de dados %2")
+                            .arg(nome, BancoDados::caminhoBanco(banco->diretorio())));
+    if (!d->filtro.vazio()) {
+        QVariantList ignorados;
+        d->filtro.condicaoSql(*d->def, ignorados);
+    }
+    d->ordem = d->resolveOrdem();
+
+    const int posicao = Esquema::posicaoTabela(d->def->nome);
+    BloqueiosTabelas::instancia().adquire(banco->diretorio(), posicao, d->def->nome, d->exclusiva);
+    d->banco = std::move(banco);
+    d->posicaoBloqueio = posicao;
+    d->bloqueioExclusivo = d->exclusiva;
+    try {
+        d->le();
+    } catch (...) {
+        d->liberaRecursos();
+        throw;
+    }
+    d->estado = EstadoTabela::Navegando;
+    d->vaiPara(0);
+    d->sinalizaEstado();
+    d->tornaAtual();
+}
+
+void TTabela::Dados::liberaRecursos()
+{
+    if (banco && posicaoBloqueio >= 0)
+        BloqueiosTabelas::instancia().libera(banco->diretorio(), posicaoBloqueio, bloqueioExclusivo);
+    posicaoBloqueio = -1;
+    banco.reset();
+    linhas.clear();
+    buffer.clear();
+    valoresCalculados.clear();
+    atual = -1;
+    fim = inicio = true;
+    modificado = false;
+    estado = EstadoTabela::Inativa;
+}
+
+void TTabela::fecha()
+{
+    if (!aberta())
+        return;
+    d->liberaRecursos();
+    d->sinalizaEstado();
+    d->sinalizaRegistro();
+}
+
+bool TTabela::aberta() const { return d->estado != EstadoTabela::Inativa; }
+EstadoTabela TTabela::estado() const { return d->estado; }
+
+void TTabela::descarrega()
+{
+    // Nothing is held back in memory: a posting outside a Transacao is
+    // committed with synchronous=FULL, so it is on disk already, and one
+    // inside reaches the disk with the guard's confirma().
+    d->exigeAberta();
+}
+
+// ---- bound controls ----
+
+void TTabela::suspendeControles() { ++d->suspensao; }
+
+void TTabela::retomaControles()
+{
+    if (d->suspensao == 0)
+        return;
+    if (--d->suspensao == 0)
+        Q_EMIT registroMudou();
+}
+
+bool TTabela::controlesSuspensos() const { return d->suspensao > 0; }
+
+void TTabela::Dados::sinalizaEstado()
+{
+    if (suspensao == 0)
+        Q_EMIT t.estadoMudou();
+}
+
+void TTabela::Dados::sinalizaRegistro()
+{
+    if (suspensao == 0)
+        Q_EMIT t.registroMudou();
+}
+
+void TTabela::Dados::sinalizaCampo(const QString& nome)
+{
+    if (suspensao == 0)
+        Q_EMIT t.campoMudou(nome);
+}
+
+// ---- fields ----
+
+QList<TCampo*> TTabela::campos() const
+{
+    QList<TCampo*> r;
+    for (const auto& c : d->armazenados)
+        r << c.get();
+    for (const auto& c : d->calculados)
+        r << c.get();
+    return r;
+}
+
+TCampo* TTabela::procuraCampo(const QString& nome)
+{
+    for (TCampo* c : campos())
+        if (c->nome().compare(nome, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+TCampo& TTabela::campo(const QString& nome)
+{
+    if (TCampo* c = procuraCampo(nome))
+        return *c;
+    throw ErroZelt(QStringLiteral("Campo %1 não existe na tabela %2").arg(nome, d->nomeExibido()));
+}
+
+void TTabela::adicionaCampoCalculado(const QString& nome, TipoCampo tipo, int tamanho)
+{
+    if (aberta())
+        throw ErroZelt(QStringLiteral("Tabela %1 aberta: campo calculado %2 não pode ser criado").arg(d->nomeExibido(), nome));
+    if (procuraCampo(nome))
+        throw ErroZelt(QStringLiteral("Campo %1 já existe na tabela %2").arg(nome, d->nomeExibido()));
+    d->calculados.push_back(std::make_unique<TCampo>(*this, nome, tipo, tamanho, false, true));
+}
+
+int TTabela::Dados::posicaoArmazenado(const TCampo& campo) const
+{
+    for (size_t i = 0; i < armazenados.size(); ++i)
+        if (armazenados[i].get() == &campo)
+            return int(i);
+    return -1;
+}
+
+int TTabela::Dados::posicaoCalculado(const TCampo& campo) const
+{
+    for (size_t i = 0; i < calculados.size(); ++i)
+        if (calculados[i].get() == &campo)
+            return int(i);
+    return -1;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Private state of TTabela, shared by its implementation files.
+#include "store/BancoDados.h"
+#include "store/Esquema.h"
+#include "store/FiltroTabela.h"
+#include "store/Tabela.h"
+
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct TTabela::Dados {
+    explicit Dados(TTabela& tabela) : t(tabela) {}
+
+    struct Linha {
+        qint64 id = -1;
+        QVariantList valores;  // stored fields, in table order
+    };
+
+    TTabela& t;
+
+    // Configuration.
+    QString nomeTabela;
+    QString diretorio;
+    QStringList indice;
+    QString nomeIndice;
+    bool exclusiva = false;
+    FiltroTabela filtro;
+    bool filtrado = false;
+    const DefinicaoTabela* def = nullptr;
+    std::vector<std::unique_ptr<TCampo>> armazenados;
+    std::vector<std::unique_ptr<TCampo>> calculados;
+
+    // While open.
+    std::shared_ptr<BancoDados> banco;
+    int posicaoBloqueio = -1;
+    bool bloqueioExclusivo = false;
+    QStringList ordem;
+    EstadoTabela estado = EstadoTabela::Inativa;
+    std::vector<Linha> linhas;
+    int atual = -1;
+    bool fim = true;
+    bool inicio = true;
+    quint64 geracaoLida = 0;
+
+    // The row being edited or inserted.
+    QVariantList buffer;
+    qint64 idEdicao = -1;
+    int posicaoEdicao = -1;
+    bool modificado = false;
+
+    QVariantList valoresCalculados;
+    bool calculando = false;
+    int suspensao = 0;
+
+    // Tabela.cpp
+    QString nomeExibido() const;
+    void criaCampos();
+    int posicaoArmazenado(const TCampo& campo) const;
+    int posicaoCalculado(const TCampo& campo) const;
+    QStringList resolveOrdem() const;
+    void trocaOrdem(const QStringList& campos, const QString& nome);
+    void liberaRecursos();
+    void sinalizaEstado();
+    void sinalizaRegistro();
+    void sinalizaCampo(const QString& nome);
+
+    // TabelaNavegacao.cpp
+    void exigeAberta() const;
+    bool editando() const { return estado == EstadoTabela::Editando || estado == EstadoTabela::Inserindo; }
+    bool desatualizada();
+    void le();
+    void releSeDesatualizada();
+    void posiciona(qint64 id, int posicaoAlternativa);
+    void vaiPara(int indice);
+    void tornaAtual();
+    void calcula();
+    const QVariantList* valoresAtuais() const;
+
+    // TabelaEdicao.cpp
+    void garanteNavegacao();
+    void comecaInsercao(bool noFim);
+    void descartaEdicao();
+    void verificaObrigatorios() const;
+    void escreve();
+    void releLinhaAtual();
+};

@@ -1,0 +1,252 @@
+// Inserting, editing, posting and deleting rows, and the field values of
+// the current row.
+#include "store/ComandosTabela.h"
+#include "store/ErroBanco.h"
+#include "store/TabelaDados.h"
+#include "store/Transacao.h"
+#include "store/ValorCampo.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kCampoOrdem = QStringLiteral("NR_ORDEM");
+
+bool ehChaveDuplicada(const QSqlError& e)
+{
+    return e.databaseText().contains(QStringLiteral("UNIQUE constraint failed"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+// A pending edit is posted when it changed something and dropped otherwise,
+// before the table moves, re-reads or changes its filter.
+void TTabela::Dados::garanteNavegacao()
+{
+    if (!editando())
+        return;
+    if (modificado)
+        t.grava();
+    else
+        t.cancela();
+}
+
+void TTabela::Dados::comecaInsercao(bool noFim)
+{
+    exigeAberta();
+    garanteNavegacao();
+    if (t.antesDeInserir)
+        t.antesDeInserir(t);
+    posicaoEdicao = noFim ? int(linhas.size()) : std::max(atual, 0);
+    buffer = QVariantList(qsizetype(armazenados.size()));
+    idEdicao = -1;
+    estado = EstadoTabela::Inserindo;
+    fim = inicio = false;
+    try {
+        calcula();
+        if (t.aoNovoRegistro)
+            t.aoNovoRegistro(t);
+    } catch (...) {
+        descartaEdicao();
+        throw;
+    }
+    // Defaults set for a new row do not count as a change of the user's.
+    modificado = false;
+    sinalizaEstado();
+    sinalizaRegistro();
+    if (t.depoisDeInserir)
+        t.depoisDeInserir(t);
+}
+
+void TTabela::Dados::descartaEdicao()
+{
+    buffer.clear();
+    idEdicao = -1;
+    modificado = false;
+    estado = EstadoTabela::Navegando;
+    vaiPara(atual);
+    calcula();
+}
+
+void TTabela::insere() { d->comecaInsercao(false); }
+void TTabela::acrescenta() { d->comecaInsercao(true); }
+
+void TTabela::Dados::releLinhaAtual()
+{
+    // Another table object may have changed the row since it was read.
+    QSqlQuery q = banco->executa(ComandosTabela::selecionaLinha(*def), {linhas[atual].id});
+    if (!q.next())
+        throw ErroBanco(QStringLiteral("O registro da tabela %1 foi excluído por outra operação").arg(def->nome));
+    QVariantList valores;
+    for (int i = 0; i < def->campos.size(); ++i)
+        valores << ValorDeSql(def->campos[i].tipo, q.value(i + 1));
+    linhas[atual].valores = valores;
+}
+
+void TTabela::edita()
+{
+    d->exigeAberta();
+    if (d->editando())
+        return;
+    if (d->linhas.empty()) {
+        d->comecaInsercao(false);
+        return;
+    }
+    d->releLinhaAtual();
+    d->buffer = d->linhas[d->atual].valores;
+    d->idEdicao = d->linhas[d->atual].id;
+    d->posicaoEdicao = d->atual;
+    d->modificado = false;
+    d->estado = EstadoTabela::Editando;
+    d->calcula();
+    d->sinalizaEstado();
+}
+
+void TTabela::Dados::verificaObrigatorios() const
+{
+    for (int i = 0; i < def->campos.size(); ++i)
+        if (def->campos[i].obrigatorio && buffer[i].isNull())
+            throw ErroBanco(QStringLiteral("Campo %1 da tabela %2 deve ser preenchido").arg(def->campos[i].nome, def->nome));
+}
+
+void TTabela::Dados::escreve()
+{
+    QVariantList valores = buffer;
+    const bool inserindo = estado == EstadoTabela::Inserindo;
+    Transacao transacao(banco->diretorio());
+    const int ordem = def->posicaoCampo(kCampoOrdem);
+    // Rows of one item would collide on their key without a distinct order.
+    if (inserindo && ordem >= 0 && valores[ordem].toInt() == 0) {
+        QSqlQuery q = banco->executa(ComandosTabela::proximaOrdem(*def));
+        valores[ordem] = q.next() ? q.value(0).toInt() : 1;
+    }
+    QVariantList sql;
+    for (int i = 0; i < def->campos.size(); ++i)
+        sql << ValorParaSql(def->campos[i].tipo, valores[i]);
+    if (!inserindo)
+        sql << idEdicao;
+    QSqlQuery q;
+    if (!banco->tentaExecutar(q, inserindo ? ComandosTabela::insere(*def) : ComandosTabela::atualiza(*def), sql)) {
+        if (ehChaveDuplicada(q.lastError()))
+            throw ErroBanco(QStringLiteral("Chave duplicada na tabela %1 (%2)").arg(def->nome, def->chave.join(u';')));
+        throw ErroBanco(QStringLiteral("Erro gravando a tabela %1: %2").arg(def->nome, q.lastError().databaseText()));
+    }
+    if (!inserindo && q.numRowsAffected() == 0)
+        throw ErroBanco(QStringLiteral("O registro da tabela %1 foi excluído por outra operação").arg(def->nome));
+    const qint64 id = inserindo ? q.lastInsertId().toLongLong() : idEdicao;
+    q.finish();
+    transacao.confirma();
+    banco->registraEscrita();
+
+    buffer.clear();
+    idEdicao = -1;
+    modificado = false;
+    estado = EstadoTabela::Navegando;
+    le();
+    posiciona(id, posicaoEdicao);
+}
+
+void TTabela::grava()
+{
+    d->exigeAberta();
+    if (!d->editando())
+        return;
+    if (antesDeGravar)
+        antesDeGravar(*this);
+    d->verificaObrigatorios();
+    d->escreve();
+    d->sinalizaEstado();
+    d->tornaAtual();
+    if (depoisDeGravar)
+        depoisDeGravar(*this);
+}
+
+void TTabela::cancela()
+{
+    if (!d->editando())
+        return;
+    d->descartaEdicao();
+    d->sinalizaEstado();
+    d->sinalizaRegistro();
+}
+
+void TTabela::exclui()
+{
+    d->exigeAberta();
+    if (d->estado == EstadoTabela::Inserindo) {
+        cancela();
+        return;
+    }
+    if (d->estado == EstadoTabela::Editando)
+        cancela();
+    if (d->linhas.empty())
+        throw ErroZelt(QStringLiteral("Tabela %1 vazia: não há registro a excluir").arg(d->nomeExibido()));
+    if (antesDeExcluir)
+        antesDeExcluir(*this);
+    const bool emDia = !d->desatualizada();
+    d->banco->executa(ComandosTabela::exclui(*d->def), {d->linhas[d->atual].id});
+    d->banco->registraEscrita();
+    const int posicao = d->atual;
+    if (emDia) {
+        // Nobody else wrote since the last read: the list minus this row is what a read would give.
+        d->linhas.erase(d->linhas.begin() + posicao);
+        d->geracaoLida = d->banco->geracao();
+    } else
+        d->le();
+    d->vaiPara(posicao);
+    d->tornaAtual();
+    if (depoisDeExcluir)
+        depoisDeExcluir(*this);
+}
+
+// ---- field values ----
+
+QVariant TTabela::valorAtual(const TCampo& campo) const
+{
+    if (campo.calculado()) {
+        const int i = d->posicaoCalculado(campo);
+        return i >= 0 ? d->valoresCalculados.value(i) : QVariant();
+    }
+    const int i = d->posicaoArmazenado(campo);
+    const QVariantList* valores = d->valoresAtuais();
+    return valores && i >= 0 ? valores->value(i) : QVariant();
+}
+
+void TTabela::gravaValorAtual(const TCampo& campo, const QVariant& valor)
+{
+    if (campo.calculado()) {
+        const int i = d->posicaoCalculado(campo);
+        if (!d->calculando && !d->editando())
+            throw ErroZelt(QStringLiteral("Tabela %1 não está em modo de edição").arg(d->nomeExibido()));
+        if (i < 0 || i >= d->valoresCalculados.size())
+            return;
+        d->valoresCalculados[i] = valor;
+        d->sinalizaCampo(campo.nome());
+        return;
+    }
+    if (d->calculando)
+        throw ErroZelt(QStringLiteral("Campo %1 da tabela %2 não pode ser alterado no cálculo dos campos")
+                           .arg(campo.nome(), d->nomeExibido()));
+    if (!d->editando())
+        throw ErroZelt(QStringLiteral("Tabela %1 não está em modo de edição").arg(d->nomeExibido()));
+    const int i = d->posicaoArmazenado(campo);
+    if (i < 0)
+        return;
+    TCampo& alterado = *d->armazenados[i];
+    const QVariant antigo = d->buffer[i];
+    d->buffer[i] = valor;
+    if (alterado.aoValidar) {
+        try {
+            alterado.aoValidar(alterado);
+        } catch (...) {
+            d->buffer[i] = antigo;
+            throw;
+        }
+    }
+    d->modificado = true;
+    d->calcula();
+    if (alterado.aoMudar)
+        alterado.aoMudar(alterado);
+    d->sinalizaCampo(alterado.nome());
+}

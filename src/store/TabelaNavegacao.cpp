@@ -1,0 +1,235 @@
+// Reading the rows and moving over them.
+#include "store/ComandosTabela.h"
+#include "store/ErroBanco.h"
+#include "store/TabelaDados.h"
+#include "store/ValorCampo.h"
+
+#include <QSqlQuery>
+
+void TTabela::Dados::exigeAberta() const
+{
+    if (estado == EstadoTabela::Inativa)
+        throw ErroZelt(QStringLiteral("Tabela %1 não está aberta").arg(nomeExibido()));
+}
+
+bool TTabela::Dados::desatualizada()
+{
+    return banco->geracao() != geracaoLida;
+}
+
+void TTabela::Dados::le()
+{
+    // Taken before the read: a write that lands after it is seen next time.
+    const quint64 geracao = banco->geracao();
+    QVariantList valores;
+    QString condicao;
+    if (filtrado && !filtro.vazio())
+        condicao = filtro.condicaoSql(*def, valores);
+    QSqlQuery q = banco->executa(ComandosTabela::seleciona(*def, condicao, ordem), valores);
+    std::vector<Linha> lidas;
+    while (q.next()) {
+        Linha l;
+        l.id = q.value(0).toLongLong();
+        l.valores.reserve(def->campos.size());
+        for (int i = 0; i < def->campos.size(); ++i)
+            l.valores << ValorDeSql(def->campos[i].tipo, q.value(i + 1));
+        lidas.push_back(std::move(l));
+    }
+    linhas = std::move(lidas);
+    geracaoLida = geracao;
+}
+
+void TTabela::Dados::releSeDesatualizada()
+{
+    if (!desatualizada())
+        return;
+    const qint64 id = atual >= 0 ? linhas[atual].id : -1;
+    const int posicao = atual;
+    le();
+    posiciona(id, posicao);
+}
+
+void TTabela::Dados::posiciona(qint64 id, int posicaoAlternativa)
+{
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].id == id) {
+            vaiPara(int(i));
+            return;
+        }
+    vaiPara(posicaoAlternativa);
+}
+
+void TTabela::Dados::vaiPara(int indice)
+{
+    if (linhas.empty()) {
+        atual = -1;
+        fim = inicio = true;
+        return;
+    }
+    atual = std::clamp(indice, 0, int(linhas.size()) - 1);
+    fim = inicio = false;
+}
+
+const QVariantList* TTabela::Dados::valoresAtuais() const
+{
+    if (editando())
+        return &buffer;
+    if (atual >= 0 && atual < int(linhas.size()))
+        return &linhas[atual].valores;
+    return nullptr;
+}
+
+void TTabela::Dados::calcula()
+{
+    valoresCalculados = QVariantList(qsizetype(calculados.size()));
+    if (!t.aoCalcularCampos || !valoresAtuais())
+        return;
+    calculando = true;
+    try {
+        t.aoCalcularCampos(t);
+    } catch (...) {
+        calculando = false;
+        throw;
+    }
+    calculando = false;
+}
+
+void TTabela::Dados::tornaAtual()
+{
+    calcula();
+    sinalizaRegistro();
+}
+
+void TTabela::primeiro()
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    if (d->desatualizada())
+        d->le();
+    d->vaiPara(0);
+    d->inicio = true;
+    d->tornaAtual();
+}
+
+void TTabela::ultimo()
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    if (d->desatualizada())
+        d->le();
+    d->vaiPara(int(d->linhas.size()) - 1);
+    d->fim = true;
+    d->tornaAtual();
+}
+
+void TTabela::proximo()
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    if (d->atual + 1 >= int(d->linhas.size())) {
+        d->fim = true;
+        return;
+    }
+    d->vaiPara(d->atual + 1);
+    d->tornaAtual();
+}
+
+void TTabela::anterior()
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    if (d->atual <= 0) {
+        d->inicio = true;
+        return;
+    }
+    d->vaiPara(d->atual - 1);
+    d->tornaAtual();
+}
+
+bool TTabela::fim() const { return d->fim; }
+bool TTabela::inicio() const { return d->inicio; }
+
+bool TTabela::vazia() const
+{
+    return d->linhas.empty() && d->estado != EstadoTabela::Inserindo;
+}
+
+int TTabela::quantidade() const { return int(d->linhas.size()); }
+
+int TTabela::posicao() const
+{
+    return d->estado == EstadoTabela::Inserindo ? d->posicaoEdicao : d->atual;
+}
+
+void TTabela::vaiParaPosicao(int indice)
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    d->vaiPara(indice);
+    d->tornaAtual();
+}
+
+bool TTabela::localizaChave(const QVariantList& valores)
+{
+    d->exigeAberta();
+    if (valores.size() > d->ordem.size())
+        throw ErroZelt(QStringLiteral("Chave com %1 valores para o índice de %2 campos da tabela %3")
+                           .arg(valores.size())
+                           .arg(d->ordem.size())
+                           .arg(d->nomeExibido()));
+    QVariantList procurados;
+    QList<int> posicoes;
+    for (int i = 0; i < valores.size(); ++i) {
+        const int p = d->def->posicaoCampo(d->ordem[i]);
+        const DefinicaoCampo& c = d->def->campos[p];
+        posicoes << p;
+        procurados << NormalizaValorCampo(c.nome, c.tipo, c.tamanho, valores[i]);
+    }
+    d->garanteNavegacao();
+    d->releSeDesatualizada();
+    for (size_t l = 0; l < d->linhas.size(); ++l) {
+        bool igual = true;
+        for (int i = 0; i < posicoes.size() && igual; ++i)
+            igual = d->linhas[l].valores[posicoes[i]] == procurados[i];
+        if (igual) {
+            d->vaiPara(int(l));
+            d->tornaAtual();
+            return true;
+        }
+    }
+    return false;
+}
+
+Marcador TTabela::marcador() const
+{
+    if (d->estado == EstadoTabela::Editando)
+        return {d->idEdicao};
+    if (d->estado == EstadoTabela::Navegando && d->atual >= 0)
+        return {d->linhas[d->atual].id};
+    return {};
+}
+
+bool TTabela::vaiPara(const Marcador& m)
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    d->releSeDesatualizada();
+    for (size_t i = 0; i < d->linhas.size(); ++i)
+        if (d->linhas[i].id == m.id) {
+            d->vaiPara(int(i));
+            d->tornaAtual();
+            return true;
+        }
+    return false;
+}
+
+void TTabela::atualiza()
+{
+    d->exigeAberta();
+    d->garanteNavegacao();
+    const qint64 id = d->atual >= 0 ? d->linhas[d->atual].id : -1;
+    const int posicao = d->atual;
+    d->le();
+    d->posiciona(id, posicao);
+    d->tornaAtual();
+}

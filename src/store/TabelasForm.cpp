@@ -1,0 +1,106 @@
+#include "store/TabelasForm.h"
+
+#include "shell/Configuracao.h"
+#include "shell/Mensagens.h"
+#include "shell/ServicoMensagens.h"
+#include "store/ErroBanco.h"
+#include "store/Tabela.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+namespace {
+
+QStringList tabelasDoEditor(int tipo)
+{
+    switch (tipo) {
+    case 1:
+        return {"TbGc_alien", "TbGc_apura", "TbGc_reduc", "TbGc_imove", "TbGc_reforma"};
+    case 2:
+        return {"TbGc_alien", "TbGc_apura", "TbGc_bmove"};
+    case 3:
+        return {"TbGc_alien", "TbGc_quota", "TbGc_parti"};
+    default:
+        return {};
+    }
+}
+
+void mostraFalhaAbertura(const TTabela& tabela, const ErroBanco& erro)
+{
+    PedidoMensagem p;
+    p.tipo = TipoCaixa::Erro;
+    const QString texto = erro.texto();
+    if (texto.contains(QStringLiteral("busy")) || texto.contains(QStringLiteral("Share"))) {
+        p.texto = QString::fromUtf8(kTextoShare);
+        p.botoes = BotaoOk | BotaoAjuda;
+        p.contextoAjuda = kAjudaShare;
+    } else
+        p.texto = MontaMensagem(94, QStringLiteral(": ") + tabela.nomeTabela());
+    ServicoMensagens::atual().mostra(p);
+}
+
+} // namespace
+
+TTabela* ProcuraTabela(QObject* form, const QString& nomeObjeto)
+{
+    if (!form)
+        return nullptr;
+    if (auto* t = form->findChild<TTabela*>(nomeObjeto))
+        return t;
+    for (auto* t : form->findChildren<TTabela*>())
+        if (t->objectName().compare(nomeObjeto, Qt::CaseInsensitive) == 0)
+            return t;
+    return nullptr;
+}
+
+void GravaTabelasForm(QObject* form)
+{
+    if (!form)
+        return;
+    for (auto* t : form->findChildren<TTabela*>()) {
+        const EstadoTabela e = t->estado();
+        if (e != EstadoTabela::Editando && e != EstadoTabela::Inserindo)
+            continue;
+        try {
+            t->grava();
+        } catch (const ErroBanco&) {
+            MostraMensagem(form, 94, QStringLiteral(": ") + t->nomeTabela());
+        }
+    }
+}
+
+void FechaTabelasForm(QObject* form)
+{
+    if (!form)
+        return;
+    for (auto* t : form->findChildren<TTabela*>())
+        t->fecha();
+}
+
+bool AbreTabelasEditor(QObject* form, int tipo)
+{
+    bool resultado = true;
+    QList<TTabela*> anteriores;
+    for (const QString& nome : tabelasDoEditor(tipo)) {
+        TTabela* t = ProcuraTabela(form, nome);
+        if (!t) {
+            resultado = false;
+            continue;
+        }
+        try {
+            if (!t->aberta()) {
+                t->defineDiretorio(DiretorioDados());
+                t->abre();
+            }
+        } catch (const ErroBanco& e) {
+            mostraFalhaAbertura(*t, e);
+            // The editor will not open: leave none of its tables behind.
+            for (TTabela* anterior : anteriores)
+                anterior->fecha();
+            return false;
+        }
+        anteriores << t;
+    }
+    return resultado;
+}

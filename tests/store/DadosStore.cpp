@@ -1,0 +1,60 @@
+#include "DadosStore.h"
+
+#include "shell/Configuracao.h"
+#include "store/BancoDados.h"
+#include "store/CriacaoDados.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+void DadosStore::SetUp()
+{
+    ASSERT_TRUE(temp_.isValid());
+    CriaDiretorioDados(temp_.path());
+    DefineDiretorioDados(temp_.path());
+}
+
+std::unique_ptr<TTabela> DadosStore::abre(const QString& tabela, const QString& filtro)
+{
+    auto t = std::make_unique<TTabela>();
+    t->defineDiretorio(dir());
+    t->defineNomeTabela(tabela);
+    t->abre();
+    if (!filtro.isEmpty()) {
+        t->defineFiltro(filtro);
+        t->defineFiltrado(true);
+    }
+    return t;
+}
+
+void DadosStore::insere(const QString& tabela, const QMap<QString, QVariant>& valores)
+{
+    auto t = abre(tabela);
+    t->acrescenta();
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        t->campo(it.key()).defineValor(it.value());
+    t->grava();
+}
+
+QStringList DadosStore::coluna(const QString& tabela, const QString& campo, const QString& filtro)
+{
+    auto t = abre(tabela, filtro);
+    QStringList r;
+    for (t->primeiro(); !t->fim(); t->proximo())
+        r << t->campo(campo).comoTexto();
+    return r;
+}
+
+void DadosStore::executaSql(const QString& diretorio, const QString& sql)
+{
+    const QString nome = QStringLiteral("teste-sql-direto");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(BancoDados::caminhoBanco(diretorio));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(nome);
+}
