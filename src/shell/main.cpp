@@ -1,12 +1,16 @@
-// Placeholder entry point of the desktop program.
-#include <QApplication>
-#include <QMainWindow>
+// Entry point of the desktop program.
+#include "shell/AplicacaoZelt.h"
+#include "shell/Inicializacao.h"
+
+#include <clocale>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Imposto de Renda - Zelt 2010 - Versão 1.0");
-    w.show();
-    return app.exec();
+    Inicializacao::PreparaPlataforma(argc, argv);
+    AplicacaoZelt app(argc, argv);
+    // The application object took the numeric conventions from the
+    // environment; amounts are parsed and printed with ".".
+    std::setlocale(LC_NUMERIC, "C");
+    Inicializacao inicio(QApplication::arguments().mid(1));
+    return inicio.executa();
 }

@@ -1,0 +1,466 @@
+#include "shell/TFoPrincipal.h"
+
+#include "shell/AplicacaoZelt.h"
+#include "shell/ContextoAjuda.h"
+#include "shell/IconesFerramentas.h"
+#include "shell/JanelaAjuda.h"
+#include "shell/ServicoMensagens.h"
+#include "shell/TFSobre.h"
+#include "shell/TFoDialGc.h"
+#include "shell/TratadorOcioso.h"
+#include "shell/Utilitarios.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <optional>
+
+namespace {
+
+QPointer<TFoPrincipal> principal;
+
+using Tratador = void (TFoPrincipal::*)();
+
+struct DefinicaoMenu {
+    const char* nome;
+    const char* texto;
+    bool submenu;  // placed by its row in kItens
+};
+
+const DefinicaoMenu kMenus[] = {
+    {"MiContribuinte", "&Contribuinte", false},
+    {"MiPreenchimento", "&Preenchimento", false},
+    {"MiFerramentas", "&Ferramentas", false},
+    {"MiSeguranca", "Có&pia de Segurança ", true},
+    {"MiAjuda", "&Ajuda", false},
+};
+
+struct DefinicaoItem {
+    const char* menu;
+    const char* nome;  // null: a separator; a submenu's name without a handler
+    const char* texto;
+    const char* atalho;
+    int contexto;
+    int tag;
+    Tratador tratador;
+};
+
+// Items in menu order.
+const DefinicaoItem kItens[] = {
+    {"MiContribuinte", "MiNova", "&Novo...", "Ctrl+N", 1100, 0, &TFoPrincipal::NovaDeclaracaoClick},
+    {"MiContribuinte", "MiAbrir", "&Selecionar...", "Ctrl+S", 1200, 0, &TFoPrincipal::AbrirDeclaracaoClick},
+    {"MiContribuinte", "MiFechar", "&Fechar...", "", 1250, 0, &TFoPrincipal::FecharDeclaracaoClick},
+    {"MiContribuinte", "MiExcluir", "&Excluir...", "", 1300, 0, &TFoPrincipal::ExcluirDeclaracaoClick},
+    {"MiContribuinte", nullptr, nullptr, nullptr, 0, 0, nullptr},
+    {"MiContribuinte", "MiConfigurarImpr", "&Configurar Impressora ...", "", 1350, 0, &TFoPrincipal::MiConfigurarImprClick},
+    {"MiContribuinte", "MiImprimir", "&Imprimir ...", "Ctrl+P", 1400, 0, &TFoPrincipal::Declarao1Click},
+    {"MiContribuinte", nullptr, nullptr, nullptr, 0, 0, nullptr},
+    {"MiContribuinte", "MiSair", "Sai&r do Programa", "Alt+F4", 3043, 0, &TFoPrincipal::MiSairClick},
+    {"MiPreenchimento", "MiBemImovel", "Bem &Imóvel", "", 1500, 1, &TFoPrincipal::MiBemImovelClick},
+    {"MiPreenchimento", "MiBemMovel", "Bem &Móvel", "", 1500, 2, &TFoPrincipal::MiBemImovelClick},
+    {"MiPreenchimento", "MiParticipacaoSocietaria", "Participação &Societária", "", 1500, 3, &TFoPrincipal::MiBemImovelClick},
+    {"MiFerramentas", "MiVerificarpendencias", "&Verificar pendências ...", "", 1600, 0, &TFoPrincipal::MiVerificarPendenciasClick},
+    {"MiFerramentas", "MiSeguranca", nullptr, nullptr, 0, 0, nullptr},
+    {"MiSeguranca", "MiGravar", "&Gravar ...", "Ctrl+B", 3006, 0, &TFoPrincipal::icopia1Click},
+    {"MiSeguranca", "MiRestaurar", "&Restaurar...", "Ctrl+T", 3006, 0, &TFoPrincipal::MiRestaurarClick},
+    {"MiFerramentas", "ExportarparaTALU2000", "&Exportar para TALU2011...", "", 3005, 0, &TFoPrincipal::ExportarparaTALU2000Click},
+    {"MiFerramentas", "MiCalculadora", "&Calculadora", "", 1700, 0, &TFoPrincipal::CalculadoraClick},
+    {"MiAjuda", "Contedo1", "&Conteúdo", "", 500, 1, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "MiManual", "&Instruções de Preenchimento", "", 3004, 2, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "MiAjudaCampo", "&Ajuda de Campo", "F1", 0, 0, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", 400, 4, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", nullptr, nullptr, nullptr, 0, 0, nullptr},
+    {"MiAjuda", "MiSobre", "&Sobre ...", "", 0, 0, &TFoPrincipal::MiSobreClick},
+};
+
+struct DefinicaoBotaoBarra {
+    const char* nome;
+    const char* dica;       // tool tip; the caption when there is no icon
+    const char* dicaLonga;  // status line; null: the tool tip
+    std::optional<Icone> icone;
+    int tag;
+    Tratador tratador;
+    bool separadorAntes;
+};
+
+const DefinicaoBotaoBarra kBotoesBarra[] = {
+    {"SpeedButton10", "Novo", "Cria novo demonstrativo", Icone::Novo, 0, &TFoPrincipal::NovaDeclaracaoClick, false},
+    {"SbAbrirDeclaracao", "Selecionar", "Abre uma declaração já existente", Icone::Abrir, 0, &TFoPrincipal::AbrirDeclaracaoClick, false},
+    {"SbFecharDeclaracao", "Fechar", "Fecha a declaração", Icone::Fechar, 0, &TFoPrincipal::FecharDeclaracaoClick, false},
+    {"SbImprimir", "Imprimir", "Imprime uma declaração", Icone::Imprimir, 0, &TFoPrincipal::Declarao1Click, false},
+    {"SbVerificar", "Verificar pendências", nullptr, Icone::Verificar, 0, &TFoPrincipal::MiVerificarPendenciasClick, true},
+    {"SbCalculadora", "Calculadora", nullptr, Icone::Calculadora, 0, &TFoPrincipal::CalculadoraClick, false},
+    {"icopia", "Gravar Cópia de Segurança", "Grava cópia de segurança", Icone::GravarCopia, 0, &TFoPrincipal::icopia1Click, true},
+    {"iconversao", "Restaurar Cópia de Segurança", nullptr, Icone::RestaurarCopia, 0, &TFoPrincipal::MiRestaurarClick, false},
+    {"SpeedButton2", "Exportar para TALU2011", nullptr, Icone::Exportar, 0, &TFoPrincipal::ExportarparaTALU2000Click, false},
+    {"SpeedButton8", "Ajuda", nullptr, Icone::Ajuda, 24, &TFoPrincipal::MiAjudaCampoClick, true},
+    {"SBConsolid", "Consolidação", nullptr, std::nullopt, 0, &TFoPrincipal::SBConsolidClick, true},
+};
+
+// Commands whose windows the program does not have yet: they stay disabled
+// whatever the state says.
+const QStringList kAindaIndisponiveis = {
+    "MiNova", "SpeedButton10", "MiAbrir", "SbAbrirDeclaracao", "MiExcluir",
+    "MiConfigurarImpr", "MiImprimir", "SbImprimir",
+    "MiBemImovel", "MiBemMovel", "MiParticipacaoSocietaria",
+    "MiVerificarpendencias", "SbVerificar", "MiCalculadora", "SbCalculadora",
+    "MiGravar", "icopia", "MiRestaurar", "iconversao",
+    "ExportarparaTALU2000", "SpeedButton2", "SBConsolid",
+};
+
+const QStringList kComandosDoContribuinte = {
+    "MiFechar", "SbFecharDeclaracao", "SbVerificar", "MiVerificarpendencias", "SBConsolid", "MiAjudaCampo",
+};
+const QStringList kComandosDoCadastro = {"SbAbrirDeclaracao", "MiAbrir", "MiExcluir", "MiImprimir", "SbImprimir"};
+const QStringList kComandosDaCalculadora = {"MiCalculadora", "SbCalculadora"};
+
+const QColor kCorFundo(255, 255, 179);
+
+} // namespace
+
+TFoPrincipal* FoPrincipal()
+{
+    return principal.data();
+}
+
+QString TituloPrincipal(const QString& cpf, const QString& nome)
+{
+    const QString titulo = QString::fromUtf8(kTituloPrograma);
+    if (cpf.isEmpty())
+        return titulo;
+    return titulo + " - " + FormataCpfCnpj(cpf) + ' ' + nome;
+}
+
+void AtualizaTitulo(const QString& cpf, const QString& nome)
+{
+    if (principal)
+        principal->setWindowTitle(TituloPrincipal(cpf, nome));
+}
+
+TFoPrincipal::TFoPrincipal(QWidget* pai)
+    : QMainWindow(pai)
+    , ocioso_(new TratadorOcioso(this))
+{
+    principal = this;
+    setObjectName("FoPrincipal");
+    setWindowTitle(QString::fromUtf8(kTituloPrograma));
+    DefineContextoAjuda(this, kContextoConteudo);
+
+    auto* cliente = new QWidget(this);
+    cliente->setObjectName("AreaCliente");
+    QPalette paleta = cliente->palette();
+    paleta.setColor(QPalette::Window, kCorFundo);
+    cliente->setPalette(paleta);
+    cliente->setAutoFillBackground(true);
+    setCentralWidget(cliente);
+    statusBar();
+
+    criaMenu();
+    criaBarraDeFerramentas();
+    habilita(kAindaIndisponiveis, false);
+    HabilitaComandos(false);
+
+    if (auto* app = qobject_cast<AplicacaoZelt*>(QCoreApplication::instance())) {
+        connect(app, &AplicacaoZelt::recursosInsuficientes, this, [this] {
+            if (contribuinteAberto_)
+                FecharDeclaracaoClick();
+        });
+    }
+
+    resize(escala(640), escala(453));
+    if (const QScreen* tela = screen())
+        move(tela->geometry().x() + (tela->geometry().width() - width()) / 2, tela->geometry().y());
+    ajustaLimites();
+}
+
+TFoPrincipal::~TFoPrincipal() = default;
+
+int TFoPrincipal::escala(int pixels) const
+{
+    return qRound(pixels * logicalDpiX() / 96.0);
+}
+
+void TFoPrincipal::criaMenu()
+{
+    auto* barraMenu = menuBar();
+    barraMenu->setObjectName("MmMenuPrincipal");
+    QHash<QString, QMenu*> menus;
+    for (const DefinicaoMenu& d : kMenus) {
+        QMenu* menu = d.submenu ? new QMenu(QString::fromUtf8(d.texto), this)
+                                : barraMenu->addMenu(QString::fromUtf8(d.texto));
+        menu->setObjectName(d.nome);
+        menu->installEventFilter(this);
+        menus.insert(d.nome, menu);
+    }
+    menuPreenchimento_ = menus.value("MiPreenchimento");
+    for (const DefinicaoItem& d : kItens) {
+        QMenu* menu = menus.value(d.menu);
+        if (!d.nome) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!d.tratador) {
+            menu->addMenu(menus.value(d.nome));
+            continue;
+        }
+        QAction* acao = menu->addAction(QString::fromUtf8(d.texto));
+        acao->setObjectName(d.nome);
+        acao->setShortcut(QKeySequence(QString::fromUtf8(d.atalho)));
+        acao->setProperty("tag", d.tag);
+        DefineContextoAjuda(acao, d.contexto);
+        connect(acao, &QAction::triggered, this, d.tratador);
+    }
+}
+
+void TFoPrincipal::criaBarraDeFerramentas()
+{
+    barra_ = addToolBar(QStringLiteral("Ferramentas"));
+    barra_->setObjectName("PaFerramentas");
+    barra_->setMovable(false);
+    barra_->setFloatable(false);
+    barra_->setContextMenuPolicy(Qt::PreventContextMenu);
+    barra_->setIconSize(QSize(escala(24), escala(24)));
+    for (const DefinicaoBotaoBarra& d : kBotoesBarra) {
+        if (d.separadorAntes)
+            barra_->addSeparator();
+        const QString dica = QString::fromUtf8(d.dica);
+        QAction* acao = barra_->addAction(dica);
+        acao->setObjectName(d.nome);
+        if (d.icone)
+            acao->setIcon(IconeFerramenta(*d.icone));
+        acao->setToolTip(d.icone ? dica : QString());
+        acao->setStatusTip(d.dicaLonga ? QString::fromUtf8(d.dicaLonga) : (d.icone ? dica : QString()));
+        acao->setProperty("tag", d.tag);
+        connect(acao, &QAction::triggered, this, d.tratador);
+    }
+}
+
+QAction* TFoPrincipal::Comando(const QString& nome) const
+{
+    return findChild<QAction*>(nome);
+}
+
+void TFoPrincipal::habilita(const QStringList& nomes, bool habilitado)
+{
+    for (const QString& nome : nomes) {
+        if (QAction* acao = Comando(nome))
+            acao->setEnabled(habilitado && !kAindaIndisponiveis.contains(nome));
+    }
+}
+
+void TFoPrincipal::HabilitaComandos(bool contribuinteAberto)
+{
+    habilita(kComandosDoContribuinte, contribuinteAberto);
+    menuPreenchimento_->menuAction()->setVisible(contribuinteAberto);
+    habilita(kComandosDaCalculadora, !CalculadoraAberta());
+}
+
+void TFoPrincipal::AtualizaListaContribuintes()
+{
+    habilita(kComandosDoCadastro, ExisteContribuinte());
+}
+
+void TFoPrincipal::ajustaLimites()
+{
+    const int barras = menuBar()->sizeHint().height() + barra_->sizeHint().height();
+    const int alturaTela = screen() ? screen()->geometry().height() : 768;
+    setMinimumWidth(escala(640));
+    setMinimumHeight(barras);
+    setMaximumHeight(contribuinteAberto_ ? barras : alturaTela - 30);
+}
+
+void TFoPrincipal::MostraContribuinteAberto(bool aberto)
+{
+    contribuinteAberto_ = aberto;
+    HabilitaComandos(aberto);
+    centralWidget()->setVisible(!aberto);
+    statusBar()->setVisible(!aberto);
+    ajustaLimites();
+    if (aberto) {
+        showNormal();
+        const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        setGeometry(tela.x(), tela.y(), tela.width(), minimumHeight());
+    } else {
+        Exibe();
+    }
+}
+
+void TFoPrincipal::Exibe()
+{
+    // The size a maximised window has, also where no window manager
+    // maximises it.
+    if (const QScreen* tela = screen())
+        setGeometry(tela->geometry().x(), tela->geometry().y(), tela->geometry().width(),
+                    tela->geometry().height() - 30);
+    showMaximized();
+}
+
+int TFoPrincipal::ContextoAtual() const
+{
+    return ocioso_->contextoAtual();
+}
+
+int TFoPrincipal::ContextoDoComandoAjuda(int tag) const
+{
+    switch (tag) {
+    case 1: return kContextoConteudo;
+    case 2: return 3004;
+    case 4: return 400;
+    default: return contribuinteAberto_ ? ContextoAtual() : kContextoConteudo;
+    }
+}
+
+void TFoPrincipal::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    if (introducaoMostrada_)
+        return;
+    introducaoMostrada_ = true;
+    AtualizaTitulo({}, {});
+    AtualizaListaContribuintes();
+    // After the window is on screen, not inside its show.
+    QTimer::singleShot(0, this, [this] { MostraIntroducao(this); });
+}
+
+void TFoPrincipal::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        emit estadoJanelaMudou(windowState());
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !isMaximized() && x() != 0)
+        move(0, y());
+}
+
+// F1 with the field-help command disabled still opens the window's help.
+void TFoPrincipal::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_F1 && evento->modifiers() == Qt::NoModifier) {
+        const int contexto = ContextoAjuda(focusWidget() ? focusWidget() : this);
+        JanelaAjuda::Mostra(contexto ? contexto : kContextoConteudo);
+        return;
+    }
+    QMainWindow::keyPressEvent(evento);
+}
+
+// F1 on a highlighted menu item opens that item's help.
+bool TFoPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* menu = qobject_cast<QMenu*>(objeto);
+    if (menu && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1) {
+        const int contexto = ContextoProprio(menu->activeAction());
+        if (contexto) {
+            while (QWidget* aberto = QApplication::activePopupWidget())
+                aberto->close();
+            QTimer::singleShot(0, this, [contexto] { JanelaAjuda::Mostra(contexto); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFoPrincipal::TrazParaFrente()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+namespace {
+
+// Commands that need the taxpayer closed ask first when one is open.
+bool fechaAntesDe(TFoPrincipal& janela, const QString& pergunta, int contextoAjuda = 0)
+{
+    if (!janela.ContribuinteAberto())
+        return true;
+    if (!PerguntaSimNao(pergunta, contextoAjuda))
+        return false;
+    janela.FecharDeclaracaoClick();
+    return true;
+}
+
+} // namespace
+
+void TFoPrincipal::NovaDeclaracaoClick()
+{
+    if (!fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir um novo?"), 1250))
+        return;
+    AtualizaListaContribuintes();
+}
+
+void TFoPrincipal::AbrirDeclaracaoClick()
+{
+    fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir outro?"));
+}
+
+void TFoPrincipal::FecharDeclaracaoClick()
+{
+    MostraContribuinteAberto(false);
+    AtualizaTitulo({}, {});
+    AtualizaListaContribuintes();
+}
+
+void TFoPrincipal::ExcluirDeclaracaoClick()
+{
+    if (!fechaAntesDe(*this, QStringLiteral("Para excluir contribuintes, é necessário fechar o demonstrativo. "
+                                            "Deseja prosseguir?")))
+        return;
+    AtualizaListaContribuintes();
+}
+
+void TFoPrincipal::MiConfigurarImprClick() {}
+
+void TFoPrincipal::Declarao1Click() {}
+
+void TFoPrincipal::MiSairClick()
+{
+    close();
+}
+
+void TFoPrincipal::MiBemImovelClick() {}
+
+void TFoPrincipal::MiVerificarPendenciasClick() {}
+
+void TFoPrincipal::icopia1Click()
+{
+    fechaAntesDe(*this, QStringLiteral("Para fazer a cópia de segurança, é necessário fechar o demonstrativo. "
+                                       "Deseja prosseguir?"));
+}
+
+void TFoPrincipal::MiRestaurarClick()
+{
+    if (!fechaAntesDe(*this, QStringLiteral("Para restaurar a cópia de segurança, é necessário fechar o "
+                                            "demonstrativo. Deseja prosseguir?")))
+        return;
+    AtualizaListaContribuintes();
+}
+
+void TFoPrincipal::ExportarparaTALU2000Click()
+{
+    fechaAntesDe(*this, QStringLiteral("Para fazer a exportação para o TALU2011 é necessário fechar o "
+                                       "demonstrativo. Deseja prosseguir?"));
+}
+
+void TFoPrincipal::CalculadoraClick() {}
+
+void TFoPrincipal::MiAjudaCampoClick()
+{
+    const int tag = sender() ? sender()->property("tag").toInt() : 0;
+    JanelaAjuda::Mostra(ContextoDoComandoAjuda(tag));
+}
+
+void TFoPrincipal::MiSobreClick()
+{
+    MostraSobre(this);
+}
+
+void TFoPrincipal::SBConsolidClick() {}

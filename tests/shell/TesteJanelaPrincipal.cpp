@@ -1,0 +1,322 @@
+// The main window: commands, states, help commands, the introduction and
+// the about box.
+#include "shell/ContextoAjuda.h"
+#include "shell/JanelaAjuda.h"
+#include "shell/TFSobre.h"
+#include "shell/TFoDialGc.h"
+#include "shell/TFoPrincipal.h"
+#include "ApoioJanelas.h"
+#include "MensagensGravadas.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+QString menuDe(const QAction* acao)
+{
+    for (QObject* o : acao->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu->title();
+    return {};
+}
+
+} // namespace
+
+class TesteJanelaPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void introducaoMostradaUmaVez();
+    void titulo_data();
+    void titulo();
+    void itensDoMenu_data();
+    void itensDoMenu();
+    void botoesDaBarra_data();
+    void botoesDaBarra();
+    void estadoSemContribuinte();
+    void estadoComContribuinte();
+    void comandosDeAjuda_data();
+    void comandosDeAjuda();
+    void ajudaDeCampoUsaOCampoFocado();
+    void comandoQuePedeFechamento_data();
+    void comandoQuePedeFechamento();
+    void sobreDeslizaOsPaineis();
+
+private:
+    TFoPrincipal* janela_ = nullptr;
+    int introducoes_ = 0;
+};
+
+void TesteJanelaPrincipal::initTestCase()
+{
+    janela_ = new TFoPrincipal;
+    // The introduction is shown once the window is on screen.
+    QuandoModalAparecer<TFoDialGc>([this](TFoDialGc* d) {
+        ++introducoes_;
+        d->accept();
+    });
+    janela_->Exibe();
+    QVERIFY(QTest::qWaitForWindowExposed(janela_));
+    QTRY_COMPARE(introducoes_, 1);
+}
+
+void TesteJanelaPrincipal::cleanupTestCase()
+{
+    delete janela_;
+    QCOMPARE(FoPrincipal(), nullptr);
+}
+
+void TesteJanelaPrincipal::introducaoMostradaUmaVez()
+{
+    janela_->hide();
+    janela_->Exibe();
+    RodaOcioso(100);
+    QCOMPARE(introducoes_, 1);
+}
+
+void TesteJanelaPrincipal::titulo_data()
+{
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("sem contribuinte") << "" << "" << "Imposto de Renda - Zelt 2010 - Versão 1.0";
+    QTest::newRow("com contribuinte") << "12345678909" << "MARIA DA SILVA"
+                                      << "Imposto de Renda - Zelt 2010 - Versão 1.0 - 123.456.789-09 MARIA DA SILVA";
+}
+
+void TesteJanelaPrincipal::titulo()
+{
+    QFETCH(QString, cpf);
+    QFETCH(QString, nome);
+    QFETCH(QString, esperado);
+    AtualizaTitulo(cpf, nome);
+    QCOMPARE(janela_->windowTitle(), esperado);
+    AtualizaTitulo({}, {});
+}
+
+void TesteJanelaPrincipal::itensDoMenu_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("atalho");
+    QTest::addColumn<int>("contexto");
+    QTest::addColumn<QString>("menu");
+    auto linha = [](const char* nome, const char* texto, const char* atalho, int contexto, const char* menu) {
+        QTest::newRow(nome) << nome << QString::fromUtf8(texto) << atalho << contexto << QString::fromUtf8(menu);
+    };
+    linha("MiNova", "&Novo...", "Ctrl+N", 1100, "&Contribuinte");
+    linha("MiAbrir", "&Selecionar...", "Ctrl+S", 1200, "&Contribuinte");
+    linha("MiFechar", "&Fechar...", "", 1250, "&Contribuinte");
+    linha("MiExcluir", "&Excluir...", "", 1300, "&Contribuinte");
+    linha("MiConfigurarImpr", "&Configurar Impressora ...", "", 1350, "&Contribuinte");
+    linha("MiImprimir", "&Imprimir ...", "Ctrl+P", 1400, "&Contribuinte");
+    linha("MiSair", "Sai&r do Programa", "Alt+F4", 3043, "&Contribuinte");
+    linha("MiBemImovel", "Bem &Imóvel", "", 1500, "&Preenchimento");
+    linha("MiBemMovel", "Bem &Móvel", "", 1500, "&Preenchimento");
+    linha("MiParticipacaoSocietaria", "Participação &Societária", "", 1500, "&Preenchimento");
+    linha("MiVerificarpendencias", "&Verificar pendências ...", "", 1600, "&Ferramentas");
+    linha("MiGravar", "&Gravar ...", "Ctrl+B", 3006, "Có&pia de Segurança ");
+    linha("MiRestaurar", "&Restaurar...", "Ctrl+T", 3006, "Có&pia de Segurança ");
+    linha("ExportarparaTALU2000", "&Exportar para TALU2011...", "", 3005, "&Ferramentas");
+    linha("MiCalculadora", "&Calculadora", "", 1700, "&Ferramentas");
+    linha("Contedo1", "&Conteúdo", "", 500, "&Ajuda");
+    linha("MiManual", "&Instruções de Preenchimento", "", 3004, "&Ajuda");
+    linha("MiAjudaCampo", "&Ajuda de Campo", "F1", 0, "&Ajuda");
+    linha("PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", 400, "&Ajuda");
+    linha("MiSobre", "&Sobre ...", "", 0, "&Ajuda");
+}
+
+void TesteJanelaPrincipal::itensDoMenu()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, texto);
+    QFETCH(QString, atalho);
+    QFETCH(int, contexto);
+    QFETCH(QString, menu);
+    QAction* acao = janela_->Comando(nome);
+    QVERIFY(acao);
+    QCOMPARE(acao->text(), texto);
+    QCOMPARE(acao->shortcut(), QKeySequence(atalho));
+    QCOMPARE(ContextoProprio(acao), contexto);
+    QCOMPARE(menuDe(acao), menu);
+}
+
+void TesteJanelaPrincipal::botoesDaBarra_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("dica");
+    QTest::addColumn<QString>("dicaLonga");
+    auto linha = [](const char* nome, const char* dica, const char* longa) {
+        QTest::newRow(nome) << nome << QString::fromUtf8(dica) << QString::fromUtf8(longa);
+    };
+    linha("SpeedButton10", "Novo", "Cria novo demonstrativo");
+    linha("SbAbrirDeclaracao", "Selecionar", "Abre uma declaração já existente");
+    linha("SbFecharDeclaracao", "Fechar", "Fecha a declaração");
+    linha("SbImprimir", "Imprimir", "Imprime uma declaração");
+    linha("SbVerificar", "Verificar pendências", "Verificar pendências");
+    linha("SbCalculadora", "Calculadora", "Calculadora");
+    linha("icopia", "Gravar Cópia de Segurança", "Grava cópia de segurança");
+    linha("iconversao", "Restaurar Cópia de Segurança", "Restaurar Cópia de Segurança");
+    linha("SpeedButton2", "Exportar para TALU2011", "Exportar para TALU2011");
+    linha("SpeedButton8", "Ajuda", "Ajuda");
+}
+
+void TesteJanelaPrincipal::botoesDaBarra()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, dica);
+    QFETCH(QString, dicaLonga);
+    QAction* acao = janela_->Comando(nome);
+    QVERIFY(acao);
+    QCOMPARE(acao->toolTip(), dica);
+    QCOMPARE(acao->statusTip(), dicaLonga);
+    QVERIFY(!acao->icon().isNull());
+    auto* barra = janela_->findChild<QToolBar*>("PaFerramentas");
+    QVERIFY(barra && barra->actions().contains(acao));
+}
+
+void TesteJanelaPrincipal::estadoSemContribuinte()
+{
+    QVERIFY(!janela_->ContribuinteAberto());
+    // Commands of an open taxpayer and of a non-empty register.
+    for (const char* nome : {"MiFechar", "SbFecharDeclaracao", "SbVerificar", "MiVerificarpendencias", "SBConsolid",
+                             "MiAjudaCampo", "MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiImprimir", "SbImprimir"})
+        QVERIFY2(!janela_->Comando(nome)->isEnabled(), nome);
+    for (const char* nome : {"MiSair", "Contedo1", "MiManual", "PrgsTALU", "MiSobre", "SpeedButton8"})
+        QVERIFY2(janela_->Comando(nome)->isEnabled(), nome);
+    QVERIFY(!janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
+    QVERIFY(janela_->centralWidget()->isVisible());
+    QCOMPARE(janela_->centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 179));
+    QCOMPARE(janela_->maximumHeight(), janela_->screen()->geometry().height() - 30);
+    QVERIFY(janela_->minimumWidth() >= 640);
+}
+
+void TesteJanelaPrincipal::estadoComContribuinte()
+{
+    janela_->MostraContribuinteAberto(true);
+    QVERIFY(janela_->Comando("MiFechar")->isEnabled());
+    QVERIFY(janela_->Comando("SbFecharDeclaracao")->isEnabled());
+    QVERIFY(janela_->Comando("MiAjudaCampo")->isEnabled());
+    QVERIFY(janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
+    // Reduced to menu and tool bar, and it cannot grow.
+    QVERIFY(!janela_->centralWidget()->isVisible());
+    QCOMPARE(janela_->minimumHeight(), janela_->maximumHeight());
+    QCOMPARE(janela_->maximumHeight(),
+             janela_->menuBar()->sizeHint().height() + janela_->findChild<QToolBar*>()->sizeHint().height());
+
+    janela_->MostraContribuinteAberto(false);
+    QVERIFY(!janela_->Comando("MiFechar")->isEnabled());
+    QVERIFY(!janela_->Comando("MiAjudaCampo")->isEnabled());
+    QVERIFY(janela_->centralWidget()->isVisible());
+    QVERIFY(janela_->maximumHeight() > janela_->minimumHeight());
+}
+
+void TesteJanelaPrincipal::comandosDeAjuda_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<bool>("comContribuinte");
+    QTest::addColumn<int>("contexto");
+    QTest::newRow("conteúdo") << "Contedo1" << false << 500;
+    QTest::newRow("instruções") << "MiManual" << false << 3004;
+    QTest::newRow("programas") << "PrgsTALU" << true << 400;
+    QTest::newRow("botão sem contribuinte") << "SpeedButton8" << false << 500;
+}
+
+void TesteJanelaPrincipal::comandosDeAjuda()
+{
+    QFETCH(QString, comando);
+    QFETCH(bool, comContribuinte);
+    QFETCH(int, contexto);
+    janela_->MostraContribuinteAberto(comContribuinte);
+    janela_->Comando(comando)->trigger();
+    QVERIFY(JanelaAjuda::Instancia());
+    QCOMPARE(JanelaAjuda::Instancia()->contexto(), contexto);
+    JanelaAjuda::Instancia()->close();
+    janela_->MostraContribuinteAberto(false);
+}
+
+void TesteJanelaPrincipal::ajudaDeCampoUsaOCampoFocado()
+{
+    janela_->MostraContribuinteAberto(true);
+    QWidget editor;
+    auto* painel = new QFrame(&editor);
+    auto* campo = new QLineEdit(painel);
+    DefineContextoAjuda(painel, 2320);
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    campo->setFocus();
+    RodaOcioso();
+    QCOMPARE(janela_->ContextoAtual(), 2320);
+
+    for (const char* comando : {"MiAjudaCampo", "SpeedButton8"}) {
+        janela_->Comando(comando)->trigger();
+        QCOMPARE(JanelaAjuda::Instancia()->contexto(), 2320);
+        // A context without a page of its own opens the contents.
+        QCOMPARE(JanelaAjuda::Instancia()->pagina().toLocalFile(), JanelaAjuda::PaginaDoContexto(500));
+        JanelaAjuda::Instancia()->close();
+    }
+    janela_->MostraContribuinteAberto(false);
+}
+
+void TesteJanelaPrincipal::comandoQuePedeFechamento_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("pergunta");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<bool>("continuaAberto");
+    QTest::newRow("excluir, não") << "ExcluirDeclaracaoClick"
+                                  << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?"
+                                  << int(BotaoNao) << true;
+    QTest::newRow("excluir, sim") << "ExcluirDeclaracaoClick"
+                                  << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?"
+                                  << int(BotaoSim) << false;
+    QTest::newRow("novo, não") << "NovaDeclaracaoClick" << "Deseja fechar este demonstrativo e abrir um novo?"
+                               << int(BotaoNao) << true;
+    QTest::newRow("exportar, não")
+        << "ExportarparaTALU2000Click"
+        << "Para fazer a exportação para o TALU2011 é necessário fechar o demonstrativo. Deseja prosseguir?"
+        << int(BotaoNao) << true;
+}
+
+void TesteJanelaPrincipal::comandoQuePedeFechamento()
+{
+    QFETCH(QString, comando);
+    QFETCH(QString, pergunta);
+    QFETCH(int, resposta);
+    QFETCH(bool, continuaAberto);
+    janela_->MostraContribuinteAberto(true);
+    MensagensGravadas gravadas;
+    gravadas.responde(resposta);
+    QVERIFY(QMetaObject::invokeMethod(janela_, comando.toLatin1().constData()));
+    QCOMPARE(gravadas.textos(), QStringList{pergunta});
+    QCOMPARE(gravadas.mostradas.first().tipo, TipoCaixa::Pergunta);
+    QCOMPARE(janela_->ContribuinteAberto(), continuaAberto);
+    janela_->MostraContribuinteAberto(false);
+}
+
+void TesteJanelaPrincipal::sobreDeslizaOsPaineis()
+{
+    TFSobre sobre;
+    QCOMPARE(sobre.windowTitle(), QStringLiteral("Sobre Zelt 2010"));
+    sobre.show();
+    auto* painel = sobre.findChild<QFrame*>("PaPrograma");
+    QVERIFY(painel->x() >= painel->parentWidget()->width());
+    QVERIFY(!sobre.paineisParados());
+    int passos = 0;
+    while (!sobre.paineisParados() && passos++ < 1000)
+        sobre.deslizaPaineis();
+    QVERIFY(painel->x() < 13);
+    QVERIFY(painel->x() >= 13 - 6);
+    QCOMPARE(sobre.findChild<QFrame*>("PaVersao")->x(), painel->x());
+}
+
+QTEST_MAIN(TesteJanelaPrincipal)
+#include "TesteJanelaPrincipal.moc"

@@ -1,0 +1,108 @@
+// Failures thrown from event handlers reach the application's handler.
+#include "shell/AplicacaoZelt.h"
+#include "shell/Erros.h"
+#include "MensagensGravadas.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// Throws from its event handler, as a slot or a field handler would.
+class ObjetoQueFalha : public QObject {
+public:
+    explicit ObjetoQueFalha(std::function<void()> falha) : falha_(std::move(falha)) {}
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            falha_();
+        return QObject::event(e);
+    }
+
+private:
+    std::function<void()> falha_;
+};
+
+using Falha = std::function<void()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Falha)
+
+class TesteTrataErroJanela : public QObject {
+    Q_OBJECT
+private slots:
+    void mostraOTextoDoErro_data();
+    void mostraOTextoDoErro();
+    void faltaDeMemoria();
+    void nadaForaDaLinhaDaJanela();
+};
+
+void TesteTrataErroJanela::mostraOTextoDoErro_data()
+{
+    QTest::addColumn<Falha>("falha");
+    QTest::addColumn<QStringList>("mostradas");
+    QTest::newRow("erro do programa") << Falha([] { throw ErroZelt(QStringLiteral("Tabela GC_APURA danificada")); })
+                                      << QStringList{"Tabela GC_APURA danificada"};
+    QTest::newRow("aborto silencioso") << Falha([] { Aborta(); }) << QStringList{};
+    QTest::newRow("erro sem texto") << Falha([] { throw ErroZelt(QString()); }) << QStringList{};
+    QTest::newRow("exceção da biblioteca") << Falha([] { throw std::runtime_error("disco cheio"); })
+                                           << QStringList{"disco cheio"};
+    QTest::newRow("exceção desconhecida") << Falha([] { throw 42; }) << QStringList{};
+}
+
+void TesteTrataErroJanela::mostraOTextoDoErro()
+{
+    QFETCH(Falha, falha);
+    QFETCH(QStringList, mostradas);
+    MensagensGravadas gravadas;
+    ObjetoQueFalha objeto(falha);
+    QCoreApplication::postEvent(&objeto, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    QCOMPARE(gravadas.textos(), mostradas);
+    for (const PedidoMensagem& p : gravadas.mostradas)
+        QCOMPARE(p.tipo, TipoCaixa::Erro);
+}
+
+void TesteTrataErroJanela::faltaDeMemoria()
+{
+    MensagensGravadas gravadas;
+    QSignalSpy aviso(qApp, SIGNAL(recursosInsuficientes()));
+    ObjetoQueFalha objeto([] { throw std::bad_alloc(); });
+    QCoreApplication::sendEvent(&objeto, new QEvent(QEvent::User));
+    QCOMPARE(aviso.count(), 1);
+    QCOMPARE(gravadas.textos(), QStringList{QString::fromUtf8(kTextoRecursosInsuficientes)});
+    QCOMPARE(gravadas.mostradas.first().tipo, TipoCaixa::Informacao);
+    QVERIFY(gravadas.mostradas.first().botoes & BotaoAjuda);
+}
+
+void TesteTrataErroJanela::nadaForaDaLinhaDaJanela()
+{
+    MensagensGravadas gravadas;
+    QThread linha;
+    auto* objeto = new ObjetoQueFalha([] { throw ErroZelt(QStringLiteral("falha em segundo plano")); });
+    objeto->moveToThread(&linha);
+    connect(&linha, &QThread::finished, objeto, &QObject::deleteLater);
+    linha.start();
+    QTest::ignoreMessage(QtWarningMsg, "falha em segundo plano");
+    QCoreApplication::postEvent(objeto, new QEvent(QEvent::User));
+    // Queued after the event: when it returns, the event was handled.
+    QMetaObject::invokeMethod(objeto, [] {}, Qt::BlockingQueuedConnection);
+    linha.quit();
+    linha.wait();
+    QVERIFY(gravadas.mostradas.isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    AplicacaoZelt app(argc, argv);
+    TesteTrataErroJanela teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "TesteTrataErroJanela.moc"
