@@ -2,11 +2,19 @@
 
 // One line per command; each is defined in its own file.
 ComandoLote ComandoCriarDados();
+ComandoLote ComandoListar();
+ComandoLote ComandoConsolidar();
+ComandoLote ComandoCopiar();
+ComandoLote ComandoRestaurar();
 
 const QList<ComandoLote>& ComandosLote()
 {
     static const QList<ComandoLote> lista = {
         ComandoCriarDados(),
+        ComandoListar(),
+        ComandoConsolidar(),
+        ComandoCopiar(),
+        ComandoRestaurar(),
     };
     return lista;
 }

@@ -1,0 +1,36 @@
+#include "engine/Bens.h"
+#include "lote/ComandoLote.h"
+#include "shell/Configuracao.h"
+#include "shell/Convencoes.h"
+#include "shell/Erros.h"
+
+#include <QRegularExpression>
+
+// The consolidation of one taxpayer, as the annual declaration takes it:
+// tax due, tax paid, exempt income and income under exclusive taxation.
+ComandoLote ComandoConsolidar()
+{
+    return {"consolidar", "consolidar CPF",
+            "mostra os quatro totais da consolidação do contribuinte",
+            true, [](const QStringList& args, ContextoLote& ctx) {
+                static const QRegularExpression onzeDigitos(QStringLiteral("^[0-9]{11}$"));
+                if (args.size() != 1 || !onzeDigitos.match(args.first()).hasMatch()) {
+                    ctx.erros << "uso: zelt2010-lote consolidar CPF (onze algarismos)\n";
+                    return 2;
+                }
+                DefineDiretorioDados(ctx.diretorioDados);
+                try {
+                    const TotaisBens t = ObtemTotais(args.first());
+                    LiberaBens();
+                    for (double v : {t.ImpostoDevido, t.ImpostoPago, t.IsentoItens, t.Tributavel})
+                        ctx.saida << FormataValor(v, 2) << "\n";
+                    return 0;
+                } catch (const ErroZelt& e) {
+                    LiberaBens();
+                    ctx.erros << e.texto() << "\n";
+                } catch (const AbortoSilencioso&) {
+                    LiberaBens();
+                }
+                return 1;
+            }};
+}
