@@ -4,8 +4,6 @@
 ComandoLote ComandoCriarDados();
 ComandoLote ComandoListar();
 ComandoLote ComandoConsolidar();
-ComandoLote ComandoCopiar();
-ComandoLote ComandoRestaurar();
 
 const QList<ComandoLote>& ComandosLote()
 {
@@ -13,8 +11,6 @@ const QList<ComandoLote>& ComandosLote()
         ComandoCriarDados(),
         ComandoListar(),
         ComandoConsolidar(),
-        ComandoCopiar(),
-        ComandoRestaurar(),
     };
     return lista;
 }
