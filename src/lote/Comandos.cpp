@@ -4,6 +4,10 @@
 ComandoLote ComandoCriarDados();
 ComandoLote ComandoListar();
 ComandoLote ComandoConsolidar();
+ComandoLote ComandoVerificar();
+ComandoLote ComandoCopiar();
+ComandoLote ComandoRestaurar();
+ComandoLote ComandoExportar();
 
 const QList<ComandoLote>& ComandosLote()
 {
@@ -11,6 +15,10 @@ const QList<ComandoLote>& ComandosLote()
         ComandoCriarDados(),
         ComandoListar(),
         ComandoConsolidar(),
+        ComandoVerificar(),
+        ComandoCopiar(),
+        ComandoRestaurar(),
+        ComandoExportar(),
     };
     return lista;
 }

@@ -1,0 +1,49 @@
+#include "lote/ComandoLote.h"
+#include "records/Exportacao.h"
+#include "records/ServicoMensagensLote.h"
+#include "shell/Configuracao.h"
+
+#include <QRegularExpression>
+
+// The export for the annual declaration of taxpayers, one file per CPF, as
+// "zelt2010 SAVE CPF" writes it: the verification runs silently and its
+// counts go into the header; a taxpayer with errors is written too. Each
+// CPF is handled on its own; each file written is named on standard output,
+// and the status is 0 only when every file was written.
+ComandoLote ComandoExportar()
+{
+    return {"exportar", "exportar CPF... [--destino DIR]",
+            "grava o arquivo de exportação para a declaração de cada CPF (padrão: pasta exporta do programa)", true,
+            [](const QStringList& args, ContextoLote& ctx) {
+                static const QRegularExpression onzeDigitos(QStringLiteral("^[0-9]{11}$"));
+                QStringList cpfs;
+                QString destino;
+                bool valido = true;
+                for (qsizetype i = 0; i < args.size() && valido; ++i) {
+                    if (args[i] == u"--destino" && i + 1 < args.size())
+                        destino = args[++i];
+                    else if (onzeDigitos.match(args[i]).hasMatch())
+                        cpfs << args[i];
+                    else
+                        valido = false;
+                }
+                if (!valido || cpfs.isEmpty()) {
+                    ctx.erros << "uso: zelt2010-lote exportar CPF... [--destino DIR] (CPF com onze algarismos)\n";
+                    return 2;
+                }
+                if (destino.isEmpty())
+                    destino = DiretorioExportaPrograma();
+                DefineDiretorioDados(ctx.diretorioDados);
+                ServicoMensagensLote mensagens(ctx.erros);
+                bool todos = true;
+                for (const QString& cpf : cpfs) {
+                    const SituacaoExportacao situacao = ExportaContribuinte(cpf, destino);
+                    if (situacao == SituacaoExportacao::NaoEncontrado)
+                        ctx.erros << "Contribuinte " << cpf << " não encontrado: nada foi gravado\n";
+                    else if (situacao == SituacaoExportacao::Gravado)
+                        ctx.saida << NomeArquivoExportacao(destino, cpf) << "\n";
+                    todos = todos && situacao == SituacaoExportacao::Gravado;
+                }
+                return todos ? 0 : 1;
+            }};
+}

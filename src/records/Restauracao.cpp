@@ -1,0 +1,196 @@
+#include "records/Restauracao.h"
+
+#include "records/ErroRegistro.h"
+#include "records/TRegContribu.h"
+#include "records/TiposRegistro.h"
+#include "records/VerificacaoArquivo.h"
+#include "shell/Configuracao.h"
+#include "shell/ServicoMensagens.h"
+#include "shell/Textos.h"
+#include "store/AcessoTabelas.h"
+#include "store/FiltroTabela.h"
+#include "store/Tabela.h"
+#include "store/Transacao.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Far above any file the program writes (at most a few thousand lines).
+constexpr qint64 kTamanhoMaximoArquivo = 64LL * 1024 * 1024;
+constexpr int kUltimoTipoRestauravel = 69;
+constexpr int kTamanhoCpfDoNome = 14;
+
+bool CarregaArquivo(const QString& caminho, QBuffer& conteudo)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kTamanhoMaximoArquivo)
+        return false;
+    conteudo.setData(arquivo.readAll());
+    return conteudo.open(QIODevice::ReadOnly);
+}
+
+bool ContribuinteExiste(const QString& cpf)
+{
+    TTabela contribu(QStringLiteral("TbContribu"));
+    AbreTabela(contribu, QStringLiteral("CONTRIBU"), QStringLiteral("NR_CPF"), FiltroCpf(cpf));
+    return !contribu.vazia();
+}
+
+bool ConfirmaSubstituicao(const QString& cpf)
+{
+    return PerguntaSimNao(QStringLiteral("Já existe o CPF ") + FormataCpfCnpj(cpf)
+                          + QStringLiteral(" em sua base de dados. Caso você opte por restaurar a cópia de "
+                                           "segurança, as informações relativas a ele serão substituídas. "
+                                           "Deseja restaurar este CPF?"));
+}
+
+bool ContinuaAposErro(const QString& tabela, const QString& cpf)
+{
+    PedidoMensagem p;
+    p.tipo = TipoCaixa::Aviso;
+    p.texto = QStringLiteral("Erro recuperando registro da tabela %1. Deseja continuar recuperando os dados do CPF %2?")
+                  .arg(tabela, cpf);
+    p.botoes = BotaoSim | BotaoNao;
+    return ServicoMensagens::atual().mostra(p) == BotaoSim;
+}
+
+void ExcluiDemonstrativos(const QString& cpf, TTabela& tabela)
+{
+    for (int tipo = kUltimoTipoDemonstrativo; tipo >= kPrimeiroTipoDemonstrativo; --tipo) {
+        AbreTabelaDoTipo(tabela, cpf, tipo);
+        ExcluiRegistros(tabela, FiltroCpf(cpf));
+    }
+}
+
+// The table of the code, showing none of its rows. A table object reads
+// the rows it shows again after every post: appending a run of thousands of
+// lines through one that shows the taxpayer's rows would read them all back
+// each time, and the restore never looks at the rows it appends.
+void AbreParaAcrescentar(TTabela& tabela, const QString& cpf, int tipo)
+{
+    AbreTabelaDoTipo(tabela, cpf, tipo);
+    FiltraTabela(tabela, FiltroCpf(cpf) + QStringLiteral(" AND NR_CPF <> ") + ValorFiltro(cpf));
+}
+
+// The restore of a checked file inside the transaction of the caller.
+void Substitui(QIODevice& arquivo, const QString& cpf)
+{
+    TTabela tabela(QStringLiteral("Tabela"));
+    ExcluiDemonstrativos(cpf, tabela);
+    RestauraLinhas(arquivo, cpf, tabela, RestauraContribuinte(arquivo, cpf, tabela));
+    FechaTabela(tabela);
+}
+
+[[noreturn]] void FalhaRestauracao(const QString& cpf)
+{
+    FalhaRegistro(QStringLiteral("Arquivo não pode ser recuperado corretamente. Verifique se os dados do CPF %1 estão OK")
+                      .arg(cpf));
+}
+
+} // namespace
+
+TipoLinha RestauraContribuinte(QIODevice& arquivo, const QString& cpf, TTabela& tabela)
+{
+    AbreTabelaDoTipo(tabela, cpf, kTipoContribuinte);
+    TRegContribu registro(arquivo, 0);
+    registro.LePrimeiro();
+    if (registro.FimDeArquivo()) {
+        MostraErro(QStringLiteral("Erro restaurando a tabela principal. Os dados do CPF %1 não foram restaurados.").arg(cpf));
+        Aborta();
+    }
+    if (tabela.vazia()) {
+        tabela.acrescenta();
+    } else {
+        tabela.edita();
+        for (TCampo* campo : tabela.campos())
+            if (!campo->calculado())
+                campo->limpa();
+    }
+    registro.GravaNaTabela(tabela);
+    try {
+        tabela.grava();
+    } catch (const ErroZelt& e) {
+        tabela.cancela();
+        MostraErro(QStringLiteral("Erro recuperando registro da tabela %1. Os dados do CPF %2 não foram recuperados.")
+                       .arg(tabela.nomeTabela(), cpf));
+        throw ErroRegistro(e.texto());
+    }
+    return registro.ProximoTipo();
+}
+
+void RestauraLinhas(QIODevice& arquivo, const QString& cpf, TTabela& tabela, TipoLinha linha)
+{
+    try {
+        for (int tipo = CodigoDoTipo(linha.codigo); !linha.fim && tipo >= 0 && tipo <= kUltimoTipoRestauravel;
+             tipo = CodigoDoTipo(linha.codigo)) {
+            AbreParaAcrescentar(tabela, cpf, tipo);
+            const auto registro = CriaRegistro(tipo, arquivo, linha.posicao);
+            if (!registro || tabela.nomeTabela().isEmpty())
+                throw ErroZelt(QStringLiteral("Registro de tipo desconhecido: ") + linha.codigo);
+            const QString codigo = linha.codigo;
+            while (!linha.fim && linha.codigo == codigo) {
+                registro->LeLinha();
+                tabela.acrescenta();
+                registro->GravaNaTabela(tabela);
+                try {
+                    tabela.grava();
+                } catch (const ErroZelt&) {
+                    tabela.cancela();
+                    if (!ContinuaAposErro(tabela.nomeTabela(), cpf))
+                        throw;
+                }
+                linha = registro->ProximoTipo();
+            }
+        }
+    } catch (const ErroZelt&) {
+        FalhaRestauracao(cpf);
+    } catch (const AbortoSilencioso&) {
+        FalhaRestauracao(cpf);
+    }
+}
+
+SituacaoRestauracao RestauraArquivo(const QString& caminho)
+{
+    QBuffer conteudo;
+    QString cpf;
+    if (!CarregaArquivo(caminho, conteudo) || !VerificaArquivo(conteudo, &cpf)) {
+        MostraErro(QStringLiteral("Houve problemas durante a leitura da cópia de segurança do CPF %1. "
+                                  "Verifique-a e tente restaurar novamente.")
+                       .arg(QFileInfo(caminho).fileName().left(kTamanhoCpfDoNome)));
+        return SituacaoRestauracao::Recusado;
+    }
+    try {
+        if (ContribuinteExiste(cpf) && !ConfirmaSubstituicao(cpf))
+            return SituacaoRestauracao::Mantido;
+        // Old rows go and new rows come together, or not at all.
+        Transacao transacao(DiretorioDados());
+        Substitui(conteudo, cpf);
+        transacao.confirma();
+        return SituacaoRestauracao::Restaurado;
+    } catch (const ErroRegistro&) {
+    } catch (const ErroZelt& e) {
+        MostraErro(e.texto());
+    } catch (const AbortoSilencioso&) {
+    }
+    return SituacaoRestauracao::Interrompido;
+}
+
+QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos)
+{
+    QList<SituacaoRestauracao> situacoes;
+    if (caminhos.isEmpty()) {
+        MostraInformacao(QStringLiteral("Selecione pelo menos uma declaração."));
+        return situacoes;
+    }
+    for (const QString& caminho : caminhos) {
+        situacoes << RestauraArquivo(caminho);
+        if (situacoes.last() == SituacaoRestauracao::Recusado || situacoes.last() == SituacaoRestauracao::Interrompido)
+            return situacoes;
+    }
+    if (situacoes.contains(SituacaoRestauracao::Restaurado))
+        MostraInformacao(QStringLiteral("Restauração realizada com sucesso"));
+    return situacoes;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The control numbers of the lines of one record file, in the order they
+// were added, and the file hash the trailer carries. The hash depends on
+// the first number added (the header's) only: later numbers are kept in
+// the ring of slots but never enter the value.
+#include <QByteArray>
+#include <array>
+#include <memory>
+
+class TOldHash {
+public:
+    static constexpr int kPosicoes = 6000;
+
+    // Keeps the k-th number added (k from 0) in slot k mod kPosicoes.
+    void AcumulaControle(const QByteArray& controle);
+    // NumeroControle of slot 0, as a number; 0 before anything was added.
+    int ObtemHash() const;
+    int Quantidade() const { return quantidade_; }
+
+private:
+    std::array<QByteArray, kPosicoes> posicoes_;
+    quint16 quantidade_ = 0;
+};
+
+// Present only while one file is written or checked.
+extern std::unique_ptr<TOldHash> HashArquivo;

@@ -1,0 +1,13 @@
+#pragma once
+// Record type 64: one monthly receipt of an instalment sale (155 characters).
+#include "records/TRegistroGeracao.h"
+
+class TRegGc_Alien : public TRegistroGeracao {
+public:
+    static constexpr int kTipo = 64;
+    static constexpr int kTamanho = 155;
+
+    TRegGc_Alien(QIODevice& arquivo, qint64 posicao);
+    void DefineCampos() override;
+    void CalculaDerivados() override;
+};

@@ -1,0 +1,234 @@
+// The field table of a record and the values in its text.
+#include "records/TRegistroGeracao.h"
+
+#include "records/CodigoWindows1252.h"
+#include "records/NumeroDoRegistro.h"
+#include "shell/Erros.h"
+#include "shell/ServicoMensagens.h"
+#include "shell/Textos.h"
+#include "shell/TextoWindows1252.h"
+
+#include <QIODevice>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kNrReg = QStringLiteral("NR_REG");
+
+CampoRegistro LeFormato(const QString& nome, const QString& formato, int inicio)
+{
+    CampoRegistro c;
+    c.nome = nome.left(TRegistroGeracao::kTamanhoMaximoNome);
+    c.formato = formato;
+    c.inicio = inicio;
+    const QChar tipo = formato.isEmpty() ? QChar(u'A') : formato.front();
+    c.numerico = tipo != u'A' && tipo != u'a';
+    const QString medidas = formato.mid(1);
+    const qsizetype virgula = medidas.indexOf(u',');
+    c.largura = medidas.left(virgula).toInt();
+    c.decimais = virgula < 0 ? 0 : medidas.mid(virgula + 1).toInt();
+    return c;
+}
+
+QByteArray Preenchimento(const CampoRegistro& c)
+{
+    return QByteArray(c.largura, c.numerico ? '0' : ' ');
+}
+
+} // namespace
+
+TRegistroGeracao::TRegistroGeracao(QIODevice& arquivo, qint64 posicao) : arquivo_(arquivo)
+{
+    Posiciona(posicao < 0 ? TamanhoArquivo() : posicao);
+    TRegistroGeracao::DefineCampos();
+}
+
+TRegistroGeracao::~TRegistroGeracao() = default;
+
+void TRegistroGeracao::LimpaCampos()
+{
+    campos_.fill(CampoRegistro{});
+    texto_.clear();
+}
+
+void TRegistroGeracao::DefineCampos()
+{
+    LimpaCampos();
+    AdicionaCampo(kNrReg, QStringLiteral("N2"));
+    AdicionaCampo(QStringLiteral("NR_CPF"), QStringLiteral("N11"));
+}
+
+void TRegistroGeracao::AdicionaCampo(const QString& nome, const QString& formato)
+{
+    int livre = 0;
+    while (livre < kMaximoCampos && !campos_[livre].nome.isEmpty())
+        ++livre;
+    if (livre == kMaximoCampos)
+        return;
+    const int inicio = livre == 0 ? 0 : campos_[livre - 1].inicio + campos_[livre - 1].largura;
+    campos_[livre] = LeFormato(nome, formato, inicio);
+    texto_.truncate(inicio);
+    texto_.append(Preenchimento(campos_[livre]));
+}
+
+void TRegistroGeracao::AdicionaCampos(std::initializer_list<std::pair<const char*, const char*>> campos)
+{
+    for (const auto& [nome, formato] : campos)
+        AdicionaCampo(QLatin1String(nome), QLatin1String(formato));
+}
+
+int TRegistroGeracao::IndiceDoCampo(const QString& nome) const
+{
+    for (int i = 0; i < kMaximoCampos && !campos_[i].nome.isEmpty(); ++i)
+        if (campos_[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return kSemCampo;
+}
+
+int TRegistroGeracao::QuantidadeCampos() const
+{
+    int n = 0;
+    while (n < kMaximoCampos && !campos_[n].nome.isEmpty())
+        ++n;
+    return n;
+}
+
+const CampoRegistro* TRegistroGeracao::ProcuraCampo(const QString& nome) const
+{
+    const int i = IndiceDoCampo(nome);
+    return i == kSemCampo ? nullptr : &campos_[i];
+}
+
+QString TRegistroGeracao::TipoRegistro() const
+{
+    const CampoRegistro* c = ProcuraCampo(kNrReg);
+    return c ? QString::fromLatin1(Bytes(*c)) : QStringLiteral("00");
+}
+
+void TRegistroGeracao::Grava(const CampoRegistro& c, const QByteArray& bytes)
+{
+    texto_.replace(c.inicio, c.largura, bytes);
+}
+
+void TRegistroGeracao::LimpaRegistro()
+{
+    for (int i = 0; i < QuantidadeCampos(); ++i)
+        if (campos_[i].nome.compare(kNrReg, Qt::CaseInsensitive) != 0)
+            Grava(campos_[i], Preenchimento(campos_[i]));
+}
+
+const CampoRegistro* TRegistroGeracao::CampoParaAtribuir(const QString& nome) const
+{
+    if (const CampoRegistro* c = ProcuraCampo(nome))
+        return c;
+    // Tables number their rows and items in fields some record types leave out.
+    if (nome.compare(u"NR_ITEM", Qt::CaseInsensitive) == 0 || nome.compare(u"NR_ORDEM", Qt::CaseInsensitive) == 0)
+        return nullptr;
+    MostraErro(QStringLiteral("Campo não encontrado para atualização: ") + nome);
+    Aborta();
+}
+
+void TRegistroGeracao::AtribuiNumero(const QString& nome, double valor)
+{
+    const CampoRegistro* c = CampoParaAtribuir(nome);
+    if (!c)
+        return;
+    if (!c->numerico)
+        throw ErroZelt(QStringLiteral("Erro atribuindo valor numérico a campo texto"));
+    double escalado = valor;
+    for (int i = 0; i < c->decimais; ++i)
+        escalado *= 10;
+    const std::optional<QByteArray> digitos = DigitosDoNumero(escalado);
+    if (!digitos || digitos->size() > c->largura) {
+        MostraErro(QStringLiteral("Valor informado excede o tamanho do campo"));
+        Aborta();
+    }
+    Grava(*c, digitos->rightJustified(c->largura, '0'));
+}
+
+void TRegistroGeracao::AtribuiTexto(const QString& nome, const QString& texto)
+{
+    const CampoRegistro* c = CampoParaAtribuir(nome);
+    if (!c)
+        return;
+    if (c->numerico)
+        throw ErroZelt(QStringLiteral("Erro atribuindo texto a campo numérico"));
+    const QString guardado = texto.left(c->largura);
+    QString motivo;
+    if (!TextoAceitavel(guardado, &motivo)) {
+        // A character the file cannot hold would be changed or break the
+        // fixed-width line: nothing is written and the user learns where.
+        MostraErro(QStringLiteral("Não é possível gravar o campo %1 %2 no arquivo. %3.")
+                       .arg(c->nome, OndeEsta(), motivo));
+        Aborta();
+    }
+    Grava(*c, CodificaWindows1252(guardado).leftJustified(c->largura, ' '));
+}
+
+double TRegistroGeracao::LeNumero(const QString& nome) const
+{
+    const CampoRegistro* c = ProcuraCampo(nome);
+    if (!c)
+        return 0;
+    if (!c->numerico) {
+        MostraErro(QStringLiteral("Erro lendo campo texto como valor numérico"));
+        Aborta();
+    }
+    const QByteArray bytes = Bytes(*c);
+    const std::optional<double> valor = ValorDosDigitos(bytes);
+    if (!valor)
+        throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(DecodificaWindows1252(bytes)));
+    double r = *valor;
+    for (int i = 0; i < c->decimais; ++i)
+        r /= 10;
+    return r;
+}
+
+QString TRegistroGeracao::LeTexto(const QString& nome) const
+{
+    const CampoRegistro* c = ProcuraCampo(nome);
+    if (!c)
+        return {};
+    QByteArray bytes = Bytes(*c);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return DecodificaWindows1252(bytes);
+}
+
+QDate TRegistroGeracao::LeData(const QString& nome) const
+{
+    const qint64 numero = std::llround(LeNumero(nome)) % 100000000;
+    const QString digitos = QString::number(numero).rightJustified(8, u'0');
+    // The zero date stands for an empty date field.
+    if (digitos == QLatin1String(kDataZero))
+        return {};
+    const QDate data(digitos.mid(4, 4).toInt(), digitos.mid(2, 2).toInt(), digitos.left(2).toInt());
+    if (!data.isValid())
+        throw ErroZelt(QStringLiteral("'%1' não é uma data válida").arg(digitos));
+    return data;
+}
+
+QString TRegistroGeracao::LeLogico(const QString& nome) const
+{
+    const QString t = LeTexto(nome);
+    if (t == u"S")
+        return QStringLiteral("True");
+    if (t == u"N")
+        return QStringLiteral("False");
+    return {};
+}
+
+QString TRegistroGeracao::OndeEsta() const
+{
+    const QString tipo = TipoRegistro();
+    const int item = int(LeNumero(QStringLiteral("NR_ITEM")));
+    if (tipo == u"00" || tipo == u"16" || item == 0)
+        return QStringLiteral("do contribuinte ") + FormataCpfCnpj(LeTexto(QStringLiteral("NR_CPF")));
+    int natureza = int(LeNumero(QStringLiteral("CD_NATUR")));
+    if (natureza == 0)
+        natureza = (tipo == u"61") ? 2 : (tipo == u"62" || tipo == u"65" || tipo == u"67") ? 3 : 1;
+    static const char* const kEspecies[] = {"do imóvel", "do bem móvel", "da participação societária"};
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(kEspecies[std::clamp(natureza, 1, 3) - 1]))
+        .arg(item, 2, 10, QChar(u'0'));
+}

@@ -1,0 +1,145 @@
+// Between a record and the current row of a table object.
+#include "records/ErroRegistro.h"
+#include "records/NumeroDoRegistro.h"
+#include "records/TRegistroGeracao.h"
+#include "shell/ServicoMensagens.h"
+#include "store/Tabela.h"
+
+#include <cmath>
+
+namespace {
+
+// Fields of the tables of other versions of the program that a record type
+// does not carry: what they get when a line is restored.
+bool RestauraVazio(const QString& nome)
+{
+    for (const char* n : {"IN_MP252", "IN_ESPECIE", "IN_REFORMA"})
+        if (nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool RestauraZero(const QString& nome)
+{
+    for (const char* n : {"FT_REDUCMP60", "VR_REDUCMP60", "VR_RESULTREDMP60", "FT_REDUCMP35",
+                          "VR_REDUCMP35", "VR_RESULTREDMP35", "VR_APLICA", "PC_APLICA",
+                          "VR_GANHOAPOSAPLICA"})
+        if (nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A code kept as text in the table ("03", "1985") for a numeric field of the
+// record; the empty text is 0.
+double NumeroDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    const std::optional<double> v = ValorDosDigitos(t.toLatin1());
+    if (!v)
+        throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+    return *v;
+}
+
+qint64 NumeroDaData(const QDate& data)
+{
+    if (!data.isValid())
+        return QByteArray(TRegistroGeracao::kDataZero).toLongLong();
+    return qint64(data.day()) * 1000000 + data.month() * 10000 + data.year();
+}
+
+} // namespace
+
+void TRegistroGeracao::CarregaDaTabela(TTabela& tabela)
+{
+    LimpaRegistro();
+    for (const TCampo* campo : tabela.campos())
+        CampoDaTabela(*campo);
+}
+
+void TRegistroGeracao::CampoDaTabela(const TCampo& campo)
+{
+    const QString& nome = campo.nome();
+    try {
+        switch (campo.tipo()) {
+        case TipoCampo::Texto: {
+            const int i = IndiceDoCampo(nome);
+            if (i == kSemCampo)
+                break;
+            if (campos_[i].numerico)
+                AtribuiNumero(nome, NumeroDoTexto(campo.comoTexto()));
+            else
+                AtribuiTexto(nome, campo.comoTexto());
+            break;
+        }
+        case TipoCampo::Valor:
+        case TipoCampo::Numero:
+        case TipoCampo::Inteiro:
+        case TipoCampo::Curto:
+            AtribuiNumero(nome, campo.comoNumero());
+            break;
+        case TipoCampo::Data:
+            AtribuiNumero(nome, double(NumeroDaData(campo.comoData())));
+            break;
+        default:
+            FalhaRegistro(QStringLiteral("Tipo de campo incapaz de ser lido da tabela: ") + nome);
+        }
+    } catch (const AbortoSilencioso&) {
+        FalhaRegistro(QStringLiteral("Erro lendo campo da tabela: ") + nome);
+    } catch (const ErroZelt&) {
+        FalhaRegistro(QStringLiteral("Erro lendo campo da tabela: ") + nome);
+    }
+}
+
+void TRegistroGeracao::CampoParaTabela(TCampo& campo) const
+{
+    const QString& nome = campo.nome();
+    try {
+        switch (campo.tipo()) {
+        case TipoCampo::Texto: {
+            const int i = IndiceDoCampo(nome);
+            if (i == kSemCampo) {
+                if (RestauraVazio(nome))
+                    campo.defineTexto(QString());
+                else if (RestauraZero(nome))
+                    campo.defineTexto(QStringLiteral("0,00"));
+            } else if (campos_[i].numerico) {
+                // An empty code was written as zeros (a company abroad has no
+                // CNPJ); no code of the tables is all zeros, so zeros give it back.
+                const QByteArray digitos = DigitosDoNumero(LeNumero(nome)).value_or("0");
+                campo.defineTexto(digitos == "0" ? QString()
+                                                 : QString::fromLatin1(digitos.rightJustified(campos_[i].largura, '0')));
+            } else {
+                campo.defineTexto(LeTexto(nome));
+            }
+            break;
+        }
+        case TipoCampo::Inteiro:
+        case TipoCampo::Curto:
+            campo.defineInteiro(int(std::llround(LeNumero(nome))));
+            break;
+        case TipoCampo::Valor:
+        case TipoCampo::Numero:
+            campo.defineNumero(LeNumero(nome));
+            break;
+        case TipoCampo::Data:
+            campo.defineData(LeData(nome));
+            break;
+        default:
+            MostraErro(QStringLiteral("Tipo de campo não recuperável: ") + nome);
+            campo.limpa();
+        }
+    } catch (const AbortoSilencioso&) {
+        campo.limpa();
+    } catch (const ErroZelt&) {
+        campo.limpa();
+    }
+}
+
+void TRegistroGeracao::GravaNaTabela(TTabela& tabela) const
+{
+    for (TCampo* campo : tabela.campos())
+        if (!campo->calculado())
+            CampoParaTabela(*campo);
+}

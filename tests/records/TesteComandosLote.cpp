@@ -1,0 +1,96 @@
+// zelt2010-lote copiar and restaurar, run as built: exit status, messages
+// on standard error, the replace question answered by --substituir.
+#include "ApoioRegistros.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCpf = QStringLiteral("11972360230");
+
+struct Execucao {
+    int status = -1;
+    QString erros;
+};
+
+class ComandosLote : public ::testing::Test {
+protected:
+    ComandosLote()
+    {
+        dados = pasta.filePath("dados");
+        EXPECT_EQ(Executa({"criar-dados", dados}).status, 0);
+    }
+
+    Execucao Executa(const QStringList& args, const QString& diretorio = {})
+    {
+        QProcess p;
+        p.setWorkingDirectory(diretorio.isEmpty() ? pasta.path() : diretorio);
+        QStringList todos = args;
+        if (args.first() != u"criar-dados")
+            todos = QStringList{"--dados", dados} + args;
+        p.start(QStringLiteral(ZELT_BIN_DIR) + "/zelt2010-lote", todos);
+        p.waitForFinished(120000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString Dbk() const { return ArquivoCaso(kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
+
+    QTemporaryDir pasta;
+    QString dados;
+};
+
+TEST_F(ComandosLote, RestauraECopiaDeNovo)
+{
+    const Execucao restaura = Executa({"restaurar", Dbk()});
+    EXPECT_EQ(restaura.status, 0) << restaura.erros.toStdString();
+    EXPECT_TRUE(restaura.erros.contains("Restauração realizada com sucesso"));
+
+    QDir(pasta.path()).mkdir("copias");
+    const Execucao copia = Executa({"copiar", kCpf, "--destino", pasta.filePath("copias")});
+    EXPECT_EQ(copia.status, 0) << copia.erros.toStdString();
+    EXPECT_EQ(LeBytes(pasta.filePath("copias/" + kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK")), LeBytes(Dbk()));
+
+    // Without --destino the copy goes to the current directory.
+    QDir(pasta.path()).mkdir("atual");
+    EXPECT_EQ(Executa({"copiar", kCpf}, pasta.filePath("atual")).status, 0);
+    EXPECT_EQ(LeBytes(pasta.filePath("atual/" + kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK")), LeBytes(Dbk()));
+}
+
+TEST_F(ComandosLote, ContribuinteExistenteSoComSubstituir)
+{
+    ASSERT_EQ(Executa({"restaurar", Dbk()}).status, 0);
+    const Execucao sem = Executa({"restaurar", Dbk()});
+    EXPECT_EQ(sem.status, 0) << "skipped as the user answering No";
+    EXPECT_TRUE(sem.erros.contains("Deseja restaurar este CPF? [Não]")) << sem.erros.toStdString();
+    EXPECT_FALSE(sem.erros.contains("Restauração realizada com sucesso"));
+
+    const Execucao com = Executa({"restaurar", "--substituir", Dbk()});
+    EXPECT_EQ(com.status, 0);
+    EXPECT_TRUE(com.erros.contains("Deseja restaurar este CPF? [Sim]")) << com.erros.toStdString();
+    EXPECT_TRUE(com.erros.contains("Restauração realizada com sucesso"));
+}
+
+TEST_F(ComandosLote, FalhasDaoStatusDiferenteDeZero)
+{
+    const QString ruim = pasta.filePath("ruim.DBK");
+    GravaBytes(ruim, "lixo");
+    const Execucao restaura = Executa({"restaurar", ruim, Dbk()});
+    EXPECT_EQ(restaura.status, 1);
+    EXPECT_TRUE(restaura.erros.contains("Houve problemas durante a leitura da cópia de segurança do CPF ruim.DBK."));
+    EXPECT_FALSE(restaura.erros.contains("Restauração realizada")) << "the restore ends at the refused file";
+
+    const Execucao copia = Executa({"copiar", "52998224725", "--destino", pasta.path()});
+    EXPECT_EQ(copia.status, 1);
+    EXPECT_TRUE(copia.erros.contains("não pôde ser salvo"));
+    EXPECT_TRUE(copia.erros.contains("Cópia cancelada"));
+
+    for (const QStringList& uso : {QStringList{"copiar"}, QStringList{"copiar", "123"}, QStringList{"copiar", kCpf, "--destino"},
+                                   QStringList{"restaurar"}, QStringList{"restaurar", "--substituir"}})
+        EXPECT_EQ(Executa(uso).status, 2) << uso.join(' ').toStdString();
+}
+
+} // namespace

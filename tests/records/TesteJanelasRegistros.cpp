@@ -1,0 +1,331 @@
+// The windows of the export, the backup and the restore, driven offscreen:
+// what they list, when their buttons can be pressed, the walk over the
+// chosen taxpayers or files, the folder chooser, and the main window's
+// commands that open them.
+#include "ArquivosRoteirizados.h"
+#include "ApoioRegistros.h"
+#include "DadosTeste.h"
+#include "MensagensGravadas.h"
+#include "../shell/ApoioJanelas.h"
+#include "records/CopiaSeguranca.h"
+#include "records/Exportacao.h"
+#include "records/SeletorPasta.h"
+#include "records/TFoAbArquivo.h"
+#include "records/TFoBackup.h"
+#include "records/TFoExporta.h"
+#include "records/TFoRestore.h"
+#include "shell/TFoPrincipal.h"
+#include "store/Contribuintes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Three taxpayers in name order: ANA, BRUNO, CARLA.
+const QStringList kCpfs = {"52998224725", "11144477735", "12345678909"};
+const QStringList kNomes = {"CARLA", "ANA", "BRUNO"};
+
+void InsereContribuintes()
+{
+    for (int i = 0; i < kCpfs.size(); ++i)
+        InsereLinha("CONTRIBU", {{"NR_CPF", kCpfs[i]}, {"NM_NOME", kNomes[i]}});
+}
+
+void Seleciona(QListWidget* lista, const QList<int>& linhas)
+{
+    lista->clearSelection();
+    for (int l : linhas)
+        lista->item(l)->setSelected(true);
+}
+
+QList<int> Selecionadas(const QListWidget* lista)
+{
+    QList<int> r;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->isSelected())
+            r << i;
+    return r;
+}
+
+QStringList Textos(const QListWidget* lista)
+{
+    QStringList r;
+    for (int i = 0; i < lista->count(); ++i)
+        r << lista->item(i)->text();
+    return r;
+}
+
+} // namespace
+
+class TesteJanelasRegistros : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void introducoes_data();
+    void introducoes();
+    void exportacaoListaEBotao();
+    void exportacaoParaNoPrimeiroQueFalha();
+    void exportacaoComErrosNaoGrava();
+    void exportacaoComAvisosGrava();
+    void copiaDeDoisContribuintes();
+    void seletorDePasta_data();
+    void seletorDePasta();
+    void restauracaoListaOsArquivos();
+    void restauracaoDesmarcaOsRestaurados();
+    void comandosDaJanelaPrincipal_data();
+    void comandosDaJanelaPrincipal();
+
+private:
+    std::unique_ptr<DiretorioTeste> dados_;
+    std::unique_ptr<QTemporaryDir> pasta_;
+};
+
+void TesteJanelasRegistros::init()
+{
+    dados_ = std::make_unique<DiretorioTeste>();
+    pasta_ = std::make_unique<QTemporaryDir>();
+    InsereContribuintes();
+}
+
+void TesteJanelasRegistros::cleanup()
+{
+    pasta_.reset();
+    dados_.reset();
+}
+
+void TesteJanelasRegistros::introducoes_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("textos");
+    QTest::newRow("exportação") << "Exportação para TALU2011" << TFoAbArquivo::TextosExportacao();
+    QTest::newRow("cópia") << "Cópia de segurança" << TFoAbArquivo::TextosCopia();
+}
+
+void TesteJanelasRegistros::introducoes()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, textos);
+    TFoAbArquivo janela("FoAb", titulo, textos);
+    QCOMPARE(janela.windowTitle(), titulo);
+    QStringList mostrados;
+    for (const QLabel* l : janela.findChildren<QLabel*>())
+        mostrados << l->text();
+    QCOMPARE(mostrados, textos);
+    QCOMPARE(janela.findChild<QPushButton*>("BtOk")->text(), QStringLiteral("&Ok"));
+    QVERIFY(textos.first().startsWith(titulo == u"Cópia de segurança" ? "A função cópia de segurança"
+                                                                       : "A função EXPORTAR PARA TALU2011"));
+}
+
+void TesteJanelasRegistros::exportacaoListaEBotao()
+{
+    TFoExporta janela;
+    janela.show();
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Exportação para TALU2011"));
+    QCOMPARE(Textos(janela.ListBox1()),
+             (QStringList{"11144477735  ANA", "12345678909  BRUNO", "52998224725  CARLA"}));
+    QVERIFY(!janela.BtGrava()->isEnabled());
+    Seleciona(janela.ListBox1(), {1});
+    QVERIFY(janela.BtGrava()->isEnabled());
+    janela.ListBox1()->clearSelection();
+    QVERIFY(!janela.BtGrava()->isEnabled());
+    QCOMPARE(janela.CpfDaLinha(2), QStringLiteral("52998224725"));
+}
+
+// With three chosen and the second failing: the first file exists, the
+// second does not, the third is not tried, only the first is deselected.
+void TesteJanelasRegistros::exportacaoParaNoPrimeiroQueFalha()
+{
+    MensagensGravadas mensagens;
+    TFoExporta janela;
+    janela.show();
+    janela.DirLbBackup()->DefinePasta(pasta_->path());
+    // BRUNO's file cannot be made: a folder has its name.
+    const QString bruno = NomeArquivoExportacao(pasta_->path(), "12345678909");
+    QDir().mkdir(bruno);
+    Seleciona(janela.ListBox1(), {0, 1, 2});
+    janela.BtGrava()->click();
+
+    QVERIFY(QFileInfo(NomeArquivoExportacao(pasta_->path(), "11144477735")).isFile());
+    QVERIFY(QFileInfo(bruno).isDir());
+    QVERIFY(!QFile::exists(NomeArquivoExportacao(pasta_->path(), "52998224725")));
+    QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{1, 2}));
+    QCOMPARE(mensagens.textos(), (QStringList{"Arquivo " + QDir::toNativeSeparators(bruno) + " não pôde ser salvo",
+                                              "Gravação cancelada"}));
+    QCOMPARE(mensagens.mostradas.last().tipo, TipoCaixa::Aviso);
+    QVERIFY(janela.BtGrava()->isEnabled());
+}
+
+void TesteJanelasRegistros::exportacaoComErrosNaoGrava()
+{
+    // An item with nothing filled in has errors.
+    InsereLinha("GC_IMOVE", {{"NR_CPF", "11144477735"}, {"NR_ITEM", "01"}});
+    MensagensGravadas mensagens;
+    TFoExporta janela;
+    janela.show();
+    janela.DirLbBackup()->DefinePasta(pasta_->path());
+    Seleciona(janela.ListBox1(), {0, 1});
+    janela.BtGrava()->click();
+    QCOMPARE(mensagens.textos(),
+             (QStringList{"A gravação foi interrompida por haver erros impeditivos ou porque a verificação de "
+                          "pendências foi cancelada.",
+                          "Gravação cancelada"}));
+    QVERIFY(QDir(pasta_->path()).isEmpty());
+    QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{0, 1}));
+}
+
+void TesteJanelasRegistros::exportacaoComAvisosGrava()
+{
+    MensagensGravadas mensagens;
+    TFoExporta janela;
+    janela.show();
+    janela.DirLbBackup()->DefinePasta(pasta_->path());
+    Seleciona(janela.ListBox1(), {0, 2});
+    janela.BtGrava()->click();
+    QCOMPARE(mensagens.textos(), QStringList{"Gravação realizada com sucesso"});
+    QCOMPARE(mensagens.mostradas.last().tipo, TipoCaixa::Informacao);
+    QVERIFY(Selecionadas(janela.ListBox1()).isEmpty());
+    QVERIFY(!janela.BtGrava()->isEnabled());
+    const QByteArray header = Linhas(LeBytes(NomeArquivoExportacao(pasta_->path(), "52998224725"))).value(0);
+    QCOMPARE(header.mid(134, 2), QByteArray("EX"));
+    QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files).size(), 2);
+}
+
+void TesteJanelasRegistros::copiaDeDoisContribuintes()
+{
+    MensagensGravadas mensagens;
+    TFoBackup janela;
+    janela.show();
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Gravação de cópia de segurança"));
+    QCOMPARE(Textos(janela.ListBox1()),
+             (QStringList{"111.444.777-35  ANA", "123.456.789-09  BRUNO", "529.982.247-25  CARLA"}));
+    QCOMPARE(janela.DirLbBackup()->Pasta(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    janela.DirLbBackup()->DefinePasta(pasta_->path());
+    Seleciona(janela.ListBox1(), {1, 2});
+    janela.BtGrava()->click();
+    QCOMPARE(mensagens.textos(), QStringList{"Cópia realizada com sucesso"});
+    QVERIFY(Selecionadas(janela.ListBox1()).isEmpty());
+    QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files),
+             (QStringList{"12345678909-ZELT-2010-2010-COPIA-SEG.DBK", "52998224725-ZELT-2010-2010-COPIA-SEG.DBK"}));
+}
+
+void TesteJanelasRegistros::seletorDePasta_data()
+{
+    QTest::addColumn<QString>("resposta");  // relative to the test folder; "-" gives up
+    QTest::addColumn<bool>("muda");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("outra pasta") << "b" << true << QStringList{};
+    QTest::newRow("desistência") << "-" << false << QStringList{};
+    QTest::newRow("pasta que não existe") << "nao/existe" << false << QStringList{"A unidade selecionada está vazia"};
+    QTest::newRow("um arquivo") << "arquivo" << false << QStringList{"A unidade selecionada está vazia"};
+}
+
+void TesteJanelasRegistros::seletorDePasta()
+{
+    QFETCH(QString, resposta);
+    QFETCH(bool, muda);
+    QFETCH(QStringList, mensagens);
+    QDir(pasta_->path()).mkpath("a");
+    QDir(pasta_->path()).mkpath("b");
+    GravaBytes(pasta_->filePath("arquivo"), "x");
+    MensagensGravadas gravadas;
+    ArquivosRoteirizados arquivos;
+    arquivos.pastas.enqueue(resposta == u"-" ? QString() : pasta_->filePath(resposta));
+
+    SeletorPasta seletor;
+    seletor.DefinePasta(pasta_->filePath("a"));
+    QSignalSpy mudou(&seletor, &SeletorPasta::pastaMudou);
+    seletor.BtEscolhe()->click();
+    QCOMPARE(arquivos.pedidos, QStringList{pasta_->filePath("a")});
+    QCOMPARE(seletor.Pasta(), pasta_->filePath(muda ? resposta : "a"));
+    QCOMPARE(mudou.size(), muda ? 1 : 0);
+    QCOMPARE(gravadas.textos(), mensagens);
+}
+
+void TesteJanelasRegistros::restauracaoListaOsArquivos()
+{
+    const QDir pasta(pasta_->path());
+    for (const char* nome : {"11144477735-ZELT-2010-2010-COPIA-SEG.DBK", "11144477735-ZELT-2010-2010-EXPORTA-TALU2011.DEC",
+                             "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC", "52998224725-zelt-2010-2010-copia-seg.dbk",
+                             "outro.DBK", "11144477735-ZELT-2010-2010-COPIA-SEG.DBK.bak"})
+        GravaBytes(pasta.filePath(nome), "x");
+    ArquivosRoteirizados arquivos;
+    arquivos.pastas.enqueue(pasta_->path());
+    TFoRestore janela;
+    janela.show();
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Restauração da cópia de segurança"));
+    QVERIFY(!janela.BtRestaura()->isEnabled());
+    janela.DirLbBackup()->BtEscolhe()->click();
+    QCOMPARE(Textos(janela.FileListBox1()),
+             (QStringList{"11144477735-ZELT-2010-2010-COPIA-SEG.DBK", "11144477735-ZELT-2010-2010-EXPORTA-TALU2011.DEC",
+                          "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC", "52998224725-zelt-2010-2010-copia-seg.dbk"}));
+    Seleciona(janela.FileListBox1(), {2});
+    QVERIFY(janela.BtRestaura()->isEnabled());
+}
+
+// A file restored is deselected; one whose taxpayer the user keeps stays
+// chosen.
+void TesteJanelasRegistros::restauracaoDesmarcaOsRestaurados()
+{
+    QDir(pasta_->path()).mkdir("copias");
+    const QString copias = pasta_->filePath("copias");
+    MensagensGravadas mensagens;
+    InsereLinha("CONTRIBU", {{"NR_CPF", "38861484670"}, {"NM_NOME", "NOVO"}});
+    QVERIFY(GravaCopias({"11144477735", "38861484670"}, copias));
+    // ANA is still stored (the answer will be No); NOVO is not any more.
+    ExcluiDadosContribuinte("38861484670");
+    mensagens.limpa();
+
+    TFoRestore janela;
+    janela.show();
+    janela.DirLbBackup()->DefinePasta(copias);
+    janela.AtualizaArquivos();
+    QCOMPARE(janela.FileListBox1()->count(), 2);
+    Seleciona(janela.FileListBox1(), {0, 1});
+    mensagens.responde(BotaoNao);
+    janela.BtRestaura()->click();
+    QCOMPARE(mensagens.textos().size(), 2);
+    QVERIFY(mensagens.textos().first().startsWith("Já existe o CPF 111.444.777-35"));
+    QCOMPARE(mensagens.textos().last(), QStringLiteral("Restauração realizada com sucesso"));
+    QCOMPARE(Selecionadas(janela.FileListBox1()), QList<int>{0});
+    QVERIFY(janela.BtRestaura()->isEnabled());
+}
+
+void TesteJanelasRegistros::comandosDaJanelaPrincipal_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QStringList>("janelas");
+    QTest::newRow("gravar cópia") << "MiGravar" << QStringList{"FoAbCopia", "FoBackup"};
+    QTest::newRow("restaurar cópia") << "MiRestaurar" << QStringList{"FoRestore"};
+    QTest::newRow("exportar") << "ExportarparaTALU2000" << QStringList{"FoAbExport", "FoExporta"};
+    QTest::newRow("botão da cópia") << "icopia" << QStringList{"FoAbCopia", "FoBackup"};
+    QTest::newRow("botão da restauração") << "iconversao" << QStringList{"FoRestore"};
+    QTest::newRow("botão da exportação") << "SpeedButton2" << QStringList{"FoAbExport", "FoExporta"};
+}
+
+// The commands are on with no taxpayer open and open their windows in turn.
+void TesteJanelasRegistros::comandosDaJanelaPrincipal()
+{
+    QFETCH(QString, comando);
+    QFETCH(QStringList, janelas);
+    TFoPrincipal principal;
+    QAction* acao = principal.Comando(comando);
+    QVERIFY(acao);
+    QVERIFY(acao->isEnabled());
+    QStringList abertas;
+    for (int i = 0; i < janelas.size(); ++i)
+        QuandoModalAparecer<QDialog>([&abertas](QDialog* d) {
+            abertas << d->objectName();
+            d->reject();
+        });
+    acao->trigger();
+    QTRY_COMPARE(abertas, janelas);
+}
+
+QTEST_MAIN(TesteJanelasRegistros)
+#include "TesteJanelasRegistros.moc"
