@@ -1,0 +1,74 @@
+#include "verify/VerificaPendencias.h"
+
+#include "engine/FiltroContribuinte.h"
+#include "shell/Erros.h"
+#include "shell/ServicoMensagens.h"
+#include "store/AcessoTabelas.h"
+#include "store/Tabela.h"
+#include "verify/LinhasPendencia.h"
+#include "verify/VerificaContribuinte.h"
+#include "verify/VerificaDemonstrativos.h"
+
+namespace {
+
+JanelaVerificacao janelaInstalada;
+
+bool TemDemonstrativos(const QString& cpf)
+{
+    static const char16_t* const kTabelas[] = {u"GC_IMOVE", u"GC_BMOVE", u"GC_PARTI", u"GC_APURA",
+                                               u"GC_ALIEN", u"GC_QUOTA", u"GC_REDUC"};
+    for (const char16_t* nome : kTabelas) {
+        TTabela tabela;
+        AbreTabela(tabela, QString::fromUtf16(nome), {}, FiltroContribuinte(cpf));
+        if (!tabela.vazia())
+            return true;
+    }
+    return false;
+}
+
+void ExecutaSecoes(TPendencias& pendencias)
+{
+    if (!VerificaContribuinte(pendencias)) {
+        pendencias.MarcaContribuinteInexistente();
+        return;
+    }
+    if (!pendencias.Continua() || !TemDemonstrativos(pendencias.Cpf()))
+        return;
+    for (const char16_t* natureza : {u"1", u"2", u"3"}) {
+        VerificaDemonstrativos(pendencias, QString::fromUtf16(natureza));
+        if (!pendencias.Continua())
+            return;
+    }
+}
+
+} // namespace
+
+bool ExecutaVerificacao(TPendencias& pendencias)
+{
+    pendencias.AtualizaTotais();
+    try {
+        ExecutaSecoes(pendencias);
+    } catch (const AbortoSilencioso&) {
+        pendencias.MarcaFalha();
+    } catch (const ErroZelt& e) {
+        MostraErro(e.texto());
+        pendencias.MarcaFalha();
+    }
+    AdicionaPendencia(kCodigoTextoLivre, {}, 0, {}, pendencias, {});
+    return pendencias.ContribuinteExiste();
+}
+
+void InstalaJanelaVerificacao(JanelaVerificacao janela)
+{
+    janelaInstalada = std::move(janela);
+}
+
+ResultadoVerificacao VerificaPendencias(const QString& cpf, bool interativo)
+{
+    TPendencias pendencias(cpf);
+    if (interativo && janelaInstalada)
+        janelaInstalada(pendencias);
+    else
+        ExecutaVerificacao(pendencias);
+    return {pendencias.Codigo(), pendencias.TotalErros(), pendencias.TotalAvisos(), pendencias.Linhas()};
+}
