@@ -1,0 +1,310 @@
+#include "editors/EstadoItem.h"
+
+#include "editors/ConferenciaGradePrazo.h"
+#include "editors/GradePrazo.h"
+#include "editors/OperacoesGradePrazo.h"
+#include "editors/TControlaLinhas.h"
+#include "editors/TControlaNotebookMenu.h"
+#include "engine/DatasCalculo.h"
+#include "engine/FiltroContribuinte.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TBens.h"
+#include "engine/TResultadosItem.h"
+#include "shell/Convencoes.h"
+#include "shell/Erros.h"
+#include "shell/Valores.h"
+#include "store/AcessoTabelas.h"
+#include "store/LinhasItem.h"
+#include "store/TabelasForm.h"
+#include "store/Tabela.h"
+#include "store/Transacao.h"
+
+namespace {
+
+const QString kNovoItem = QStringLiteral("NV");
+
+} // namespace
+
+EstadoItem::EstadoItem(int tipo, const QString& nomeObjeto, QObject* dono) : QObject(dono), tipo_(tipo)
+{
+    setObjectName(nomeObjeto);
+}
+
+EstadoItem::~EstadoItem()
+{
+    // The result object reads the tables; it goes before them.
+    resultado_.reset();
+}
+
+QString EstadoItem::Natureza() const
+{
+    return QString::number(tipo_);
+}
+
+TTabela& EstadoItem::Tabela(const QString& nomeObjeto) const
+{
+    TTabela* t = ProcuraTabela(const_cast<EstadoItem*>(this), nomeObjeto);
+    if (!t)
+        throw ErroZelt(QStringLiteral("Tabela %1 não encontrada em %2").arg(nomeObjeto, objectName()));
+    return *t;
+}
+
+TTabela& EstadoItem::TabelaItem() const
+{
+    switch (tipo_) {
+    case 1:
+        return Tabela(QStringLiteral("TbGc_imove"));
+    case 2:
+        return Tabela(QStringLiteral("TbGc_bmove"));
+    default:
+        return Tabela(QStringLiteral("TbGc_parti"));
+    }
+}
+
+TTabela& EstadoItem::TabelaAlien() const
+{
+    return Tabela(QStringLiteral("TbGc_alien"));
+}
+
+TControlaLinhas* EstadoItem::LinhasDe(const GradePrazo& grade) const
+{
+    for (const auto& l : linhas_)
+        if (&l->Grade() == &grade)
+            return l.get();
+    return nullptr;
+}
+
+TTabela& EstadoItem::CriaTabela(const QString& nomeObjeto, const QString& arquivo, const QString& indice)
+{
+    auto* t = new TTabela(nomeObjeto, this);
+    t->defineNomeTabela(arquivo);
+    if (!indice.isEmpty())
+        t->defineIndice(indice.split(u';', Qt::SkipEmptyParts));
+    if (t->procuraCampo(QStringLiteral("NR_ITEM")) && nomeObjeto.compare(QStringLiteral("TbGc_imove"), Qt::CaseInsensitive) != 0
+        && nomeObjeto.compare(QStringLiteral("TbGc_bmove"), Qt::CaseInsensitive) != 0
+        && nomeObjeto.compare(QStringLiteral("TbGc_parti"), Qt::CaseInsensitive) != 0)
+        t->aoNovoRegistro = [this](TTabela& tabela) { PreencheChaves(tabela); };
+    tabelas_.push_back(t);
+    return *t;
+}
+
+GradePrazo& EstadoItem::CriaGrade(const QString& nomeObjeto, int colunas)
+{
+    auto* g = new GradePrazo(nomeObjeto, colunas, this);
+    grades_.push_back(g);
+    return *g;
+}
+
+void EstadoItem::DeclaraRotulos(const QStringList& valores, const QMap<QString, QString>& textos)
+{
+    for (const QString& nome : valores)
+        rotulosIniciais_.insert(nome, QStringLiteral("0,00"));
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it)
+        rotulosIniciais_.insert(it.key(), it.value());
+    rotulos_ = rotulosIniciais_;
+}
+
+void EstadoItem::DefineRotulo(const QString& nome, const QString& texto)
+{
+    QString& atual = rotulos_[nome];
+    if (atual == texto)
+        return;
+    atual = texto;
+    Q_EMIT rotuloMudou(nome, texto);
+}
+
+void EstadoItem::DefineRotuloValor(const QString& nome, double valor)
+{
+    DefineRotulo(nome, FormataValor(valor));
+}
+
+void EstadoItem::PreencheChaves(TTabela& tabela)
+{
+    tabela.campo(QStringLiteral("NR_CPF")).defineTexto(Cpf);
+    tabela.campo(QStringLiteral("NR_ITEM")).defineTexto(NrItem);
+    if (TCampo* natureza = tabela.procuraCampo(QStringLiteral("CD_NATUR")))
+        natureza->defineTexto(Natureza());
+}
+
+void EstadoItem::CarregaItem(const QString& cpf, const QString& item)
+{
+    if (Carregado())
+        DescarregaItem();
+    EntradaValida = true;
+    Cpf = cpf.left(14);
+    NrItem = item.left(2);
+    try {
+        Carrega();
+    } catch (...) {
+        DescarregaItem();
+        throw;
+    }
+}
+
+void EstadoItem::DescarregaItem()
+{
+    for (auto it = rotulosIniciais_.cbegin(); it != rotulosIniciais_.cend(); ++it)
+        DefineRotulo(it.key(), it.value());
+    for (GradePrazo* g : grades_)
+        g->LimpaCelulas();
+    FechaTabelasForm(this);
+    resultado_.reset();
+    fichas_.reset();
+    linhas_.clear();
+    Cpf.clear();
+    NrItem.clear();
+}
+
+void EstadoItem::DefineResultado(std::unique_ptr<TResultadosItem> resultado)
+{
+    resultado_ = std::move(resultado);
+}
+
+void EstadoItem::DefineFichas(std::unique_ptr<TControlaNotebookMenu> fichas)
+{
+    fichas_ = std::move(fichas);
+}
+
+void EstadoItem::AbreTabelas(const QStringList& referencias)
+{
+    // A new item has no number yet: its tables open on the taxpayer.
+    const bool novo = NrItem == kNovoItem;
+    for (TTabela* t : tabelas_)
+        if (!t->aberta() && t->procuraCampo(QStringLiteral("NR_CPF"))) {
+            t->defineFiltro(novo ? FiltroContribuinte(Cpf)
+                                 : FiltroItemTabela(t->nomeTabela(), Cpf, Natureza(), NrItem));
+            t->defineFiltrado(true);
+        }
+    if (!AbreTabelasEditor(this, tipo_))
+        Aborta();
+    for (const QString& nome : referencias) {
+        TTabela& t = Tabela(nome);
+        if (!t.aberta())
+            AbreTabela(t, t.nomeTabela());
+    }
+}
+
+void EstadoItem::FiltraContribuinte(TTabela& tabela)
+{
+    FiltraTabela(tabela, FiltroContribuinte(Cpf));
+}
+
+void EstadoItem::FiltraItem(TTabela& tabela)
+{
+    const QString filtro = FiltroItemTabela(tabela.nomeTabela(), Cpf, Natureza(), NrItem);
+    // Tables opened on the item already show just its rows.
+    if (tabela.filtrado() && tabela.filtro() == filtro)
+        tabela.primeiro();
+    else
+        FiltraTabela(tabela, filtro);
+}
+
+void EstadoItem::InsereNovoItemSePedido()
+{
+    if (NrItem != kNovoItem)
+        return;
+    TTabela& item = TabelaItem();
+    // The numbering looks for the lowest free number among the taxpayer's items.
+    FiltraContribuinte(item);
+    item.acrescenta();
+    const QString numero = item.campo(QStringLiteral("NR_ITEM")).comoTexto();
+    if (numero.isEmpty())
+        throw ErroZelt(QStringLiteral("Novo item de %1 sem número").arg(item.nomeTabela()));
+    NrItem = numero;
+    GravaPendente(item);
+}
+
+void EstadoItem::CriaLinhas()
+{
+    linhas_.clear();
+    for (GradePrazo* g : grades_)
+        linhas_.push_back(std::make_unique<TControlaLinhas>(*g));
+}
+
+std::pair<int, int> EstadoItem::AnoMesAlienacao(TTabela& tabela) const
+{
+    const QDate data = DataOuVazia(LeData(tabela, QStringLiteral("DT_ALIEN")));
+    return {data.year(), data.month()};
+}
+
+void EstadoItem::DefineParadasPercentual(GradePrazo& grade, int anoAlienacao)
+{
+    grade.DefineParadaTab(0, false);
+    grade.DefineParadaTab(2, anoAlienacao != 2010);
+}
+
+void EstadoItem::GravaPercentualDiferimento(double percentual)
+{
+    TTabela& alien = TabelaAlien();
+    Transacao transacao(alien.diretorio());
+    for (alien.primeiro(); !alien.fim(); alien.proximo()) {
+        // Rewriting an equal value would only cost a write.
+        if (!alien.campo(QStringLiteral("PC_DIFER")).vazio()
+            && IguaisAproximado(LeNumero(alien, QStringLiteral("PC_DIFER")), percentual))
+            continue;
+        alien.edita();
+        alien.campo(QStringLiteral("PC_DIFER")).defineNumero(percentual);
+        alien.grava();
+    }
+    transacao.confirma();
+}
+
+void EstadoItem::CalculaCarregado()
+{
+    TResultadosItem& r = *resultado_;
+    r.DefineItem(NrItem);
+    r.Calcula();
+    if (GravaDiferimentoAoCarregar() && r.ObtemAnoAlienacao() == 2010 && r.ObtemAPrazo() && !r.ObtemIsento()) {
+        GravaPercentualDiferimento(PercentualGanho());
+        r.CalculaPrestacoes();
+        r.CalculaGanhoTributavel();
+    }
+    MostraResultados();
+    AjustaFichas();
+}
+
+void EstadoItem::AjustaFichas()
+{
+    const int prazo = PaginaPrazo();
+    const bool ano2010 = resultado_->ObtemAnoAlienacao() == 2010;
+    grupoPrazoHabilitado_ = ano2010;
+    if (!ano2010) {
+        fichas_->HabilitaFichas({0, prazo});
+        return;
+    }
+    // Every page up to the cash page, but the instalment page.
+    fichas_->HabilitaFichas({0, 1, prazo - 1, prazo + 1});
+    if (!EhIsento() && resultado_->ObtemAPrazo()) {
+        fichas_->HabilitaFichas({prazo});
+        fichas_->DesabilitaFichas({prazo + 1}, TControlaNotebook::kDesliga);
+    }
+}
+
+void EstadoItem::EscrevePercentualGanho()
+{
+    const QString percentual = FormataValor(PercentualGanho());
+    for (GradePrazo* g : grades_)
+        PreencheColuna(*g, 2, percentual, *LinhasDe(*g));
+    RecalculaGrade(GradeVisivel(), *LinhasDe(GradeVisivel()));
+}
+
+void EstadoItem::PreparaGradePrazo()
+{
+    Linhas()->SelecionaPrimeiraLinha();
+    if (resultado_->ObtemAnoAlienacao() == 2010)
+        EscrevePercentualGanho();
+    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(SgPrazo()));
+}
+
+void EstadoItem::GravaAoDesativar()
+{
+    if (!Carregado())
+        return;
+    GravaTabelasForm(this);
+    if (resultado_->ObtemAnoAlienacao() == 2010)
+        EscrevePercentualGanho();
+    GravaGrade(GradeVisivel(), TabelaAlien(), Cpf, NrItem, Natureza());
+    GravaTabelasForm(this);
+    if (TBens* colecao = Colecao())
+        colecao->CalculaItem(NrItem);
+}

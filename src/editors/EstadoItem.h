@@ -1,0 +1,168 @@
+#pragma once
+// The state of one loaded asset item, shared by its statement editor, the
+// export and the printing: the item's table objects narrowed to it (owned
+// here under the names the engine's bound mode looks up), the result object
+// bound to them, the page flags, the month grids with their row
+// controllers, and the texts of the result labels. The editors bind their
+// widgets to it; the export and the printing load items into it without
+// any window.
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class GradePrazo;
+class TBens;
+class TControlaLinhas;
+class TControlaNotebookMenu;
+class TResultadosItem;
+class TTabela;
+
+class EstadoItem : public QObject {
+    Q_OBJECT
+public:
+    ~EstadoItem() override;
+
+    // Loads and computes one item ("01".."99"). With "NV" a new row is
+    // appended to the item table first: the table's insertion handlers
+    // (installed by the editor) give it its number, which becomes the item.
+    // Loading writes what an editor's loading writes (receipts of months
+    // before a 2010 alienation are deleted; the deferral percentage of a
+    // 2010 instalment sale is stored in its receipts). Any failure leaves
+    // the state unloaded and goes on to the caller; a table that cannot be
+    // opened was reported already and aborts silently.
+    void CarregaItem(const QString& cpf, const QString& item);
+    // Back to the unloaded state: labels "0,00", grids empty, tables closed,
+    // result object, page controller and row controllers freed.
+    void DescarregaItem();
+    bool Carregado() const { return bool(resultado_); }
+
+    // Every result label from the result object.
+    virtual void MostraResultados() = 0;
+    // The page flags from the item's data: identification, the 2010 pages
+    // and the cash page; the instalment page instead of the cash page for a
+    // taxable instalment sale; only identification and instalments for an
+    // earlier year's sale.
+    virtual void AjustaFichas();
+    // The item's gain is exempt, by the item's answers as they stand.
+    virtual bool EhIsento() = 0;
+    // Exempt and non-taxable income of the item.
+    virtual double RetornaIsentoPrazo() = 0;
+    // Income subject to exclusive taxation of a cash sale, as money text.
+    virtual QString RetornaExclusivoVista() = 0;
+    // What the editor computes when it shows the instalment page and the
+    // cash page: grids, engine figures and labels (the editor adds focus,
+    // captions and boxes).
+    virtual void PreparaPaginaPrazo() = 0;
+    virtual void PreparaPaginaCalculo() = 0;
+    // When the editor loses the focus: the rows posted, the visible month
+    // grid (with the gain percentage of a 2010 sale) saved into GC_ALIEN,
+    // and the item recomputed in the taxpayer's collection when one exists.
+    void GravaAoDesativar();
+
+    int Tipo() const { return tipo_; }  // 1 real estate, 2 movable goods, 3 participation
+    QString Natureza() const;           // "1", "2" or "3"
+    QString ObtemCpf() const { return Cpf; }
+    QString ObtemNrItem() const { return NrItem; }
+
+    // The table object of that name (any case); ErroZelt when there is none.
+    TTabela& Tabela(const QString& nomeObjeto) const;
+    TTabela& TabelaItem() const;  // GC_IMOVE, GC_BMOVE or GC_PARTI
+    TTabela& TabelaAlien() const;
+
+    // Null while no item is loaded.
+    TResultadosItem* Resultado() const { return resultado_.get(); }
+    TControlaNotebookMenu* Fichas() const { return fichas_.get(); }
+
+    // The grids (SgPrazo first) and their row controllers (null while no
+    // item is loaded).
+    const std::vector<GradePrazo*>& Grades() const { return grades_; }
+    GradePrazo& SgPrazo() const { return *grades_.front(); }
+    TControlaLinhas* LinhasDe(const GradePrazo& grade) const;
+    TControlaLinhas* Linhas() const { return LinhasDe(SgPrazo()); }
+    // The grid the instalment page shows.
+    virtual GradePrazo& GradeVisivel() const { return SgPrazo(); }
+
+    // Result labels by the names of the editor's labels.
+    QString Rotulo(const QString& nome) const { return rotulos_.value(nome); }
+    QStringList NomesRotulos() const { return rotulos_.keys(); }
+
+    // The answer "A alienação foi a prazo/prestação?" can be changed (an
+    // alienation of 2010).
+    bool GrupoPrazoHabilitado() const { return grupoPrazoHabilitado_; }
+
+Q_SIGNALS:
+    void rotuloMudou(const QString& nome, const QString& texto);
+
+protected:
+    // `nomeObjeto` is the editor form's object name ("FoGanimove"...).
+    EstadoItem(int tipo, const QString& nomeObjeto, QObject* dono);
+
+    // The loading of the kind, once the CPF and item are kept.
+    virtual void Carrega() = 0;
+    // The instalment page of the kind's editor; the cash page follows it.
+    virtual int PaginaPrazo() const = 0;
+    // Movable goods and participations store the deferral percentage of a
+    // 2010 instalment sale in its receipts when they load it.
+    virtual bool GravaDiferimentoAoCarregar() const { return true; }
+    // The gain percentage of the item's receipts in 2010.
+    virtual double PercentualGanho() = 0;
+    // The taxpayer's collection of the kind, when it exists for this CPF.
+    virtual TBens* Colecao() const = 0;
+
+    // Building blocks of the kind's constructor.
+    TTabela& CriaTabela(const QString& nomeObjeto, const QString& arquivo, const QString& indice);
+    GradePrazo& CriaGrade(const QString& nomeObjeto, int colunas);
+    // Result labels start (and return to) "0,00"; text labels to `textos`.
+    void DeclaraRotulos(const QStringList& valores, const QMap<QString, QString>& textos = {});
+
+    // Building blocks of Carrega.
+    void DefineResultado(std::unique_ptr<TResultadosItem> resultado);
+    void DefineFichas(std::unique_ptr<TControlaNotebookMenu> fichas);
+    // Opens the kind's tables (narrowed to the taxpayer as they open, so no
+    // other taxpayer's rows are read); aborts silently on failure.
+    void AbreTabelas(const QStringList& referencias = {});
+    void FiltraContribuinte(TTabela& tabela);
+    void FiltraItem(TTabela& tabela);
+    void InsereNovoItemSePedido();
+    void CriaLinhas();
+    // Year and month of DT_ALIEN in `tabela`; an empty date is December 1899.
+    std::pair<int, int> AnoMesAlienacao(TTabela& tabela) const;
+    // Column 0 never, column 2 only for an earlier year's sale.
+    void DefineParadasPercentual(GradePrazo& grade, int anoAlienacao);
+    // The engine's computation of the loaded item, the deferral percentage
+    // stored where the kind does it, the labels and the page flags.
+    void CalculaCarregado();
+    // The gain percentage of a 2010 sale down the enabled months of every
+    // grid, and the visible grid recomputed.
+    void EscrevePercentualGanho();
+    // The instalment page of movable goods and participations: selection
+    // on the first month, the gain percentage of a 2010 sale, the income of
+    // exclusive taxation.
+    void PreparaGradePrazo();
+
+    void DefineRotulo(const QString& nome, const QString& texto);
+    void DefineRotuloValor(const QString& nome, double valor);
+
+    QString Cpf;
+    QString NrItem;
+
+private:
+    // New rows of the item's dependent tables get the item's key.
+    void PreencheChaves(TTabela& tabela);
+    // Writes the deferral percentage into every receipt of the item.
+    void GravaPercentualDiferimento(double percentual);
+
+    int tipo_;
+    std::unique_ptr<TResultadosItem> resultado_;
+    std::unique_ptr<TControlaNotebookMenu> fichas_;
+    std::vector<GradePrazo*> grades_;
+    std::vector<std::unique_ptr<TControlaLinhas>> linhas_;
+    std::vector<TTabela*> tabelas_;
+    QMap<QString, QString> rotulos_;
+    QMap<QString, QString> rotulosIniciais_;
+    bool grupoPrazoHabilitado_ = false;
+};

@@ -1,0 +1,323 @@
+#include "editors/EstadoItemImovel.h"
+
+#include "editors/CamposCalculados.h"
+#include "editors/GradePrazo.h"
+#include "editors/OperacoesGradePrazo.h"
+#include "editors/RegrasPrazo.h"
+#include "editors/TControlaLinhas.h"
+#include "editors/TControlaNotebookImovel.h"
+#include "engine/Bens.h"
+#include "engine/Isencoes.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TResultadosItemImovel.h"
+#include "shell/Convencoes.h"
+#include "store/Tabela.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kValorAlienacao = QStringLiteral("Valor de alienação (R$)");
+const QString kValorTorna = QStringLiteral("Valor da torna (R$)");
+
+QString Percentual(double valor, int casas = 2)
+{
+    return FormataValor(valor, casas) + u'%';
+}
+
+} // namespace
+
+EstadoItemImovel::EstadoItemImovel(QObject* dono) : EstadoItem(1, QStringLiteral("FoGanimove"), dono)
+{
+    CriaTabela(QStringLiteral("TbGc_imove"), QStringLiteral("GC_IMOVE.DB"), QStringLiteral("NR_CPF;NR_ITEM"));
+    CriaTabela(QStringLiteral("TbGc_apura"), QStringLiteral("GC_APURA.DB"), QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM"));
+    TTabela& reduc = CriaTabela(QStringLiteral("TbGc_reduc"), QStringLiteral("GC_REDUC.DB"),
+                                QStringLiteral("NR_CPF;NR_ITEM;NR_ANO;NR_ORDEM"));
+    CriaTabela(QStringLiteral("TbGc_alien"), QStringLiteral("GC_ALIEN.DB"),
+               QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM;NR_MES"));
+    TTabela& reforma = CriaTabela(QStringLiteral("TbGc_reforma"), QStringLiteral("Gc_reforma.db"),
+                                  QStringLiteral("NR_CPF;NR_ITEM;NR_ANO;NR_MES;NR_ORDEM"));
+    CriaTabela(QStringLiteral("TbTabuf"), QStringLiteral("TABUF.DB"), {});
+
+    AdicionaCamposReduc(reduc);
+    reduc.aoCalcularCampos = [this](TTabela& t) { CalculaCamposReducao(t); };
+    AdicionaCamposReforma(reforma);
+    reforma.aoCalcularCampos = [this](TTabela& t) { CalculaCamposReformaAtual(t); };
+
+    CriaGrade(QStringLiteral("SgPrazo"), 6);
+    mp252_ = &CriaGrade(QStringLiteral("sgPrazoMP252"), 9);
+
+    DeclaraRotulos({"LaTotBmi_Vr_Alien", "LaTotBmi_Vr_Custo", "LaTotBmi_vr_result1", "LaTotBmi_vr_pasred",
+                    "LaTotBmi_pc_reduc", "LaTotBmi_reduc", "LaTotBmi_vr_result2", "LaTotBmi_ft_reduc60",
+                    "LaTotBmi_vr_reduc60", "LaTotBmi_vr_result3", "LaTotBmi_ft_reduc35", "LaTotBmi_vr_reduc35",
+                    "LaTotBmi_vr_result4", "LaTotBmi_Custo_Ref", "LaTotResult", "LaTotResult5", "LaPercAplic",
+                    "LabExclusivoPrazo", "LaTotImpDev", "LabExclusivoVista", "LabIsentoPrazo", "LabIsentoVista"},
+                   {{"LbItem", QString()},
+                    {"LaDescricao", QString()},
+                    {"LbValorAlien", kValorAlienacao},
+                    {"Label26", QStringLiteral("Valor da alienação")}});
+}
+
+TResultadosItemImovel* EstadoItemImovel::ResultadoImovel() const
+{
+    return static_cast<TResultadosItemImovel*>(Resultado());
+}
+
+GradePrazo& EstadoItemImovel::GradeVisivel() const
+{
+    return Indicador("IN_MP252") == QLatin1String("P") ? *mp252_ : SgPrazo();
+}
+
+QString EstadoItemImovel::Indicador(const char* campo) const
+{
+    TTabela& imove = TabelaItem();
+    return imove.aberta() ? LeTexto(imove, QString::fromLatin1(campo)) : QString();
+}
+
+bool EstadoItemImovel::Permuta() const
+{
+    return Indicador("TX_OPER").toUpper().contains(QLatin1String("PERMUTA"));
+}
+
+void EstadoItemImovel::CalculaCamposReducao(TTabela& reduc)
+{
+    const TResultadosItemImovel* r = ResultadoImovel();
+    CalculaCamposReduc(reduc, r ? r->ObtemCustoAquisicao() : 0, r ? r->ObtemGanhoCapital() : 0);
+}
+
+void EstadoItemImovel::CalculaCamposReformaAtual(TTabela& reforma)
+{
+    const TResultadosItemImovel* r = ResultadoImovel();
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    const QDate alienacao = apura.aberta() ? LeData(apura, QStringLiteral("DT_ALIEN")) : QDate();
+    CalculaCamposReforma(reforma, r ? r->ObtemCustoAquisicao() : 0, alienacao);
+}
+
+void EstadoItemImovel::Carrega()
+{
+    DefineResultado(std::make_unique<TResultadosItemImovel>(this, Cpf));
+    AbreTabelas({QStringLiteral("TbTabuf")});
+    TTabela& imove = TabelaItem();
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    TTabela& alien = TabelaAlien();
+    InsereNovoItemSePedido();
+    CriaLinhas();
+    DefineFichas(std::make_unique<TControlaNotebookImovel>(this, LinhasDe(*mp252_), NrItem, Cpf));
+    for (TTabela* t : {&imove, &Tabela(QStringLiteral("TbGc_reduc")), &apura, &alien,
+                       &Tabela(QStringLiteral("TbGc_reforma"))})
+        FiltraItem(*t);
+    SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
+                                                                     : GradePrazo::kTagComum);
+
+    CalculaCarregado();
+    TResultadosItemImovel& r = *ResultadoImovel();
+
+    for (GradePrazo* g : Grades())
+        DefineParadasPercentual(*g, r.ObtemAnoAlienacao());
+    for (int c : {3, 4})
+        SgPrazo().DefineParadaTab(c, false);
+    for (int c = 3; c <= 7; ++c)
+        mp252_->DefineParadaTab(c, false);
+
+    const auto [ano, mes] = AnoMesAlienacao(apura);
+    for (GradePrazo* g : Grades())
+        HabilitaMesesPrazo(ano, mes, alien, *LinhasDe(*g));
+    for (GradePrazo* g : Grades())
+        PreencheGrade(*g, r, *LinhasDe(*g));
+    LinhasDe(*mp252_)->SelecionaPrimeiraLinha();
+
+    DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
+    DefineRotulo(QStringLiteral("LaDescricao"), Indicador("TX_BEM"));
+    const QString rotuloValor = Permuta() ? kValorTorna : kValorAlienacao;
+    DefineRotulo(QStringLiteral("LbValorAlien"), rotuloValor);
+    DefineRotulo(QStringLiteral("Label26"), rotuloValor);
+}
+
+void EstadoItemImovel::MostraResultados()
+{
+    const TResultadosItemImovel& r = *ResultadoImovel();
+    const bool parcial = Indicador("IN_MP252") == QLatin1String("P");
+    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Alien"), r.ObtemValorAlienacao());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Custo"), r.ObtemCustoTorna());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result1"), r.ObtemGanhoCapital());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), r.ObtemGanhoCapital());
+    MostraReducoes();
+    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
+    DefineRotuloValor(QStringLiteral("LaTotResult5"), r.ObtemGanhoAposAplicacao());
+    DefineRotulo(QStringLiteral("LaPercAplic"), Percentual(r.ObtemPercentualAplicado()));
+    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(GradeVisivel()));
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"), parcial ? r.ObtemImpostoAposAplicacao() : r.ObtemImpostoDevido());
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    const double isento = RetornaIsentoPrazo();
+    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), isento);
+    DefineRotuloValor(QStringLiteral("LabIsentoVista"), isento);
+}
+
+void EstadoItemImovel::AjustaFichas()
+{
+    EstadoItem::AjustaFichas();
+    grupoReformaHabilitado_ = GrupoPrazoHabilitado();
+}
+
+void EstadoItemImovel::MostraReducoes()
+{
+    const TResultadosItemImovel& r = *ResultadoImovel();
+    DefineRotulo(QStringLiteral("LaTotBmi_pc_reduc"), Percentual(r.ObtemPercentualReducao(), 0));
+    DefineRotuloValor(QStringLiteral("LaTotBmi_reduc"), r.ObtemValorReducao());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result2"), r.ObtemResultado2());
+    DefineRotulo(QStringLiteral("LaTotBmi_ft_reduc60"), Percentual(r.ObtemPercentualFR1()));
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_reduc60"), r.ObtemValorFR1());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result3"), r.ObtemResultado3());
+    DefineRotulo(QStringLiteral("LaTotBmi_ft_reduc35"), Percentual(r.ObtemPercentualFR2()));
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_reduc35"), r.ObtemValorFR2());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result4"), r.ObtemResultado4());
+}
+
+bool EstadoItemImovel::EhIsento()
+{
+    TResultadosItemImovel& r = *ResultadoImovel();
+    r.LeCustoAquisicao();
+    const double custoTorna = Permuta() ? r.ObtemCustoTorna() : 0;
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    const QDate alienacao = LeData(apura, QStringLiteral("DT_ALIEN"));
+    const double valor = LeNumero(apura, QStringLiteral("VR_ALIEN"));
+    return EhPequenoValorImovel(Indicador("IN_BAIXO"), alienacao, custoTorna, valor)
+           || EhUnicoImovel(Indicador("IN_OUTRIMO"), Indicador("IN_OUTRALI"), custoTorna, valor);
+}
+
+double EstadoItemImovel::RetornaIsentoPrazo()
+{
+    const TResultadosItemImovel& r = *ResultadoImovel();
+    const QString aplicacao = Indicador("IN_MP252");
+    const bool parcial = aplicacao == QLatin1String("P");
+    const bool ano2010 = r.ObtemAnoAlienacao() == 2010;
+    const double reducoes = r.ObtemValorReducao() + r.ObtemValorFR1() + r.ObtemValorFR2();
+    const double ganho = r.ObtemGanhoCapital();
+    double v;
+    if (!EhIsento() && aplicacao != QLatin1String("S")) {
+        if (Indicador("IN_PRAZO") == QLatin1String("S") && parcial) {
+            const double a = ano2010 ? reducoes : 0;
+            v = ganho >= a ? a + mp252_->ValorCelula(GradePrazo::kLinhaTotais, 3)
+                                 - mp252_->ValorCelula(GradePrazo::kLinhaTotais, 6)
+                           : ganho;
+        } else {
+            v = ganho >= reducoes ? reducoes + r.ObtemPercentualAplicado() * r.ObtemGanhoTributavel() / 100 : ganho;
+        }
+    } else {
+        v = Permuta() ? r.ObtemValorAlienacao() : r.ObtemValorAlienacao() - r.ObtemCustoAquisicao();
+    }
+    return (v >= 0 && ano2010) || parcial ? v : 0;
+}
+
+QString EstadoItemImovel::RetornaExclusivoVista()
+{
+    const TResultadosItemImovel& r = *ResultadoImovel();
+    const QString aplicacao = Indicador("IN_MP252");
+    const double tributavel = r.ObtemGanhoTributavel();
+    const double pago = LeNumero(Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_IMPOSTO"));
+    double q = 0;
+    if (aplicacao.isEmpty() || aplicacao == QLatin1String("S") || aplicacao == QLatin1String("N"))
+        q = tributavel - pago;
+    else if (aplicacao == QLatin1String("P"))
+        q = (tributavel - pago) - r.ObtemPercentualAplicado() * tributavel / 100;
+    return FormataValor(q > 0 ? q : 0);
+}
+
+bool EstadoItemImovel::PerguntaAplicacaoCabe()
+{
+    const QDate alienacao = LeData(Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("DT_ALIEN"));
+    return alienacao.isValid() && alienacao > QDate(2005, 6, 15) && !EhIsento();
+}
+
+void EstadoItemImovel::LimpaRespostaAplicacao()
+{
+    if (Indicador("IN_MP252").isEmpty())
+        return;
+    TTabela& imove = TabelaItem();
+    imove.edita();
+    imove.campo(QStringLiteral("IN_MP252")).limpa();
+}
+
+bool EstadoItemImovel::ReducaoSimples() const
+{
+    const TResultadosItemImovel& r = *ResultadoImovel();
+    return r.ObtemAnoAquisicao() > 1988 || r.ObtemReducaoSemDesdobramento();
+}
+
+void EstadoItemImovel::PreparaPaginaApuracao()
+{
+    FiltraItem(Tabela(QStringLiteral("TbGc_reforma")));
+    DefineRotuloValor(QStringLiteral("LaTotBmi_Custo_Ref"), ResultadoImovel()->ObtemCustoAquisicao());
+}
+
+void EstadoItemImovel::PreparaPaginaReducao()
+{
+    TResultadosItemImovel& r = *ResultadoImovel();
+    TTabela& reduc = Tabela(QStringLiteral("TbGc_reduc"));
+    FiltraItem(reduc);
+    r.CalculaPercentualReducao();
+    r.CalculaValorReducao();
+    r.CalculaResultado2();
+    CalculaReducoesMensais(Tabela(QStringLiteral("TbGc_reforma")), reduc, r.ObtemGanhoCapital(),
+                           r.ObtemCustoAquisicao());
+    r.CalculaReducoesFR();
+    MostraReducoes();
+}
+
+void EstadoItemImovel::PreparaPaginaPrazo()
+{
+    if (!PerguntaAplicacaoCabe())
+        LimpaRespostaAplicacao();
+    SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
+                                                                     : GradePrazo::kTagComum);
+    TResultadosItemImovel& r = *ResultadoImovel();
+    r.Calcula();
+    GradePrazo& grade = GradeVisivel();
+    TControlaLinhas& linhas = *LinhasDe(grade);
+    // An earlier year's sale keeps the percentage typed for the year of the
+    // sale, read from December (every enabled month holds the same).
+    const double percentual = r.ObtemAnoAlienacao() == 2010
+                                  ? PercentualGanho()
+                                  : LeValor(grade.Celula(GradePrazo::kUltimoMes, 2)).value_or(0);
+    PreencheColuna(grade, 2, FormataValor(percentual), linhas);
+    if (&grade == mp252_) {
+        const double venda = r.ObtemValorAlienacao();
+        PreencheColuna(grade, 4, FormataValor(valorAplicadoDigitado_), linhas);
+        PreencheColuna(grade, 5,
+                       FormataValor(venda > 0 ? std::trunc(valorAplicadoDigitado_ / venda * 10000) / 100 : 0),
+                       linhas);
+    }
+    RecalculaGrade(grade, linhas);
+    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(grade));
+    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), RetornaIsentoPrazo());
+    linhas.SelecionaPrimeiraLinha();
+}
+
+void EstadoItemImovel::PreparaPaginaCalculo()
+{
+    if (!PerguntaAplicacaoCabe())
+        LimpaRespostaAplicacao();
+    TResultadosItemImovel& r = *ResultadoImovel();
+    r.Calcula();
+    const QString aplicacao = Indicador("IN_MP252");
+    const bool semGanho = aplicacao == QLatin1String("S") || EhIsento();
+    DefineRotuloValor(QStringLiteral("LaTotResult"), semGanho ? 0 : r.ObtemResultado4());
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"), aplicacao == QLatin1String("P") ? r.ObtemImpostoAposAplicacao()
+                                                                                     : r.ObtemImpostoDevido());
+    DefineRotulo(QStringLiteral("LaPercAplic"), Percentual(r.ObtemPercentualAplicado()));
+    DefineRotuloValor(QStringLiteral("LaTotResult5"), r.ObtemGanhoAposAplicacao());
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    DefineRotuloValor(QStringLiteral("LabIsentoVista"), RetornaIsentoPrazo());
+}
+
+double EstadoItemImovel::PercentualGanho()
+{
+    const TResultadosItemImovel& r = *ResultadoImovel();
+    return PercentualDiferimento(r.ObtemValorReducao() + r.ObtemValorFR1() + r.ObtemValorFR2(),
+                                 r.ObtemGanhoCapital(), r.ObtemValorAlienacao());
+}
+
+TBens* EstadoItemImovel::Colecao() const
+{
+    return Imoveis && Imoveis->ObtemCpf() == Cpf ? Imoveis.get() : nullptr;
+}

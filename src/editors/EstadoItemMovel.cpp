@@ -1,0 +1,118 @@
+#include "editors/EstadoItemMovel.h"
+
+#include "editors/GradePrazo.h"
+#include "editors/OperacoesGradePrazo.h"
+#include "editors/RegrasPrazo.h"
+#include "editors/TControlaLinhas.h"
+#include "editors/TControlaNotebookMovel.h"
+#include "engine/Bens.h"
+#include "engine/Isencoes.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TResultadosItemMovel.h"
+#include "shell/Convencoes.h"
+#include "store/Tabela.h"
+
+EstadoItemMovel::EstadoItemMovel(QObject* dono) : EstadoItem(2, QStringLiteral("FoGanbmove"), dono)
+{
+    CriaTabela(QStringLiteral("TbGc_bmove"), QStringLiteral("GC_BMOVE.DB"), QStringLiteral("NR_CPF;NR_ITEM"));
+    CriaTabela(QStringLiteral("TbGc_apura"), QStringLiteral("GC_APURA.DB"), QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM"));
+    CriaTabela(QStringLiteral("TbGc_alien"), QStringLiteral("GC_ALIEN.DB"),
+               QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM;NR_MES"));
+    CriaGrade(QStringLiteral("SgPrazo"), 6);
+    DeclaraRotulos({"LaTotBmi_Vr_Alien", "LaTotBmi_vr_result1", "LaTotResult", "LaTotImpDev", "LabIsentoPrazo",
+                    "LabExclusivoPrazo", "LabIsentoVista", "LabExclusivoVista"},
+                   {{"LbItem", QString()}, {"LaDescricao", QString()}});
+}
+
+TResultadosItemMovel* EstadoItemMovel::ResultadoMovel() const
+{
+    return static_cast<TResultadosItemMovel*>(Resultado());
+}
+
+void EstadoItemMovel::Carrega()
+{
+    DefineResultado(std::make_unique<TResultadosItemMovel>(this, Cpf));
+    AbreTabelas();
+    TTabela& bmove = TabelaItem();
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    TTabela& alien = TabelaAlien();
+    InsereNovoItemSePedido();
+    CriaLinhas();
+    DefineFichas(std::make_unique<TControlaNotebookMovel>(this, Linhas(), NrItem, Cpf));
+    for (TTabela* t : {&bmove, &apura, &alien})
+        FiltraItem(*t);
+    const auto [ano, mes] = AnoMesAlienacao(apura);
+
+    CalculaCarregado();
+
+    TResultadosItemMovel& r = *ResultadoMovel();
+    DefineParadasPercentual(SgPrazo(), r.ObtemAnoAlienacao());
+    for (int c : {3, 4})
+        SgPrazo().DefineParadaTab(c, false);
+    HabilitaMesesPrazo(ano, mes, alien, *Linhas());
+    PreencheGrade(SgPrazo(), r, *Linhas());
+
+    DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
+    DefineRotulo(QStringLiteral("LaDescricao"), LeTexto(bmove, QStringLiteral("TX_BEM")));
+}
+
+void EstadoItemMovel::MostraResultados()
+{
+    const TResultadosItemMovel& r = *ResultadoMovel();
+    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Alien"), r.ObtemValorAlienacao());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result1"), r.ObtemGanhoCapital());
+    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
+    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(SgPrazo()));
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    // The instalment page's exempt income is never shown by this editor.
+    DefineRotuloValor(QStringLiteral("LabIsentoVista"), RetornaIsentoPrazo());
+}
+
+bool EstadoItemMovel::EhIsento()
+{
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    return EhPequenoValor(LeTexto(TabelaItem(), QStringLiteral("IN_BAIXO")), LeData(apura, QStringLiteral("DT_ALIEN")),
+                          LeNumero(apura, QStringLiteral("VR_ALIEN")));
+}
+
+double EstadoItemMovel::RetornaIsentoPrazo()
+{
+    const TResultadosItemMovel& r = *ResultadoMovel();
+    const double v = r.ObtemValorAlienacao() - r.ObtemCustoAquisicao() - r.ObtemGanhoTributavel();
+    return v > 0 && r.ObtemAnoAlienacao() == 2010 ? v : 0;
+}
+
+QString EstadoItemMovel::RetornaExclusivoVista()
+{
+    const double q = ResultadoMovel()->ObtemGanhoTributavel()
+                     - LeNumero(Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_IMPOSTO"));
+    return FormataValor(q > 0 ? q : 0);
+}
+
+void EstadoItemMovel::PreparaPaginaPrazo()
+{
+    PreparaGradePrazo();
+}
+
+void EstadoItemMovel::PreparaPaginaCalculo()
+{
+    TResultadosItemMovel& r = *ResultadoMovel();
+    r.CalculaGanhoTributavel();
+    r.CalculaImpostoDevido();
+    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
+    DefineRotuloValor(QStringLiteral("LabIsentoVista"), RetornaIsentoPrazo());
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+}
+
+double EstadoItemMovel::PercentualGanho()
+{
+    const TResultadosItemMovel& r = *ResultadoMovel();
+    return PercentualDiferimento(0, r.ObtemGanhoCapital(), r.ObtemValorAlienacao());
+}
+
+TBens* EstadoItemMovel::Colecao() const
+{
+    return Moveis && Moveis->ObtemCpf() == Cpf ? Moveis.get() : nullptr;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A loaded movable-goods item (nature "2"): GC_BMOVE, GC_APURA and GC_ALIEN
+// narrowed to it, the 6-column month grid and the figures of the
+// movable-goods editor's labels.
+#include "editors/EstadoItem.h"
+
+class TResultadosItemMovel;
+
+class EstadoItemMovel : public EstadoItem {
+    Q_OBJECT
+public:
+    explicit EstadoItemMovel(QObject* dono = nullptr);
+
+    TResultadosItemMovel* ResultadoMovel() const;
+
+    void MostraResultados() override;
+    bool EhIsento() override;
+    double RetornaIsentoPrazo() override;
+    QString RetornaExclusivoVista() override;
+    void PreparaPaginaPrazo() override;
+    void PreparaPaginaCalculo() override;
+
+protected:
+    void Carrega() override;
+    int PaginaPrazo() const override { return 2; }
+    double PercentualGanho() override;
+    TBens* Colecao() const override;
+};

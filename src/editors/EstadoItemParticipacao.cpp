@@ -1,0 +1,218 @@
+#include "editors/EstadoItemParticipacao.h"
+
+#include "editors/CamposCalculados.h"
+#include "editors/GradePrazo.h"
+#include "editors/OperacoesGradePrazo.h"
+#include "editors/RegrasPrazo.h"
+#include "editors/TControlaLinhas.h"
+#include "editors/TControlaNotebookParticipacao.h"
+#include "engine/Bens.h"
+#include "engine/Isencoes.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TResultadosItemParticipacao.h"
+#include "shell/Convencoes.h"
+#include "store/Tabela.h"
+
+namespace {
+
+const QString kImpostoRetido = QStringLiteral("VR_IMP_RENDA_FONTE");
+const QString kImpostoAposComp = QStringLiteral("VR_IMP_DEV_APOS_COMP");
+
+} // namespace
+
+EstadoItemParticipacao::EstadoItemParticipacao(QObject* dono) : EstadoItem(3, QStringLiteral("FoGanparti"), dono)
+{
+    TTabela& parti = CriaTabela(QStringLiteral("TbGc_parti"), QStringLiteral("GC_PARTI.DB"), QStringLiteral("NR_CPF;NR_ITEM"));
+    TTabela& quota = CriaTabela(QStringLiteral("TbGc_quota"), QStringLiteral("GC_QUOTA.DB"),
+                                QStringLiteral("NR_CPF;NR_ITEM;NR_ORDEM"));
+    CriaTabela(QStringLiteral("TbGc_alien"), QStringLiteral("GC_ALIEN.DB"),
+               QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM;NR_MES"));
+    CriaTabela(QStringLiteral("TbTabuf"), QStringLiteral("TABUF.DB"), {});
+    CriaTabela(QStringLiteral("TbTabespar"), QStringLiteral("TABESPAR.DB"), {});
+
+    AdicionaCampoCustoQuota(quota);
+    quota.aoCalcularCampos = [](TTabela& t) { CalculaCustoQuota(t); };
+    parti.campo(QStringLiteral("VR_IMPOSTO")).aoMudar = [this](TCampo&) { ImpostoPagoMudou(); };
+    parti.campo(kImpostoRetido).aoMudar = [this](TCampo&) { ImpostoRetidoMudou(); };
+
+    CriaGrade(QStringLiteral("SgPrazo"), 8);
+    DeclaraRotulos({"LaTotPs_Custo", "LaTotPs_Vr_Alien", "LaTotPs_vr_custo", "LaTotPs_vr_result1", "LaTotResult",
+                    "LaTotImpDev", "LaTotImpDevidoAposComp", "LabIsentoPrazo", "LabExclusivoPrazo",
+                    "LabIsentoVista", "LabExclusivoVista"},
+                   {{"LbItem", QString()}, {"LaDescricao", QString()}, {"LaAliquota", QStringLiteral("15%")}});
+}
+
+TResultadosItemParticipacao* EstadoItemParticipacao::ResultadoParticipacao() const
+{
+    return static_cast<TResultadosItemParticipacao*>(Resultado());
+}
+
+QString EstadoItemParticipacao::Especie() const
+{
+    TTabela& parti = TabelaItem();
+    return parti.aberta() ? LeTexto(parti, QStringLiteral("IN_ESPECIE")) : QString();
+}
+
+bool EstadoItemParticipacao::RetencaoVisivel() const
+{
+    return Especie() == QLatin1String("A");
+}
+
+void EstadoItemParticipacao::Carrega()
+{
+    AbreTabelas({QStringLiteral("TbTabuf"), QStringLiteral("TbTabespar")});
+    TTabela& parti = TabelaItem();
+    TTabela& alien = TabelaAlien();
+    InsereNovoItemSePedido();
+    DefineResultado(std::make_unique<TResultadosItemParticipacao>(this, Cpf));
+    CriaLinhas();
+    DefineFichas(std::make_unique<TControlaNotebookParticipacao>(this, Linhas(), NrItem, Cpf));
+    for (TTabela* t : {&parti, &Tabela(QStringLiteral("TbGc_quota")), &alien})
+        FiltraItem(*t);
+
+    CalculaCarregado();
+
+    TResultadosItemParticipacao& r = *ResultadoParticipacao();
+    DefineParadasPercentual(SgPrazo(), r.ObtemAnoAlienacao());
+    for (int c : {3, 4, 6})
+        SgPrazo().DefineParadaTab(c, false);
+    // An empty date counts as 2010 here and falls in December.
+    const QDate alienacao = LeData(parti, QStringLiteral("DT_ALIEN"));
+    HabilitaMesesPrazo(r.ObtemAnoAlienacao(), alienacao.isValid() ? alienacao.month() : 12, alien, *Linhas());
+
+    DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
+    DefineRotulo(QStringLiteral("LaDescricao"), LeTexto(parti, QStringLiteral("NM_SOC")));
+    DefineVarianteGrade();
+    PreencheGrade(SgPrazo(), r, *Linhas());
+}
+
+void EstadoItemParticipacao::DefineVarianteGrade()
+{
+    const QString especie = Especie();
+    int tag = GradePrazo::kTagComum;
+    if (especie == QLatin1String("Q"))
+        tag = GradePrazo::kTagQuotas;
+    else if (especie == QLatin1String("F"))
+        tag = GradePrazo::kTagFundoImobiliario;
+    SgPrazo().DefineTag(tag);
+    SgPrazo().DefineParadaTab(5, tag == GradePrazo::kTagComum);
+}
+
+void EstadoItemParticipacao::MostraResultados()
+{
+    const TResultadosItemParticipacao& r = *ResultadoParticipacao();
+    DefineRotuloValor(QStringLiteral("LaTotPs_Custo"), r.ObtemCustoAquisicao());
+    DefineRotuloValor(QStringLiteral("LaTotPs_vr_custo"), r.ObtemCustoAquisicao());
+    DefineRotuloValor(QStringLiteral("LaTotPs_Vr_Alien"), r.ObtemValorAlienacao());
+    DefineRotuloValor(QStringLiteral("LaTotPs_vr_result1"), r.ObtemGanhoCapital());
+    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
+    DefineRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"), RetornaImpDevidoAposCompensacao());
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(SgPrazo()));
+    const double isento = RetornaIsentoPrazo();
+    DefineRotuloValor(QStringLiteral("LabIsentoVista"), isento);
+    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), isento);
+}
+
+bool EstadoItemParticipacao::EhIsento()
+{
+    TTabela& parti = TabelaItem();
+    return EhPequenoValor(LeTexto(parti, QStringLiteral("IN_BAIXO")), LeData(parti, QStringLiteral("DT_ALIEN")),
+                          LeNumero(parti, QStringLiteral("VR_ALIEN")));
+}
+
+double EstadoItemParticipacao::RetornaImpDevidoAposCompensacao() const
+{
+    const TResultadosItemParticipacao& r = *ResultadoParticipacao();
+    const double v = r.ObtemImpostoDevido() - r.ObtemImpostoRetidoFonte();
+    return v > 0 ? v : 0;
+}
+
+double EstadoItemParticipacao::RetornaIsentoPrazo()
+{
+    const TResultadosItemParticipacao& r = *ResultadoParticipacao();
+    const double v = EhIsento() ? r.ObtemValorAlienacao() - r.ObtemCustoAquisicao() : 0;
+    return v > 0 && r.ObtemAnoAlienacao() == 2010 ? v : 0;
+}
+
+QString EstadoItemParticipacao::RetornaExclusivoVista()
+{
+    TTabela& parti = TabelaItem();
+    const double q = ResultadoParticipacao()->ObtemGanhoTributavel() - LeNumero(parti, QStringLiteral("VR_IMPOSTO"))
+                     - LeNumero(parti, kImpostoRetido);
+    return FormataValor(q > 0 ? q : 0);
+}
+
+void EstadoItemParticipacao::PreparaPaginaPrazo()
+{
+    PreparaGradePrazo();
+    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), RetornaIsentoPrazo());
+}
+
+void EstadoItemParticipacao::PreparaPaginaCalculo()
+{
+    TResultadosItemParticipacao& r = *ResultadoParticipacao();
+    TTabela& parti = TabelaItem();
+    DefineRotulo(QStringLiteral("LaAliquota"),
+                 Especie() == QLatin1String("F") ? QStringLiteral("20%") : QStringLiteral("15%"));
+    r.CalculaGanhoTributavel();
+    r.CalculaImpostoDevido();
+    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
+    // A withholding above the tax due (the value was lowered since) goes;
+    // the field's change recomputes the tax after compensation.
+    r.LeImpostoRetidoFonte();
+    if (r.ObtemImpostoDevido() < r.ObtemImpostoRetidoFonte()) {
+        parti.edita();
+        parti.campo(kImpostoRetido).defineNumero(0);
+    }
+    r.LeImpostoAposCompensacao();
+    const double aposCompensacao = RetornaImpDevidoAposCompensacao();
+    DefineRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"), aposCompensacao);
+    parti.edita();
+    parti.campo(kImpostoAposComp).defineNumero(aposCompensacao);
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    const double isento = RetornaIsentoPrazo();
+    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), isento);
+    DefineRotuloValor(QStringLiteral("LabIsentoVista"), isento);
+}
+
+void EstadoItemParticipacao::AtualizaImpostoAposCompensacao()
+{
+    TabelaItem().edita();
+    ImpostoRetidoMudou();
+}
+
+void EstadoItemParticipacao::ImpostoPagoMudou()
+{
+    TResultadosItemParticipacao* r = ResultadoParticipacao();
+    if (!r)
+        return;
+    r->LeImpostoPago();
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+}
+
+void EstadoItemParticipacao::ImpostoRetidoMudou()
+{
+    TResultadosItemParticipacao* r = ResultadoParticipacao();
+    if (!r)
+        return;
+    r->LeImpostoRetidoFonte();
+    r->LeImpostoAposCompensacao();
+    const double aposCompensacao = RetornaImpDevidoAposCompensacao();
+    DefineRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"), aposCompensacao);
+    TabelaItem().campo(kImpostoAposComp).defineNumero(aposCompensacao);
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+}
+
+double EstadoItemParticipacao::PercentualGanho()
+{
+    const TResultadosItemParticipacao& r = *ResultadoParticipacao();
+    return PercentualDiferimento(0, r.ObtemGanhoCapital(), r.ObtemValorAlienacao());
+}
+
+TBens* EstadoItemParticipacao::Colecao() const
+{
+    return Participacoes && Participacoes->ObtemCpf() == Cpf ? Participacoes.get() : nullptr;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A loaded share-participation item (nature "3"): GC_PARTI, GC_QUOTA (with
+// the cost of each row) and GC_ALIEN narrowed to it, the 8-column month
+// grid in the variant of the kind of participation, and the figures of the
+// participation editor's labels.
+#include "editors/EstadoItem.h"
+
+class TResultadosItemParticipacao;
+
+class EstadoItemParticipacao : public EstadoItem {
+    Q_OBJECT
+public:
+    explicit EstadoItemParticipacao(QObject* dono = nullptr);
+
+    TResultadosItemParticipacao* ResultadoParticipacao() const;
+
+    void MostraResultados() override;
+    bool EhIsento() override;
+    double RetornaIsentoPrazo() override;
+    QString RetornaExclusivoVista() override;
+    void PreparaPaginaPrazo() override;
+    void PreparaPaginaCalculo() override;
+
+    // Tax due less the tax withheld at source, never below 0.
+    double RetornaImpDevidoAposCompensacao() const;
+    // Recomputes and stores VR_IMP_DEV_APOS_COMP of the item row (left in
+    // editing, as the editor leaves it) and refreshes its labels.
+    void AtualizaImpostoAposCompensacao();
+    // The grid's tag and the typing of the withholding column follow the
+    // kind of participation (IN_ESPECIE).
+    void DefineVarianteGrade();
+    // Shares ("A") show the withholding field and the tax after compensation.
+    bool RetencaoVisivel() const;
+
+protected:
+    void Carrega() override;
+    int PaginaPrazo() const override { return 3; }
+    double PercentualGanho() override;
+    TBens* Colecao() const override;
+
+private:
+    QString Especie() const;
+    // Field events of the item row that keep the figures in step.
+    void ImpostoPagoMudou();
+    void ImpostoRetidoMudou();
+};

@@ -1,0 +1,45 @@
+#include "editors/RegrasPrazo.h"
+
+#include "editors/GradePrazo.h"
+#include "editors/OperacoesGradePrazo.h"
+#include "editors/TControlaLinhas.h"
+#include "engine/LeituraCampos.h"
+#include "shell/Valores.h"
+#include "store/Tabela.h"
+#include "store/Transacao.h"
+
+void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien, TControlaLinhas& linhas)
+{
+    for (int l = GradePrazo::kPrimeiroMes; l <= GradePrazo::kUltimoMes; ++l)
+        linhas.HabilitaLinha(l);
+    if (anoAlienacao < 2010)
+        return;
+    GradePrazo& grade = linhas.Grade();
+    for (int l = GradePrazo::kPrimeiroMes; l < mesAlienacao && l <= GradePrazo::kUltimoMes; ++l) {
+        linhas.DesabilitaLinha(l);
+        grade.DefineCelula(l, 1, QString());
+        grade.DefineCelula(l, 5, QString());
+    }
+    RecalculaGrade(grade, linhas);
+
+    Transacao transacao(tabelaAlien.diretorio());
+    tabelaAlien.primeiro();
+    while (!tabelaAlien.fim()) {
+        bool ok = false;
+        const int mes = LeTexto(tabelaAlien, QStringLiteral("NR_MES")).toInt(&ok);
+        if (!ok || mes < GradePrazo::kPrimeiroMes || mes > GradePrazo::kUltimoMes) {
+            tabelaAlien.proximo();
+            continue;
+        }
+        if (mes >= mesAlienacao)
+            break;
+        tabelaAlien.exclui();
+    }
+    transacao.confirma();
+}
+
+double PercentualDiferimento(double deducoes, double ganho, double base)
+{
+    const double ganhoLiquido = ganho - deducoes > 0 ? ganho - deducoes : 0;
+    return base > 0 ? TruncaDuasCasas(ganhoLiquido * 100 / base) : 100;
+}
