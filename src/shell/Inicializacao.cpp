@@ -1,11 +1,13 @@
 #include "shell/Inicializacao.h"
 
+#include "engine/TFoResumo.h"
 #include "shell/Configuracao.h"
 #include "shell/InstanciaUnica.h"
 #include "shell/ModoSave.h"
 #include "shell/ServicoMensagensJanela.h"
 #include "shell/TFoPrincipal.h"
 #include "shell/Utilitarios.h"
+#include "verify/TFoPendenc.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -58,6 +60,9 @@ void Inicializacao::instalaServicoMensagens()
 void Inicializacao::criaJanelasPermanentes()
 {
     principal_ = std::make_unique<TFoPrincipal>();
+    TFoResumo::CriaPermanente(principal_.get());
+    // The interactive export verifies each taxpayer in this window.
+    InstalaJanelaPendencias();
 }
 
 int Inicializacao::executa()

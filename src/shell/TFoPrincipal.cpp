@@ -9,13 +9,24 @@
 #include "shell/TFoDialGc.h"
 #include "shell/TratadorOcioso.h"
 #include "shell/Utilitarios.h"
+#include "editors/TFoAbGanho.h"
+#include "engine/TFoResumo.h"
+#include "records/TFoBackup.h"
+#include "records/TFoExporta.h"
+#include "records/TFoRestore.h"
+#include "store/Contribuintes.h"
+#include "store/RegistroContribuintes.h"
+#include "verify/TFoPendenc.h"
+#include "verify/VerificaPendencias.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -108,12 +119,8 @@ const DefinicaoBotaoBarra kBotoesBarra[] = {
 // Commands whose windows the program does not have yet: they stay disabled
 // whatever the state says.
 const QStringList kAindaIndisponiveis = {
-    "MiNova", "SpeedButton10", "MiAbrir", "SbAbrirDeclaracao", "MiExcluir",
     "MiConfigurarImpr", "MiImprimir", "SbImprimir",
-    "MiBemImovel", "MiBemMovel", "MiParticipacaoSocietaria",
-    "MiVerificarpendencias", "SbVerificar", "MiCalculadora", "SbCalculadora",
-    "MiGravar", "icopia", "MiRestaurar", "iconversao",
-    "ExportarparaTALU2000", "SpeedButton2", "SBConsolid",
+    "MiCalculadora", "SbCalculadora",
 };
 
 const QStringList kComandosDoContribuinte = {
@@ -288,7 +295,7 @@ void TFoPrincipal::MostraContribuinteAberto(bool aberto)
         showNormal();
         const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
         setGeometry(tela.x(), tela.y(), tela.width(), minimumHeight());
-    } else {
+    } else if (!fechandoJanela_) {
         Exibe();
     }
 }
@@ -394,18 +401,33 @@ void TFoPrincipal::NovaDeclaracaoClick()
 {
     if (!fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir um novo?"), 1250))
         return;
+    const QString cpf = NovoContribuinte(this);
     AtualizaListaContribuintes();
+    if (!cpf.isEmpty())
+        AbreContribuinte(cpf);
 }
 
 void TFoPrincipal::AbrirDeclaracaoClick()
 {
-    fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir outro?"));
+    if (!fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir outro?")))
+        return;
+    const QString cpf = SelecionaContribuinte(this);
+    if (!cpf.isEmpty())
+        AbreContribuinte(cpf);
 }
 
 void TFoPrincipal::FecharDeclaracaoClick()
 {
-    MostraContribuinteAberto(false);
-    AtualizaTitulo({}, {});
+    const QString cpf = CpfAberto();
+    try {
+        FechaContribuinte();
+    } catch (...) {
+        // A close that failed half-way leaves the taxpayer open as it was.
+        if (!cpf.isEmpty())
+            RestauraContribuinte(cpf);
+        AtualizaListaContribuintes();
+        throw;
+    }
     AtualizaListaContribuintes();
 }
 
@@ -414,6 +436,9 @@ void TFoPrincipal::ExcluirDeclaracaoClick()
     if (!fechaAntesDe(*this, QStringLiteral("Para excluir contribuintes, é necessário fechar o demonstrativo. "
                                             "Deseja prosseguir?")))
         return;
+    // The command is off while nobody is registered; there is nothing to show.
+    if (ExisteContribuinte())
+        ExcluiContribuintes(this);
     AtualizaListaContribuintes();
 }
 
@@ -426,14 +451,27 @@ void TFoPrincipal::MiSairClick()
     close();
 }
 
-void TFoPrincipal::MiBemImovelClick() {}
+void TFoPrincipal::MiBemImovelClick()
+{
+    const int tag = sender() ? sender()->property("tag").toInt() : 1;
+    SelecionaAbaLista(tag - 1);
+}
 
-void TFoPrincipal::MiVerificarPendenciasClick() {}
+void TFoPrincipal::MiVerificarPendenciasClick()
+{
+    const QString cpf = CpfAberto();
+    if (cpf.isEmpty())
+        return;
+    InstalaJanelaPendencias();
+    VerificaPendencias(cpf, true);
+}
 
 void TFoPrincipal::icopia1Click()
 {
-    fechaAntesDe(*this, QStringLiteral("Para fazer a cópia de segurança, é necessário fechar o demonstrativo. "
-                                       "Deseja prosseguir?"));
+    if (!fechaAntesDe(*this, QStringLiteral("Para fazer a cópia de segurança, é necessário fechar o demonstrativo. "
+                                            "Deseja prosseguir?")))
+        return;
+    CopiaSeguranca(this);
 }
 
 void TFoPrincipal::MiRestaurarClick()
@@ -441,13 +479,16 @@ void TFoPrincipal::MiRestaurarClick()
     if (!fechaAntesDe(*this, QStringLiteral("Para restaurar a cópia de segurança, é necessário fechar o "
                                             "demonstrativo. Deseja prosseguir?")))
         return;
+    RestauraCopia(this);
     AtualizaListaContribuintes();
 }
 
 void TFoPrincipal::ExportarparaTALU2000Click()
 {
-    fechaAntesDe(*this, QStringLiteral("Para fazer a exportação para o TALU2011 é necessário fechar o "
-                                       "demonstrativo. Deseja prosseguir?"));
+    if (!fechaAntesDe(*this, QStringLiteral("Para fazer a exportação para o TALU2011 é necessário fechar o "
+                                            "demonstrativo. Deseja prosseguir?")))
+        return;
+    Exporta({}, this);
 }
 
 void TFoPrincipal::CalculadoraClick() {}
@@ -463,4 +504,24 @@ void TFoPrincipal::MiSobreClick()
     MostraSobre(this);
 }
 
-void TFoPrincipal::SBConsolidClick() {}
+void TFoPrincipal::SBConsolidClick()
+{
+    if (!CpfAberto().isEmpty())
+        MostraConsolidacao(CpfAberto(), this);
+}
+
+bool TFoPrincipal::ExisteContribuinte() const
+{
+    return ::ExisteContribuinte();
+}
+
+void TFoPrincipal::closeEvent(QCloseEvent* evento)
+{
+    {
+        // The window is going: closing the taxpayer must not show it again.
+        const QScopedValueRollback<bool> fechando(fechandoJanela_, true);
+        if (!CpfAberto().isEmpty())
+            FechaContribuinte();
+    }
+    QMainWindow::closeEvent(evento);
+}

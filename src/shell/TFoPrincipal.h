@@ -59,11 +59,13 @@ signals:
     void estadoJanelaMudou(Qt::WindowStates estado);
 
 protected:
-    // The taxpayer registry and the calculator answer these once they exist.
-    virtual bool ExisteContribuinte() const { return false; }
+    // Whether CONTRIBU has rows (the registry's answer).
+    virtual bool ExisteContribuinte() const;
+    // The calculator answers this once it exists.
     virtual bool CalculadoraAberta() const { return false; }
 
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -80,6 +82,7 @@ private:
     TratadorOcioso* ocioso_ = nullptr;
     bool contribuinteAberto_ = false;
     bool introducaoMostrada_ = false;
+    bool fechandoJanela_ = false;
 };
 
 // The main window while it exists, else null.

@@ -128,7 +128,8 @@ TEST(Inicializacao, SaveSemTelaNaoAbreJanelas)
         const Saida s = ambiente.roda({save, "12345678909"}, false);
         EXPECT_NE(s.status, -1) << save;
         EXPECT_NE(s.status, 0) << save;
-        EXPECT_TRUE(s.erros.contains(QStringLiteral("Exportação ainda não disponível"))) << s.erros.toStdString();
+        // No tables in the data folder: the export says so on standard error.
+        EXPECT_TRUE(s.erros.contains(QStringLiteral("não pôde ser salvo"))) << s.erros.toStdString();
     }
 }
 

@@ -1,0 +1,89 @@
+#include "store/Contribuintes.h"
+
+#include "shell/Configuracao.h"
+#include "store/AcessoTabelas.h"
+#include "store/ErroBanco.h"
+#include "store/FiltroTabela.h"
+#include "store/Tabela.h"
+#include "store/Transacao.h"
+
+namespace {
+
+const QString kContribu = QStringLiteral("CONTRIBU");
+
+// CONTRIBU of the data directory, open, in name order.
+class TabelaContribu {
+public:
+    TabelaContribu()
+    {
+        t_.defineDiretorio(DiretorioDados());
+        t_.defineNomeTabela(kContribu);
+        t_.defineNomeIndice(QStringLiteral("Nom_Cont"));
+        t_.abre();
+    }
+    TTabela* operator->() { return &t_; }
+    TTabela& operator*() { return t_; }
+
+private:
+    TTabela t_;
+};
+
+QString filtroCpf(const QString& cpf)
+{
+    return QStringLiteral("NR_CPF = ") + ValorFiltro(cpf);
+}
+
+} // namespace
+
+bool ExisteContribuinte()
+{
+    try {
+        TabelaContribu t;
+        return !t->vazia();
+    } catch (const ErroBanco&) {
+        return false;
+    }
+}
+
+bool ContribuinteCadastrado(const QString& cpf)
+{
+    TabelaContribu t;
+    FiltraTabela(*t, filtroCpf(cpf));
+    return !t->vazia();
+}
+
+QString NomeContribuinte(const QString& cpf)
+{
+    TabelaContribu t;
+    FiltraTabela(*t, filtroCpf(cpf));
+    return t->vazia() ? QString() : t->campo(QStringLiteral("NM_NOME")).comoTexto();
+}
+
+QList<Contribuinte> ListaContribuintes()
+{
+    TabelaContribu t;
+    QList<Contribuinte> r;
+    for (t->primeiro(); !t->fim(); t->proximo())
+        r << Contribuinte{t->campo(QStringLiteral("NR_CPF")).comoTexto(), t->campo(QStringLiteral("NM_NOME")).comoTexto()};
+    return r;
+}
+
+const QStringList& TabelasDoContribuinte()
+{
+    static const QStringList tabelas = {"GC_PLANI", "GC_ALIEN", "GC_APURA", "GC_BMOVE", "GC_IMOVE",
+                                        "GC_PARTI", "GC_QUOTA", "GC_REDUC", "GC_REFORMA", "CONTRIBU"};
+    return tabelas;
+}
+
+void ExcluiDadosContribuinte(const QString& cpf)
+{
+    Transacao transacao(DiretorioDados());
+    for (const QString& nome : TabelasDoContribuinte()) {
+        TTabela t;
+        t.defineDiretorio(DiretorioDados());
+        t.defineNomeTabela(nome);
+        ExcluiRegistros(t, filtroCpf(cpf));
+        t.fecha();
+    }
+    transacao.confirma();
+}

@@ -1,0 +1,79 @@
+// The consolidation window: which total lands in which value, and a
+// taxpayer without items.
+#include "DadosTeste.h"
+#include "engine/Bens.h"
+#include "engine/TFoResumo.h"
+#include "store/Tabela.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString kCpf = QStringLiteral("11144477735");
+
+// Runs the consolidation and returns the four values as shown, in the
+// order tax due, tax paid, exempt, taxable.
+QStringList valoresMostrados(const QString& cpf)
+{
+    QStringList r;
+    QTimer::singleShot(0, [&r] {
+        auto* janela = qobject_cast<TFoResumo*>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        for (const char* nome : {"LabImpDev", "LabImpPago", "LabIsento", "LabExclusivo"})
+            r << janela->Valor(nome);
+        janela->findChild<QPushButton*>("BtFechar")->click();
+    });
+    MostraConsolidacao(cpf);
+    return r;
+}
+
+} // namespace
+
+class TesteResumo : public QObject {
+    Q_OBJECT
+private slots:
+    void valores_data();
+    void valores();
+    void janelaPermanenteReaproveitada();
+};
+
+void TesteResumo::valores_data()
+{
+    QTest::addColumn<bool>("comItem");
+    QTest::addColumn<QStringList>("esperados");
+    QTest::newRow("sem itens") << false << QStringList{"0,00", "0,00", "0,00", "0,00"};
+    // A house bought in 1985: tax due, tax paid, reductions exempt, the rest taxable.
+    QTest::newRow("um imóvel") << true << QStringList{"4.826,52", "1.000,00", "67.823,15", "31.176,85"};
+}
+
+void TesteResumo::valores()
+{
+    QFETCH(bool, comItem);
+    QFETCH(QStringList, esperados);
+    DiretorioTeste dir;
+    if (comItem)
+        InsereImovel(kCpf, "01", {{"DT_AQUIS", "10/03/1985"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00},
+                                  {"VR_IMPOSTO", 1000.00}});
+    QCOMPARE(valoresMostrados(kCpf), esperados);
+}
+
+// The window made at start-up serves every consolidation and stays.
+void TesteResumo::janelaPermanenteReaproveitada()
+{
+    DiretorioTeste dir;
+    QWidget principal;
+    TFoResumo* janela = TFoResumo::CriaPermanente(&principal);
+    QCOMPARE(FoResumo(), janela);
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Consolidação dos resultados dos ganhos de capital - R$"));
+    QCOMPARE(janela->findChild<QPlainTextEdit*>("MeTexto")->toPlainText(), TFoResumo::TextoExplicativo());
+    QCOMPARE(valoresMostrados(kCpf).size(), 4);
+    QCOMPARE(janela->Cpf(), kCpf);
+    QCOMPARE(FoResumo(), janela);
+}
+
+QTEST_MAIN(TesteResumo)
+#include "TesteResumo.moc"

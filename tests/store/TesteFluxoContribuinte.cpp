@@ -1,0 +1,259 @@
+// A day with the program: the main window's taxpayer commands from an empty
+// register to two taxpayers created, one opened with its items listed, an
+// item deleted, the consolidation, the taxpayer closed and both deleted.
+#include "ApoioRegistro.h"
+#include "DadosTeste.h"
+#include "MensagensGravadas.h"
+#include "RoteiroModais.h"
+#include "editors/TFoAbGanho.h"
+#include "editors/TGradeItens.h"
+#include "engine/Bens.h"
+#include "engine/TFoResumo.h"
+#include "shell/Configuracao.h"
+#include "shell/Mensagens.h"
+#include "shell/TFoDialGc.h"
+#include "shell/TFoPrincipal.h"
+#include "store/Contribuintes.h"
+#include "store/CriacaoDados.h"
+#include "store/ItensBens.h"
+#include "store/RegistroContribuintes.h"
+#include "store/TFoConfExcl.h"
+#include "store/TFoDialExcl.h"
+#include "store/TFoDialNew.h"
+#include "store/TFoDialOpen.h"
+#include "store/Tabela.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kMaria = QStringLiteral("11144477735");
+const QString kJose = QStringLiteral("52998224725");
+
+// Types into the new-taxpayer dialog and presses OK.
+void preencheNovo(TFoDialNew* d, const QString& cpf, const QString& nome)
+{
+    d->EdCpf()->clear();
+    QTest::keyClicks(d->EdCpf(), cpf);
+    d->EdNome()->setText(nome);
+    QTest::mouseClick(d->findChild<QPushButton*>("BtOk"), Qt::LeftButton);
+}
+
+} // namespace
+
+class TesteFluxoContribuinte : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void umDiaDeTrabalho();
+    void naoAoFecharMantemAberto_data();
+    void naoAoFecharMantemAberto();
+    void fecharAListaFechaOContribuinte();
+
+private:
+    bool habilitado(const char* nome) const { return janela_->Comando(nome)->isEnabled(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<MensagensGravadas> mensagens_;
+    TFoPrincipal* janela_ = nullptr;
+};
+
+void TesteFluxoContribuinte::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    CriaDiretorioDados(dir_.path());
+    DefineDiretorioDados(dir_.path());
+    mensagens_ = std::make_unique<MensagensGravadas>();
+    janela_ = new TFoPrincipal;
+    RoteiroModais roteiro;
+    roteiro.quando<TFoDialGc>([](TFoDialGc* d) { d->accept(); });
+    janela_->Exibe();
+    QVERIFY(QTest::qWaitForWindowExposed(janela_));
+    QTRY_COMPARE(roteiro.pendentes(), 0);
+}
+
+void TesteFluxoContribuinte::cleanupTestCase()
+{
+    delete janela_;
+    LiberaBens();
+    mensagens_.reset();
+}
+
+void TesteFluxoContribuinte::umDiaDeTrabalho()
+{
+    // An empty register: nothing to select, delete or print; Novo works.
+    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid"})
+        QVERIFY2(!habilitado(nome), nome);
+    QVERIFY(habilitado("MiNova") && habilitado("SpeedButton10"));
+
+    // Maria is created and opened at once.
+    {
+        RoteiroModais roteiro;
+        roteiro.quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, kMaria, "MARIA DA SILVA"); });
+        janela_->Comando("MiNova")->trigger();
+        QCOMPARE(roteiro.pendentes(), 0);
+    }
+    QCOMPARE(CpfAberto(), kMaria);
+    QVERIFY(janela_->ContribuinteAberto());
+    QVERIFY(janela_->windowTitle().endsWith("111.444.777-35 MARIA DA SILVA"));
+    QVERIFY(FoAbGanho() && FoAbGanho()->isVisible());
+    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid"})
+        QVERIFY2(habilitado(nome), nome);
+    QVERIFY(janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
+    QVERIFY(!janela_->centralWidget()->isVisible());
+
+    // A taxpayer without items consolidates to zero.
+    {
+        RoteiroModais roteiro;
+        QStringList valores;
+        roteiro.quando<TFoResumo>([&](TFoResumo* r) {
+            for (const char* nome : {"LabImpDev", "LabImpPago", "LabIsento", "LabExclusivo"})
+                valores << r->Valor(nome);
+            r->reject();
+        });
+        janela_->Comando("SBConsolid")->trigger();
+        QCOMPARE(valores, QStringList({"0,00", "0,00", "0,00", "0,00"}));
+    }
+
+    // José next: the open taxpayer is closed first; an invalid and a
+    // repeated CPF are refused on the way.
+    mensagens_->limpa();
+    mensagens_->responde(BotaoSim);
+    {
+        RoteiroModais roteiro;
+        roteiro.quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, "52998224726", "JOSE DE SOUZA"); })
+            .quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, kMaria, "JOSE DE SOUZA"); })
+            .quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, kJose, "JOSE DE SOUZA"); });
+        janela_->Comando("SpeedButton10")->trigger();
+        QCOMPARE(roteiro.pendentes(), 0);
+    }
+    QCOMPARE(mensagens_->textos(), QStringList({"Deseja fechar este demonstrativo e abrir um novo?",
+                                                MontaMensagem(18), MontaMensagem(15)}));
+    QCOMPARE(CpfAberto(), kJose);
+
+    // Maria's items, written meanwhile, show when she is selected.
+    for (int i = 1; i <= 3; ++i)
+        InsereLinha("GC_IMOVE", {{"NR_CPF", kMaria}, {"NR_ITEM", NumeroItem(i)}, {"TX_BEM", "casa " + QString::number(i)}});
+    mensagens_->limpa();
+    mensagens_->responde(BotaoSim);
+    {
+        RoteiroModais roteiro;
+        roteiro.quando<TFoDialOpen>([](TFoDialOpen* d) {
+            d->Grade()->selectRow(1);  // MARIA, after JOSE in name order
+            d->findChild<QPushButton*>("BtOk")->click();
+        });
+        janela_->Comando("MiAbrir")->trigger();
+        QCOMPARE(roteiro.pendentes(), 0);
+    }
+    QCOMPARE(mensagens_->textos(), QStringList{"Deseja fechar este demonstrativo e abrir outro?"});
+    QCOMPARE(CpfAberto(), kMaria);
+    TFoAbGanho* lista = FoAbGanho();
+    QVERIFY(lista);
+    QCOMPARE(lista->Cpf(), kMaria);
+    TGradeItens* imoveis = lista->Grade(TFoAbGanho::Imovel);
+    QCOMPARE(ItensListados(*imoveis), QStringList({"01 casa 1", "02 casa 2", "03 casa 3"}));
+
+    // "Bem Móvel" of the menu shows that page.
+    janela_->Comando("MiBemMovel")->trigger();
+    QCOMPARE(lista->AbaAtual(), int(TFoAbGanho::Movel));
+    janela_->Comando("MiBemImovel")->trigger();
+    QCOMPARE(lista->AbaAtual(), int(TFoAbGanho::Imovel));
+
+    // Item 02 goes; the former 03 takes its number.
+    imoveis->setCurrentCell(1, 1);
+    mensagens_->responde(BotaoSim);
+    lista->Botao("SbEliminarImov")->click();
+    QCOMPARE(ItensListados(*imoveis), QStringList({"01 casa 1", "02 casa 3"}));
+
+    // Closing: the list goes and the window is whole again.
+    janela_->Comando("MiFechar")->trigger();
+    QCOMPARE(CpfAberto(), QString());
+    QCOMPARE(FoAbGanho(), nullptr);
+    QVERIFY(!janela_->ContribuinteAberto());
+    QVERIFY(!habilitado("MiFechar"));
+    QVERIFY(habilitado("MiExcluir"));
+    QVERIFY(!janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
+    QCOMPARE(Imoveis.get(), nullptr);
+
+    // Both go with "&Todos": one question for two.
+    mensagens_->limpa();
+    int perguntas = 0;
+    {
+        RoteiroModais roteiro;
+        roteiro
+            .quando<TFoDialExcl>([](TFoDialExcl* d) {
+                d->Lista()->selectAll();
+                d->BtOk()->click();
+            })
+            .quando<TFoConfExcl>([&](TFoConfExcl* c) {
+                ++perguntas;
+                c->Botao(TFoConfExcl::Todos)->click();
+            });
+        janela_->Comando("MiExcluir")->trigger();
+        QCOMPARE(roteiro.pendentes(), 0);
+    }
+    QCOMPARE(perguntas, 1);
+    QVERIFY(mensagens_->mostradas.isEmpty());
+    QVERIFY(LinhasDoCpf(kMaria).isEmpty());
+    QVERIFY(LinhasDoCpf(kJose).isEmpty());
+    QVERIFY(!habilitado("MiAbrir"));
+    QVERIFY(!habilitado("MiExcluir"));
+}
+
+void TesteFluxoContribuinte::naoAoFecharMantemAberto_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QString>("pergunta");
+    QTest::newRow("selecionar") << "MiAbrir" << "Deseja fechar este demonstrativo e abrir outro?";
+    QTest::newRow("novo") << "MiNova" << "Deseja fechar este demonstrativo e abrir um novo?";
+    QTest::newRow("excluir") << "MiExcluir"
+                             << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?";
+}
+
+// Answering No leaves the taxpayer open and shows no dialog.
+void TesteFluxoContribuinte::naoAoFecharMantemAberto()
+{
+    QFETCH(QString, comando);
+    QFETCH(QString, pergunta);
+    if (!ContribuinteCadastrado(kJose))
+        InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSE DE SOUZA"}});
+    AbreContribuinte(kJose);
+    janela_->AtualizaListaContribuintes();
+    mensagens_->limpa();
+    mensagens_->responde(BotaoNao);
+    janela_->Comando(comando)->trigger();
+    QCOMPARE(mensagens_->textos(), QStringList{pergunta});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(CpfAberto(), kJose);
+    QVERIFY(FoAbGanho());
+    janela_->FecharDeclaracaoClick();
+}
+
+// Closing the list by its close box closes the taxpayer too.
+void TesteFluxoContribuinte::fecharAListaFechaOContribuinte()
+{
+    if (!ContribuinteCadastrado(kJose))
+        InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSE DE SOUZA"}});
+    AbreContribuinte(kJose);
+    FoAbGanho()->close();
+    QTRY_COMPARE(CpfAberto(), QString());
+    QVERIFY(!janela_->ContribuinteAberto());
+    // Opening again makes a new list.
+    AbreContribuinte(kJose);
+    QVERIFY(FoAbGanho());
+    QCOMPARE(FoAbGanho()->Cpf(), kJose);
+    janela_->FecharDeclaracaoClick();
+}
+
+QTEST_MAIN(TesteFluxoContribuinte)
+#include "TesteFluxoContribuinte.moc"
