@@ -6,35 +6,42 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 SeletorPasta::SeletorPasta(QWidget* pai)
     : QWidget(pai)
-    , caminho_(new QLineEdit(this))
+    , caminho_(new QLabel(this))
     , escolhe_(new QPushButton(QStringLiteral("&Procurar..."), this))
 {
     setObjectName("DirLbBackup");
-    caminho_->setObjectName("EdPasta");
-    caminho_->setReadOnly(true);
-    // The path is shown, not typed: the focus goes to the button.
-    caminho_->setFocusPolicy(Qt::NoFocus);
+    caminho_->setObjectName("LaPasta");
+    caminho_->setFrameShape(QFrame::StyledPanel);
+    caminho_->setFrameShadow(QFrame::Sunken);
+    caminho_->setBackgroundRole(QPalette::Base);
+    caminho_->setAutoFillBackground(true);
+    caminho_->setMargin(3);
+    caminho_->setMinimumWidth(0);
+    caminho_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     escolhe_->setObjectName("BtProcurar");
     escolhe_->setAutoDefault(false);
     connect(escolhe_, &QPushButton::clicked, this, &SeletorPasta::Escolhe);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* botao = new QHBoxLayout;
+    botao->addStretch(1);
+    botao->addWidget(escolhe_);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(caminho_, 1);
-    layout->addWidget(escolhe_);
+    layout->addWidget(caminho_);
+    layout->addLayout(botao);
 }
 
 void SeletorPasta::DefinePasta(const QString& pasta)
 {
     pasta_ = QDir::cleanPath(pasta);
-    caminho_->setText(QDir::toNativeSeparators(pasta_));
-    caminho_->setToolTip(caminho_->text());
-    caminho_->setCursorPosition(0);
+    caminho_->setToolTip(QDir::toNativeSeparators(pasta_));
+    MostraCaminho();
 }
 
 bool SeletorPasta::Escolhe()
@@ -50,4 +57,17 @@ bool SeletorPasta::Escolhe()
     DefinePasta(info.absoluteFilePath());
     emit pastaMudou(pasta_);
     return true;
+}
+
+void SeletorPasta::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    MostraCaminho();
+}
+
+void SeletorPasta::MostraCaminho()
+{
+    const int largura = caminho_->contentsRect().width() - 2 * caminho_->margin();
+    caminho_->setText(caminho_->fontMetrics().elidedText(QDir::toNativeSeparators(pasta_), Qt::ElideMiddle,
+                                                         std::max(largura, 0)));
 }

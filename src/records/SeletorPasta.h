@@ -5,7 +5,7 @@
 // selecionada está vazia" and the earlier folder stays.
 #include <QWidget>
 
-class QLineEdit;
+class QLabel;
 class QPushButton;
 
 class SeletorPasta : public QWidget {
@@ -24,8 +24,14 @@ public:
 signals:
     void pastaMudou(const QString& pasta);
 
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
+    // A long path keeps its start and its end, the folder's own name.
+    void MostraCaminho();
+
     QString pasta_;
-    QLineEdit* caminho_;
+    QLabel* caminho_;
     QPushButton* escolhe_;
 };

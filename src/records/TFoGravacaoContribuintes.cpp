@@ -17,7 +17,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The list in characters: CPF, two blanks and a name of up to 60.
+constexpr int kLarguraLista = 48;
+constexpr int kLarguraMaximaLista = 76;
+
+} // namespace
 
 TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget* pai)
     : QDialog(pai)
@@ -40,7 +52,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     fixa.setPointSize(lista_->font().pointSize());
     lista_->setFont(fixa);
     const QFontMetrics fm(fixa);
-    lista_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('M')) * 48, fm.height() * 12);
+    lista_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('M')) * kLarguraLista, fm.height() * 12);
     rotuloLista->setBuddy(lista_);
     auto* colunaLista = new QVBoxLayout(esquerda);
     colunaLista->addWidget(rotuloLista);
@@ -81,10 +93,16 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
 void TFoGravacaoContribuintes::AtualizaLista()
 {
     lista_->clear();
+    int maisLonga = 0;
     for (const Contribuinte& c : ListaContribuintes()) {
         auto* linha = new QListWidgetItem(TextoDaLinha(c), lista_);
         linha->setData(Qt::UserRole, c.cpf);
+        maisLonga = std::max(maisLonga, int(linha->text().size()));
     }
+    // Wide enough for the longest name, as far as a screen allows.
+    const int caracteres = std::clamp(maisLonga + 2, kLarguraLista, kLarguraMaximaLista);
+    lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * caracteres
+                            + lista_->verticalScrollBar()->sizeHint().width() + 2 * lista_->frameWidth());
     grava_->setEnabled(false);
 }
 
@@ -96,7 +114,9 @@ QString TFoGravacaoContribuintes::CpfDaLinha(int linha) const
 
 void TFoGravacaoContribuintes::ListBox1Click()
 {
-    grava_->setEnabled(!lista_->selectedItems().isEmpty());
+    // While the walk runs, entries are deselected one by one; the button
+    // stays off until it ends.
+    grava_->setEnabled(!gravando_ && !lista_->selectedItems().isEmpty());
 }
 
 void TFoGravacaoContribuintes::BtCopiaClick()
@@ -108,10 +128,14 @@ void TFoGravacaoContribuintes::BtCopiaClick()
     if (escolhidas.isEmpty())
         return;
     grava_->setEnabled(false);
-    const bool completo = PercorreGravacoes(
-        int(escolhidas.size()),
-        [&](int i) { return Gravar(escolhidas[i]->data(Qt::UserRole).toString()); },
-        [&](int i) { escolhidas[i]->setSelected(false); });
+    bool completo = false;
+    {
+        const QScopedValueRollback<bool> gravando(gravando_, true);
+        completo = PercorreGravacoes(
+            int(escolhidas.size()),
+            [&](int i) { return Gravar(escolhidas[i]->data(Qt::UserRole).toString()); },
+            [&](int i) { escolhidas[i]->setSelected(false); });
+    }
     if (completo)
         MostraInformacao(textos_.sucesso);
     else

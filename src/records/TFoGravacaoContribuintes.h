@@ -55,4 +55,5 @@ private:
     QListWidget* lista_;
     SeletorPasta* pasta_;
     QPushButton* grava_;
+    bool gravando_ = false;
 };

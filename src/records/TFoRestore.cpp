@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -33,7 +34,7 @@ TFoRestore::TFoRestore(QWidget* pai)
     auto* esquerda = new QGroupBox(this);
     auto* rotuloPasta = new QLabel(QStringLiteral("Selecione unidade e\npasta de origem."), esquerda);
     const QFontMetrics fm(font());
-    pasta_->setMinimumWidth(fm.horizontalAdvance(QLatin1Char('M')) * 24);
+    pasta_->setMinimumWidth(fm.horizontalAdvance(QLatin1Char('M')) * 20);
     auto* colunaPasta = new QVBoxLayout(esquerda);
     colunaPasta->addWidget(rotuloPasta);
     colunaPasta->addWidget(pasta_);
@@ -43,7 +44,12 @@ TFoRestore::TFoRestore(QWidget* pai)
     auto* rotuloArquivos = new QLabel(QStringLiteral("Selecione os arquivos cujos\ndados deseja restaurar."), direita);
     arquivos_->setObjectName("FileListBox1");
     arquivos_->setSelectionMode(QAbstractItemView::MultiSelection);
-    arquivos_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('M')) * 34, fm.height() * 12);
+    // The longest name the list shows, whole, beside a small file icon.
+    arquivos_->setIconSize(QSize(16, 16));
+    arquivos_->setMinimumSize(fm.horizontalAdvance(QStringLiteral("00000000000-ZELT-2010-2010-EXPORTA-TALU-2011.DEC"))
+                                  + 16 + 3 * fm.horizontalAdvance(QLatin1Char('M'))
+                                  + arquivos_->verticalScrollBar()->sizeHint().width(),
+                              fm.height() * 12);
     rotuloArquivos->setBuddy(arquivos_);
     auto* colunaArquivos = new QVBoxLayout(direita);
     colunaArquivos->addWidget(rotuloArquivos);

@@ -9,13 +9,17 @@
 #include "../shell/ApoioJanelas.h"
 #include "records/CopiaSeguranca.h"
 #include "records/Exportacao.h"
+#include "records/Restauracao.h"
 #include "records/SeletorPasta.h"
 #include "records/TFoAbArquivo.h"
 #include "records/TFoBackup.h"
 #include "records/TFoExporta.h"
 #include "records/TFoRestore.h"
 #include "shell/TFoPrincipal.h"
+#include "store/AcessoTabelas.h"
 #include "store/Contribuintes.h"
+#include "store/Tabela.h"
+#include "verify/VerificaPendencias.h"
 
 #include <QDir>
 #include <QLabel>
@@ -179,20 +183,36 @@ void TesteJanelasRegistros::exportacaoComErrosNaoGrava()
     QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{0, 1}));
 }
 
+// Warnings do not stop the export; their number goes into the header.
 void TesteJanelasRegistros::exportacaoComAvisosGrava()
 {
+    const QString cpf = QStringLiteral("38861484670");
     MensagensGravadas mensagens;
+    QCOMPARE(RestauraArquivo(ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK")), SituacaoRestauracao::Restaurado);
+    {
+        // A street without a number is a warning.
+        TTabela imove;
+        AbreTabela(imove, "GC_IMOVE", {}, "NR_CPF = '" + cpf + "' AND NR_ITEM = '01'");
+        imove.edita();
+        imove.campo("NR_NUMERO").defineTexto({});
+        imove.grava();
+    }
+    const ResultadoVerificacao verificacao = VerificaPendencias(cpf, false);
+    QCOMPARE(int(verificacao.codigo), int(VerificacaoComAvisos));
+    mensagens.limpa();
+
     TFoExporta janela;
     janela.show();
     janela.DirLbBackup()->DefinePasta(pasta_->path());
-    Seleciona(janela.ListBox1(), {0, 2});
+    Seleciona(janela.ListBox1(), {0, 3});
+    QCOMPARE(janela.CpfDaLinha(3), cpf);
     janela.BtGrava()->click();
     QCOMPARE(mensagens.textos(), QStringList{"Gravação realizada com sucesso"});
     QCOMPARE(mensagens.mostradas.last().tipo, TipoCaixa::Informacao);
     QVERIFY(Selecionadas(janela.ListBox1()).isEmpty());
     QVERIFY(!janela.BtGrava()->isEnabled());
-    const QByteArray header = Linhas(LeBytes(NomeArquivoExportacao(pasta_->path(), "52998224725"))).value(0);
-    QCOMPARE(header.mid(134, 2), QByteArray("EX"));
+    const QByteArray header = Linhas(LeBytes(NomeArquivoExportacao(pasta_->path(), cpf))).value(0);
+    QCOMPARE(header.mid(134, 8), "EX000" + QByteArray::number(verificacao.avisos).rightJustified(3, '0'));
     QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files).size(), 2);
 }
 
