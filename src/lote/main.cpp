@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 
@@ -15,8 +16,11 @@ void mostraAjuda(QTextStream& out)
         << "Executa as tarefas do Zelt 2010 sem janelas.\n"
         << "Sem --dados, o diretório de dados é o indicado em ZELT2010.INI.\n\n"
         << "Comandos:\n";
+    qsizetype largura = 0;
     for (const auto& c : ComandosLote())
-        out << "  " << c.uso.leftJustified(34) << c.descricao << "\n";
+        largura = std::max(largura, c.uso.size());
+    for (const auto& c : ComandosLote())
+        out << "  " << c.uso.leftJustified(largura + 2) << c.descricao << "\n";
 }
 
 } // namespace
