@@ -2,25 +2,18 @@
 // export and the printing walk a taxpayer: every item of a taxpayer with 99
 // items of each kind, each a 2010 instalment sale with twelve receipts (and,
 // for real estate, yearly and monthly cost breakdowns).
+#include "ApoioBench.h"
 #include "DadosTeste.h"
 #include "editors/CarregadorItem.h"
 #include "editors/EstadoItem.h"
 #include "shell/Configuracao.h"
 #include "store/Transacao.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <clocale>
 
 namespace {
 
 const QString kCpf = QStringLiteral("52998224725");
-constexpr int kItens = 99;
-
-QString DoisDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 void Breakdowns(const QString& item)
 {
@@ -37,19 +30,12 @@ void PreencheContribuinte()
     const QVariantMap venda{{"IN_PRAZO", "S"}, {"IN_P1", "S"}, {"IN_REFORMA", "S"}, {"DT_AQUIS", "05/02/1984"},
                             {"DT_ALIEN", "03/01/2010"}, {"VR_ALIEN", 310000.00}, {"VR_PAGO", 80000.00},
                             {"IN_ESPECIE", "Q"}};
-    for (int i = 1; i <= kItens; ++i) {
-        const QString item = DoisDigitos(i);
-        InsereImovel(kCpf, item, venda);
-        InsereMovel(kCpf, item, venda);
-        InsereParticipacao(kCpf, item, venda);
-        Breakdowns(item);
-        InsereLinha("GC_QUOTA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"CD_ESPECIE", 3}, {"QT_ALIEN", 800},
-                                 {"VR_PONDER", 100.00}});
-        for (const char* natureza : {"1", "2", "3"})
-            for (int mes = 1; mes <= 12; ++mes)
-                InsereReceita(kCpf, natureza, item, DoisDigitos(mes),
-                              {{"VR_RECEB", 25000.00}, {"VR_IMPPAGO", 80.00}, {"VR_IMP_RENDA_FONTE", 5.00}});
-    }
+    InsereItensComReceitas(kCpf, venda, {{"VR_RECEB", 25000.00}, {"VR_IMPPAGO", 80.00}, {"VR_IMP_RENDA_FONTE", 5.00}},
+                           [](const QString& item) {
+                               Breakdowns(item);
+                               InsereLinha("GC_QUOTA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"CD_ESPECIE", 3},
+                                                        {"QT_ALIEN", 800}, {"VR_PONDER", 100.00}});
+                           });
     transacao.confirma();
 }
 
@@ -62,7 +48,7 @@ void CarregaEDescarrega(benchmark::State& state)
     auto estado = CriaEstadoItem(int(state.range(0)));
     int item = 0;
     for (auto _ : state) {
-        item = item % kItens + 1;
+        item = item % kItensPorEspecie + 1;
         estado->CarregaItem(kCpf, DoisDigitos(item));
         benchmark::DoNotOptimize(estado->Rotulo(QStringLiteral("LaTotImpDev")));
         estado->DescarregaItem();
@@ -71,18 +57,11 @@ void CarregaEDescarrega(benchmark::State& state)
     state.SetLabel(std::string("tempo por item: ") + kEspecies[state.range(0)]);
 }
 
-BENCHMARK(CarregaEDescarrega)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3 * kItens);
+BENCHMARK(CarregaEDescarrega)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3 * kItensPorEspecie);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    DiretorioTeste dados;
-    PreencheContribuinte();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RodaBenchmarks(argc, argv, PreencheContribuinte);
 }

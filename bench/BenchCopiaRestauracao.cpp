@@ -1,5 +1,6 @@
 // Time to write the backup copy of a large taxpayer (99 items of each kind,
 // 12 receipts each) and to restore it over the stored one.
+#include "ApoioBench.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
 #include "records/CopiaSeguranca.h"
@@ -7,10 +8,8 @@
 #include "shell/Configuracao.h"
 #include "store/Transacao.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <clocale>
 
 namespace {
 
@@ -22,17 +21,7 @@ void InsereContribuinteGrande()
     InsereLinha("CONTRIBU", {{"NR_CPF", kCpf}, {"NM_NOME", "CONTRIBUINTE COM MUITOS BENS"}});
     const QVariantMap aPrazo{{"IN_PRAZO", "S"}, {"DT_ALIEN", "20/01/2010"}, {"VR_ALIEN", 150000.00},
                              {"VR_PAGO", 90000.00}, {"TX_BEM", "BEM VENDIDO EM PRESTAÇÕES"}};
-    for (int n = 1; n <= 99; ++n) {
-        const QString item = QString::number(n).rightJustified(2, u'0');
-        InsereImovel(kCpf, item, aPrazo);
-        InsereMovel(kCpf, item, aPrazo);
-        InsereParticipacao(kCpf, item, aPrazo);
-        QList<Receita> receitas;
-        for (int mes = 1; mes <= 12; ++mes)
-            receitas << Receita{QString::number(mes).rightJustified(2, u'0'), {{"VR_RECEB", 12500.00}, {"PC_DIFER", 40.0}}};
-        for (const char* natureza : {"1", "2", "3"})
-            InsereReceitas(kCpf, natureza, item, receitas);
-    }
+    InsereItensComReceitas(kCpf, aPrazo, {{"VR_RECEB", 12500.00}, {"PC_DIFER", 40.0}});
     transacao.confirma();
 }
 
@@ -63,12 +52,5 @@ BENCHMARK(Restauracao)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    DiretorioTeste dados;
-    InsereContribuinteGrande();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RodaBenchmarks(argc, argv, InsereContribuinteGrande);
 }

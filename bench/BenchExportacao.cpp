@@ -2,6 +2,7 @@
 // kind, 12 receipts each, every real-estate item with a monthly cost
 // breakdown), and to restore that file over the stored taxpayer. Every
 // item is loaded once per type of line it has, as its editor loads it.
+#include "ApoioBench.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
 #include "records/Exportacao.h"
@@ -9,21 +10,12 @@
 #include "shell/Configuracao.h"
 #include "store/Transacao.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <clocale>
 
 namespace {
 
 const QString kCpf = QStringLiteral("11144477735");
-constexpr int kItens = 99;
-constexpr int kMeses = 12;
-
-QString DoisDigitos(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
 
 void InsereContribuinte()
 {
@@ -32,19 +24,10 @@ void InsereContribuinte()
     const QVariantMap venda{{"IN_PRAZO", "S"}, {"DT_AQUIS", "15/04/1995"}, {"DT_ALIEN", "10/01/2010"},
                             {"VR_ALIEN", 240000.00}, {"VR_PAGO", 120000.00}, {"IN_REFORMA", "S"},
                             {"TX_BEM", "IMÓVEL, VEÍCULO OU QUOTAS VENDIDOS EM DOZE PRESTAÇÕES"}};
-    for (int n = 1; n <= kItens; ++n) {
-        const QString item = DoisDigitos(n);
-        InsereImovel(kCpf, item, venda);
-        InsereMovel(kCpf, item, venda);
-        InsereParticipacao(kCpf, item, venda);
+    InsereItensComReceitas(kCpf, venda, {{"VR_RECEB", 20000.00}, {"PC_DIFER", 50.0}}, [](const QString& item) {
         InsereLinha("GC_REFORMA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", "1999"}, {"NR_MES", "06"},
                                    {"VR_PARCELA", 20000.00}, {"VR_RED60", 1500.00}, {"VR_RED35", 300.00}});
-        QList<Receita> receitas;
-        for (int mes = 1; mes <= kMeses; ++mes)
-            receitas << Receita{DoisDigitos(mes), {{"VR_RECEB", 20000.00}, {"PC_DIFER", 50.0}}};
-        for (const char* natureza : {"1", "2", "3"})
-            InsereReceitas(kCpf, natureza, item, receitas);
-    }
+    });
     transacao.confirma();
 }
 
@@ -75,12 +58,5 @@ BENCHMARK(RestauracaoDaExportacao)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    DiretorioTeste dados;
-    InsereContribuinte();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RodaBenchmarks(argc, argv, InsereContribuinte);
 }

@@ -12,13 +12,13 @@
 #include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/TFoPrincipal.h"
+#include "shell/TrataEnter.h"
 #include "store/AcessoTabelas.h"
 #include "store/ErroBanco.h"
 #include "store/ItensBens.h"
 #include "store/RegistroContribuintes.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
-#include "store/TrataEnter.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "engine/TFoResumo.h"
 
 #include "engine/Bens.h"
+#include "shell/CentraNaTela.h"
 #include "shell/Convencoes.h"
-#include "store/CentraNaTela.h"
-#include "store/TrataEnter.h"
+#include "shell/TrataEnter.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -1,10 +1,9 @@
 #include "engine/Bens.h"
+#include "lote/ArgumentosCpfs.h"
 #include "lote/ComandoLote.h"
 #include "shell/Configuracao.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
-
-#include <QRegularExpression>
 
 // The consolidation of one taxpayer, as the annual declaration takes it:
 // tax due, tax paid, exempt income and income under exclusive taxation.
@@ -13,8 +12,7 @@ ComandoLote ComandoConsolidar()
     return {"consolidar", "consolidar CPF",
             "mostra os quatro totais da consolidação do contribuinte",
             true, [](const QStringList& args, ContextoLote& ctx) {
-                static const QRegularExpression onzeDigitos(QStringLiteral("^[0-9]{11}$"));
-                if (args.size() != 1 || !onzeDigitos.match(args.first()).hasMatch()) {
+                if (args.size() != 1 || !EhCpfDoLote(args.first())) {
                     ctx.erros << "uso: zelt2010-lote consolidar CPF (onze algarismos)\n";
                     return 2;
                 }

@@ -1,9 +1,8 @@
+#include "lote/ArgumentosCpfs.h"
 #include "lote/ComandoLote.h"
 #include "records/Exportacao.h"
 #include "records/ServicoMensagensLote.h"
 #include "shell/Configuracao.h"
-
-#include <QRegularExpression>
 
 // The export for the annual declaration of taxpayers, one file per CPF, as
 // "zelt2010 SAVE CPF" writes it: the verification runs silently and its
@@ -15,28 +14,16 @@ ComandoLote ComandoExportar()
     return {"exportar", "exportar CPF... [--destino DIR]",
             "grava o arquivo de exportação para a declaração de cada CPF (padrão: pasta exporta do programa)", true,
             [](const QStringList& args, ContextoLote& ctx) {
-                static const QRegularExpression onzeDigitos(QStringLiteral("^[0-9]{11}$"));
-                QStringList cpfs;
-                QString destino;
-                bool valido = true;
-                for (qsizetype i = 0; i < args.size() && valido; ++i) {
-                    if (args[i] == u"--destino" && i + 1 < args.size())
-                        destino = args[++i];
-                    else if (onzeDigitos.match(args[i]).hasMatch())
-                        cpfs << args[i];
-                    else
-                        valido = false;
-                }
-                if (!valido || cpfs.isEmpty()) {
+                const std::optional<ArgumentosCpfs> lidos = LeCpfsEDestino(args, QString());
+                if (!lidos) {
                     ctx.erros << "uso: zelt2010-lote exportar CPF... [--destino DIR] (CPF com onze algarismos)\n";
                     return 2;
                 }
-                if (destino.isEmpty())
-                    destino = DiretorioExportaPrograma();
+                const QString destino = lidos->destino.isEmpty() ? DiretorioExportaPrograma() : lidos->destino;
                 DefineDiretorioDados(ctx.diretorioDados);
                 ServicoMensagensLote mensagens(ctx.erros);
                 bool todos = true;
-                for (const QString& cpf : cpfs) {
+                for (const QString& cpf : lidos->cpfs) {
                     const SituacaoExportacao situacao = ExportaContribuinte(cpf, destino);
                     if (situacao == SituacaoExportacao::NaoEncontrado)
                         ctx.erros << "Contribuinte " << cpf << " não encontrado: nada foi gravado\n";

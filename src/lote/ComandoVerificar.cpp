@@ -1,9 +1,8 @@
+#include "lote/ArgumentosCpfs.h"
 #include "lote/ComandoLote.h"
 #include "shell/Configuracao.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/VerificaPendencias.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -19,8 +18,7 @@ ComandoLote ComandoVerificar()
     return {"verificar", "verificar CPF",
             "verifica as pendências do contribuinte (código de saída: 0 a 4)", true,
             [](const QStringList& args, ContextoLote& ctx) {
-                static const QRegularExpression onzeDigitos(QStringLiteral("^[0-9]{11}$"));
-                if (args.size() != 1 || !onzeDigitos.match(args.first()).hasMatch()) {
+                if (args.size() != 1 || !EhCpfDoLote(args.first())) {
                     ctx.erros << "uso: zelt2010-lote verificar CPF (onze algarismos)\n";
                     return kUsoIncorreto;
                 }

@@ -1,16 +1,9 @@
 #include "records/CopiaSeguranca.h"
 
-#include "records/EscopoHashArquivo.h"
-#include "records/ErroRegistro.h"
-#include "records/TArquivoGravacao.h"
-#include "records/TOldHash.h"
+#include "records/MolduraArquivo.h"
 #include "records/TRegContribu.h"
-#include "records/TRegHeader.h"
-#include "records/TRegTrailler.h"
 #include "records/TiposRegistro.h"
 #include "shell/ServicoMensagens.h"
-#include "shell/Textos.h"
-#include "shell/ValidacaoDocumentos.h"
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
 
@@ -18,29 +11,12 @@
 
 namespace {
 
-constexpr int kTamanhoCpf = 11;
-
-void GravaLinha(TRegistroGeracao& registro)
+// Header, taxpayer, every statement row, trailer.
+void EscreveCopia(const QString& cpf, QIODevice& f)
 {
-    registro.CalculaControle();
-    registro.Acrescenta();
-}
-
-// Header, taxpayer, every statement row, trailer; then the file is saved.
-void EscreveCopia(const QString& cpf, TArquivoGravacao& arquivo)
-{
-    EscopoHashArquivo hash;
-    QIODevice& f = arquivo.Dispositivo();
-    TTabela tabela(QStringLiteral("Tabela"));
-    AbreTabelaDoTipo(tabela, cpf, kTipoContribuinte);
-    if (tabela.vazia())
-        FalhaRegistro(QStringLiteral("Contribuinte %1 não encontrado").arg(FormataCpfCnpj(cpf)));
-
-    TRegHeader header(f, -1);
-    TRegTrailler trailler(f, -1);
-    header.CarregaDaTabela(tabela);
-    header.AtribuiTexto(QStringLiteral("CD_FINALIDADE"), QStringLiteral("BK"));
-    GravaLinha(header);
+    MolduraArquivo moldura(cpf, f, QStringLiteral("BK"));
+    TTabela& tabela = moldura.Tabela();
+    GravaLinha(moldura.Header());
 
     TRegContribu contribuinte(f, -1);
     contribuinte.CarregaDaTabela(tabela);
@@ -58,27 +34,7 @@ void EscreveCopia(const QString& cpf, TArquivoGravacao& arquivo)
     }
     FechaTabela(tabela);
 
-    trailler.AtribuiNumero(QStringLiteral("NR_CPF"), cpf.toDouble());
-    trailler.AtribuiNumero(QStringLiteral("NR_HASH"), HashArquivo->ObtemHash());
-    GravaLinha(trailler);
-    // The platform's own reason means little to the user: the failure
-    // message that follows names the file.
-    if (!arquivo.Conclui())
-        Aborta();
-}
-
-// True when written; otherwise the reason was shown.
-bool TentaEscrever(const QString& cpf, TArquivoGravacao& arquivo)
-{
-    try {
-        EscreveCopia(cpf, arquivo);
-        return true;
-    } catch (const ErroRegistro&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    } catch (const AbortoSilencioso&) {
-    }
-    return false;
+    moldura.GravaTrailler();
 }
 
 } // namespace
@@ -90,22 +46,8 @@ QString NomeArquivoCopia(const QString& diretorio, const QString& cpf)
 
 ResultadoGravacao GravaCopiaSeguranca(const QString& cpf, const QString& diretorio)
 {
-    // The CPF names the file: nothing but its eleven digits may reach the path.
-    if (cpf.size() != kTamanhoCpf || !SoDigitos(cpf)) {
-        MostraErro(QStringLiteral("CPF inválido: ") + cpf);
-        return ResultadoGravacao::Parar;
-    }
-    TArquivoGravacao arquivo(NomeArquivoCopia(diretorio, cpf));
-    if (!arquivo.SomenteLeitura()) {
-        if (arquivo.EspacoInsuficiente()) {
-            if (PerguntaDiscoCheio() == ResultadoGravacao::Repetir)
-                return ResultadoGravacao::Repetir;
-        } else if (TentaEscrever(cpf, arquivo)) {
-            return ResultadoGravacao::Continuar;
-        }
-    }
-    AvisaArquivoNaoSalvo(arquivo.NomeExibido());
-    return ResultadoGravacao::Parar;
+    return GravaArquivoContribuinte(cpf, NomeArquivoCopia(diretorio, cpf), ArquivoSomenteLeitura::Mantem,
+                                    [&cpf](QIODevice& f) { EscreveCopia(cpf, f); });
 }
 
 bool GravaCopias(const QStringList& cpfs, const QString& diretorio)

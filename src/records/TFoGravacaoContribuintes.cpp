@@ -5,8 +5,8 @@
 #include "shell/ContextoAjuda.h"
 #include "shell/JanelaAjuda.h"
 #include "shell/ServicoMensagens.h"
+#include "shell/TrataEnter.h"
 #include "store/Contribuintes.h"
-#include "store/TrataEnter.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

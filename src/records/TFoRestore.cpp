@@ -4,7 +4,7 @@
 #include "records/SeletorPasta.h"
 #include "shell/ContextoAjuda.h"
 #include "shell/JanelaAjuda.h"
-#include "store/TrataEnter.h"
+#include "shell/TrataEnter.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

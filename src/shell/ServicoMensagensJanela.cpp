@@ -1,5 +1,6 @@
 #include "shell/ServicoMensagensJanela.h"
 
+#include "shell/CentraNaTela.h"
 #include "shell/Configuracao.h"
 #include "shell/JanelaAjuda.h"
 
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -66,6 +68,25 @@ private:
     QList<QCursor> retirados_;
 };
 
+// While a taxpayer is open the main window is no more than a menu and a tool
+// bar: a box centred on it would hang from the top edge of the screen. A box
+// whose owner is too short to hold it goes to the middle of the screen
+// instead, still owned by it so it stays modal to it.
+class CaixaMensagem : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        // Gives the box its final size and places it on its owner.
+        QMessageBox::showEvent(evento);
+        const QWidget* dono = parentWidget();
+        if (!evento->spontaneous() && dono && dono->window()->frameGeometry().height() < frameGeometry().height())
+            CentraNaTela(this);
+    }
+};
+
 } // namespace
 
 QWidget* ProximoControleFocavel(QWidget* form, QWidget* ativo)
@@ -108,7 +129,7 @@ int ServicoMensagensJanela::mostra(const PedidoMensagem& pedido)
         ProximoControleFocavel(form, ativo)->setFocus(Qt::OtherFocusReason);
 
     QWidget* pai = form ? form : QApplication::activeWindow();
-    QMessageBox caixa(pai);
+    CaixaMensagem caixa(pai);
     caixa.setIcon(iconeDe(pedido.tipo));
     caixa.setWindowTitle(pedido.titulo.isEmpty() ? QApplication::applicationName() : pedido.titulo);
     caixa.setText(pedido.texto);

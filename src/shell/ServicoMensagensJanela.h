@@ -5,7 +5,9 @@
 // When the request names a form, the focus leaves the form's active control
 // while the box is up, and after a warning that control is stored in
 // ControleAFocar so the idle handler gives it back. Any wait cursor is
-// lifted while the box waits for the user.
+// lifted while the box waits for the user. A box whose owner is too short
+// to hold it (the main window while a taxpayer is open) goes to the middle
+// of the screen.
 #include "shell/ServicoMensagens.h"
 
 class QMessageBox;

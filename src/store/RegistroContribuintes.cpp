@@ -2,10 +2,10 @@
 
 #include "editors/TFoAbGanho.h"
 #include "engine/Bens.h"
+#include "shell/CentraNaTela.h"
 #include "shell/Mensagens.h"
 #include "shell/TFoPrincipal.h"
 #include "shell/Utilitarios.h"
-#include "store/CentraNaTela.h"
 #include "store/Contribuintes.h"
 #include "store/ErroBanco.h"
 #include "store/TFoDialExcl.h"

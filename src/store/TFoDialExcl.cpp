@@ -1,10 +1,10 @@
 #include "store/TFoDialExcl.h"
 
+#include "shell/BotoesDialogo.h"
 #include "shell/Textos.h"
-#include "store/BotoesDialogo.h"
+#include "shell/TrataEnter.h"
 #include "store/Contribuintes.h"
 #include "store/TFoConfExcl.h"
-#include "store/TrataEnter.h"
 
 #include <QApplication>
 #include <QFontDatabase>

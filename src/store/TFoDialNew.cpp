@@ -1,12 +1,12 @@
 #include "store/TFoDialNew.h"
 
+#include "shell/BotoesDialogo.h"
 #include "shell/Mensagens.h"
+#include "shell/TrataEnter.h"
 #include "shell/Utilitarios.h"
 #include "store/AcessoTabelas.h"
-#include "store/BotoesDialogo.h"
 #include "store/Contribuintes.h"
 #include "store/Tabela.h"
-#include "store/TrataEnter.h"
 
 #include <QApplication>
 #include <QFormLayout>

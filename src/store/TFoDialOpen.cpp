@@ -1,9 +1,9 @@
 #include "store/TFoDialOpen.h"
 
+#include "shell/BotoesDialogo.h"
 #include "shell/Textos.h"
-#include "store/BotoesDialogo.h"
+#include "shell/TrataEnter.h"
 #include "store/Contribuintes.h"
-#include "store/TrataEnter.h"
 
 #include <QHeaderView>
 #include <QDialogButtonBox>
@@ -42,7 +42,7 @@ TFoDialOpen::TFoDialOpen(QWidget* pai)
     grade_->horizontalHeader()->setHighlightSections(false);
     const QFontMetrics fm(grade_->font());
     grade_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("000.000.000-00")) + 24);
-    grade_->setMinimumSize(fm.averageCharWidth() * 70, fm.height() * 14);
+    grade_->setMinimumSize(fm.averageCharWidth() * 90, fm.height() * 14);
 
     const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&OK"), kContextoSelecionar);
     btOk_ = botoes.ok;

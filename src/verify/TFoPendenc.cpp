@@ -1,5 +1,6 @@
 #include "verify/TFoPendenc.h"
 
+#include "shell/CentraNaTela.h"
 #include "shell/ContextoAjuda.h"
 #include "shell/Erros.h"
 #include "shell/JanelaAjuda.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -113,17 +113,13 @@ void TFoPendenc::mostraTotais(int erros, int avisos)
     totalAvisos_->setText(TextoTotal(avisos));
 }
 
-// Below the main window's menu, centred on it.
+// In the middle of the screen, like the program's other dialogs: the main
+// window is only a menu and a tool bar while a taxpayer is open.
 void TFoPendenc::posiciona()
 {
     const double escala = logicalDpiY() / 96.0;
     resize(int(640 * escala), int(373 * escala));
-    const TFoPrincipal* principal = FoPrincipal();
-    if (!principal)
-        return;
-    const QRect moldura = principal->frameGeometry();
-    const int naoCliente = moldura.height() - principal->height() + principal->menuBar()->height();
-    move(moldura.x() + moldura.width() / 2 - width() / 2, moldura.y() + 2 * naoCliente);
+    CentraNaTela(this);
 }
 
 void TFoPendenc::showEvent(QShowEvent* evento)

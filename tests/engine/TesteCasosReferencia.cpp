@@ -3,40 +3,19 @@
 // cent, through the engine and through `zelt2010-lote consolidar`.
 #include "DadosTeste.h"
 #include "FigurasResultado.h"
+#include "LeituraCasos.h"
 #include "engine/Bens.h"
 #include "shell/Configuracao.h"
 #include "shell/Convencoes.h"
-#include "store/Transacao.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
-
-QJsonObject LeCaso(const QString& arquivo)
-{
-    QFile f(QStringLiteral(ZELT_CASOS_DIR) + QLatin1Char('/') + arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-void CarregaTabelas(const QJsonObject& tabelas)
-{
-    Transacao transacao(DiretorioDados());
-    for (auto t = tabelas.begin(); t != tabelas.end(); ++t)
-        for (const QJsonValue& linha : t.value().toArray())
-            InsereLinha(t.key(), linha.toObject().toVariantMap());
-    transacao.confirma();
-}
 
 std::unique_ptr<TResultadosItem> ResultadoDaEspecie(const QString& especie, const QString& cpf)
 {
@@ -169,14 +148,6 @@ TEST_P(CasosReferencia, ComandoConsolidar)
     for (const char* campo : {"ImpostoDevido", "ImpostoPago", "IsentoItens", "Tributavel"})
         esperado += FormataValor(t.value(campo).toDouble(), 2) + QLatin1Char('\n');
     EXPECT_EQ(QString::fromUtf8(lote.readAllStandardOutput()), esperado);
-}
-
-std::vector<std::string> ArquivosCasos()
-{
-    std::vector<std::string> nomes;
-    for (const QString& n : QDir(QStringLiteral(ZELT_CASOS_DIR)).entryList({"*.json"}, QDir::Files, QDir::Name))
-        nomes.push_back(n.toStdString());
-    return nomes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CasosReferencia, ::testing::ValuesIn(ArquivosCasos()),

@@ -26,11 +26,6 @@ void GravaBytes(const QString& caminho, const QByteArray& bytes)
         f.write(bytes);
 }
 
-QString ArquivoCaso(const QString& nome)
-{
-    return QStringLiteral(ZELT_CASOS_DIR) + QLatin1Char('/') + nome;
-}
-
 namespace {
 
 const QStringList kTabelasDados = {"CONTRIBU", "GC_IMOVE", "GC_BMOVE", "GC_PARTI", "GC_APURA",

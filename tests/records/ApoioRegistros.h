@@ -1,7 +1,10 @@
 #pragma once
 // Support of the record-file tests: files as bytes, snapshots of a
 // taxpayer's rows, a taxpayer with rows of every table, and record files
-// edited line by line and sealed again with fresh control numbers.
+// edited line by line and sealed again with fresh control numbers. The
+// reference files (ArquivoCaso) come with the engine's test support.
+#include "LeituraCasos.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -10,9 +13,6 @@
 
 QByteArray LeBytes(const QString& caminho);
 void GravaBytes(const QString& caminho, const QByteArray& bytes);
-
-// Path of a reference file in the shared cases folder.
-QString ArquivoCaso(const QString& nome);
 
 // Every row of the CPF in every data table, in each table's primary order
 // (entry order for GC_PLANI), as texts: numbers with six decimals (an empty

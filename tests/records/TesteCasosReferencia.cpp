@@ -4,6 +4,7 @@
 // and trailer lines are those of the reference export file.
 #include "ApoioRegistros.h"
 #include "DadosTeste.h"
+#include "LeituraCasos.h"
 #include "MensagensGravadas.h"
 #include "engine/Bens.h"
 #include "records/CopiaSeguranca.h"
@@ -23,7 +24,6 @@
 
 #include <QBuffer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,11 +32,6 @@ namespace {
 
 const QStringList kCpfs = {"11972360230", "25157524463", "38861484670",
                            "55627246421", "76252571180", "94837172644"};
-
-QJsonObject Caso(const QString& cpf)
-{
-    return QJsonDocument::fromJson(LeBytes(ArquivoCaso(cpf + ".json"))).object();
-}
 
 QString Dbk(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
 QString Dec(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC"); }
@@ -86,7 +81,7 @@ auto ComResultado(const QString& cpf, Preenche preenche)
 
 class CasosReferencia : public ::testing::TestWithParam<QString> {
 protected:
-    CasosReferencia() : cpf(GetParam()), caso(Caso(cpf)) {}
+    CasosReferencia() : cpf(GetParam()), caso(LeCaso(cpf + ".json")) {}
     ~CasosReferencia() override { LiberaBens(); }
 
     const QString cpf;

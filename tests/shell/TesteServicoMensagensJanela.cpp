@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest>
@@ -92,6 +93,8 @@ private slots:
     void botoesEmPortugues_data();
     void botoesEmPortugues();
     void proximoControleFocavel();
+    void caixaNoDonoOuNaTela_data();
+    void caixaNoDonoOuNaTela();
 
 private:
     ServicoMensagensJanela servico_;
@@ -217,6 +220,44 @@ void TesteServicoMensagensJanela::proximoControleFocavel()
     form.campos[0]->setEnabled(false);
     form.campos[2]->hide();
     QCOMPARE(ProximoControleFocavel(&form.janela, form.campos[0]), form.campos[0]);
+}
+
+void TesteServicoMensagensJanela::caixaNoDonoOuNaTela_data()
+{
+    QTest::addColumn<int>("alturaDono");
+    QTest::addColumn<bool>("noMeioDaTela");
+    // The main window with a taxpayer open: only a menu and a tool bar.
+    QTest::newRow("dono baixo") << 40 << true;
+    QTest::newRow("dono alto") << 400 << false;
+}
+
+void TesteServicoMensagensJanela::caixaNoDonoOuNaTela()
+{
+    QFETCH(int, alturaDono);
+    QFETCH(bool, noMeioDaTela);
+    // Placed away from the middle of the screen, so the two centres differ.
+    QWidget dono;
+    dono.setGeometry(0, 0, 500, alturaDono);
+    dono.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dono));
+
+    QPoint centroCaixa;
+    QWidget* paiDaCaixa = nullptr;
+    QuandoModalAparecer<QMessageBox>([&](QMessageBox* caixa) {
+        centroCaixa = caixa->frameGeometry().center();
+        paiDaCaixa = caixa->parentWidget();
+        caixa->reject();
+    });
+    PedidoMensagem p;
+    p.janela = &dono;
+    p.texto = QStringLiteral("Deseja prosseguir?");
+    servico_.mostra(p);
+
+    QCOMPARE(paiDaCaixa, &dono);
+    const QPoint esperado = noMeioDaTela ? dono.screen()->availableGeometry().center() : dono.frameGeometry().center();
+    QVERIFY2((centroCaixa - esperado).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("caixa em %1,%2; esperada em %3,%4")
+                            .arg(centroCaixa.x()).arg(centroCaixa.y()).arg(esperado.x()).arg(esperado.y())));
 }
 
 QTEST_MAIN(TesteServicoMensagensJanela)

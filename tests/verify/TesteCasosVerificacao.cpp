@@ -4,16 +4,13 @@
 #include "DadosTeste.h"
 #include "DadosVerificacao.h"
 #include "ImpressaoQt.h"
+#include "LeituraCasos.h"
 #include "MensagensGravadas.h"
 #include "shell/Configuracao.h"
-#include "store/Transacao.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/VerificaPendencias.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -21,21 +18,6 @@
 #include <vector>
 
 namespace {
-
-QJsonObject LeCaso(const QString& arquivo)
-{
-    QFile f(QStringLiteral(ZELT_CASOS_DIR) + QLatin1Char('/') + arquivo);
-    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
-}
-
-void CarregaTabelas(const QJsonObject& tabelas)
-{
-    Transacao transacao(DiretorioDados());
-    for (auto t = tabelas.begin(); t != tabelas.end(); ++t)
-        for (const QJsonValue& linha : t.value().toArray())
-            InsereLinha(t.key(), linha.toObject().toVariantMap());
-    transacao.confirma();
-}
 
 struct SaidaLote {
     int codigo = -1;
@@ -55,9 +37,9 @@ SaidaLote VerificarNoLote(const QString& cpf)
 std::vector<std::string> Casos()
 {
     std::vector<std::string> nomes;
-    for (const QString& f : QDir(QStringLiteral(ZELT_CASOS_DIR)).entryList({"*.json"}, QDir::Files, QDir::Name))
+    for (const std::string& arquivo : ArquivosCasos())
         for (const char* tabelas : {"tables", "restored_tables"})
-            nomes.push_back(f.toStdString() + ':' + tabelas);
+            nomes.push_back(arquivo + ':' + tabelas);
     return nomes;
 }
 

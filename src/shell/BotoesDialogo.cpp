@@ -1,4 +1,4 @@
-#include "store/BotoesDialogo.h"
+#include "shell/BotoesDialogo.h"
 
 #include "shell/ContextoAjuda.h"
 #include "shell/JanelaAjuda.h"

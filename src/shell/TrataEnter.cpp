@@ -1,4 +1,4 @@
-#include "store/TrataEnter.h"
+#include "shell/TrataEnter.h"
 
 #include "shell/ServicoMensagensJanela.h"
 
