@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSqlError>
 #include <QUrl>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -23,7 +25,116 @@ QString textoErro(const QSqlError& e)
     return t.trimmed();
 }
 
+[[noreturn]] void falhaSql(const QString& diretorio, const QSqlQuery& q)
+{
+    throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2")
+                        .arg(BancoDados::caminhoBanco(diretorio), textoErro(q.lastError())));
+}
+
+// SQLite's storage classes in the order ORDER BY puts them.
+enum class Classe { Nula, Numero, Texto, Blob };
+
+Classe classeDe(const QVariant& v)
+{
+    if (v.isNull())
+        return Classe::Nula;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return Classe::Numero;
+    case QMetaType::QByteArray:
+        return Classe::Blob;
+    default:
+        return Classe::Texto;
+    }
+}
+
+bool ehInteiro(const QVariant& v)
+{
+    return v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+}
+
+template <class T>
+int sinal(T a, T b)
+{
+    return (a > b) - (a < b);
+}
+
+// Exact, also where a double cannot hold the integer.
+int comparaInteiroReal(qint64 i, double r)
+{
+    if (r < -9223372036854775808.0)
+        return 1;
+    if (r >= 9223372036854775808.0)
+        return -1;
+    const qint64 truncado = qint64(r);
+    if (i != truncado)
+        return sinal(i, truncado);
+    return sinal(double(i), r);
+}
+
+int comparaNumeros(const QVariant& a, const QVariant& b)
+{
+    const bool ia = ehInteiro(a);
+    const bool ib = ehInteiro(b);
+    if (ia && ib)
+        return sinal(a.toLongLong(), b.toLongLong());
+    if (!ia && !ib)
+        return sinal(a.toDouble(), b.toDouble());
+    return ia ? comparaInteiroReal(a.toLongLong(), b.toDouble()) : -comparaInteiroReal(b.toLongLong(), a.toDouble());
+}
+
+// UTF-16 units moved so that they rank as code points, which is how the
+// UTF-8 bytes rank: surrogates above U+E000..U+FFFF.
+int pesoCodigo(char16_t u)
+{
+    if (u >= 0xE000)
+        return u - 0x800;
+    if (u >= 0xD800)
+        return u + 0x2000;
+    return u;
+}
+
+int comparaTextos(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return sinal(pesoCodigo(a[i].unicode()), pesoCodigo(b[i].unicode()));
+    return sinal(a.size(), b.size());
+}
+
+int comparaBlobs(const QByteArray& a, const QByteArray& b)
+{
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+    return c != 0 ? sinal(c, 0) : sinal(a.size(), b.size());
+}
+
 } // namespace
+
+int BancoDados::comparaNaOrdem(const QVariant& a, const QVariant& b)
+{
+    const Classe ca = classeDe(a);
+    const Classe cb = classeDe(b);
+    if (ca != cb)
+        return sinal(int(ca), int(cb));
+    switch (ca) {
+    case Classe::Nula:
+        return 0;
+    case Classe::Numero:
+        return comparaNumeros(a, b);
+    case Classe::Texto:
+        return comparaTextos(a.toString(), b.toString());
+    case Classe::Blob:
+        return comparaBlobs(a.toByteArray(), b.toByteArray());
+    }
+    return 0;
+}
 
 QString BancoDados::caminhoBanco(const QString& diretorio)
 {
@@ -39,6 +150,10 @@ QString BancoDados::chaveDiretorio(const QString& diretorio)
 
 std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
 {
+    // Every table object opens through here: a spelling that already is the
+    // key of an open database spares resolving the path again.
+    if (auto existente = abertos().value(diretorio).lock())
+        return existente;
     const QString chave = chaveDiretorio(diretorio);
     if (auto existente = abertos().value(chave).lock())
         return existente;
@@ -79,6 +194,7 @@ BancoDados::~BancoDados()
     auto it = mapa.find(diretorio_);
     if (it != mapa.end() && it->expired())
         mapa.erase(it);
+    preparadas_.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao_, false);
         if (db.isOpen() && nivel_ > 0)
@@ -115,9 +231,14 @@ QSqlDatabase BancoDados::conexao() const
 
 bool BancoDados::existeTabela(const QString& nome) const
 {
+    if (tabelasVistas_.contains(nome))
+        return true;
     QSqlQuery q = executa(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
                           {nome});
-    return q.next();
+    if (!q.next())
+        return false;
+    tabelasVistas_.insert(nome);
+    return true;
 }
 
 bool BancoDados::tentaExecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) const
@@ -135,21 +256,53 @@ QSqlQuery BancoDados::executa(const QString& sql, const QVariantList& valores) c
 {
     QSqlQuery q;
     if (!tentaExecutar(q, sql, valores))
-        throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2")
-                            .arg(caminhoBanco(diretorio_), textoErro(q.lastError())));
+        falhaSql(diretorio_, q);
     return q;
+}
+
+void BancoDados::percorre(const QString& sql, const QVariantList& valores,
+                          const std::function<void(const QSqlQuery&)>& porLinha)
+{
+    // Bounded: the statements come from a handful of tables, filters and orders.
+    constexpr size_t kMaximoPreparadas = 200;
+    auto it = preparadas_.find(sql);
+    if (it == preparadas_.end()) {
+        if (preparadas_.size() >= kMaximoPreparadas)
+            preparadas_.clear();
+        auto q = std::make_unique<QSqlQuery>(conexao());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            falhaSql(diretorio_, *q);
+        it = preparadas_.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery& q = *it->second;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(int(i), valores[i]);
+    // A statement left open would hold the read lock.
+    struct Solta {
+        QSqlQuery& q;
+        ~Solta() { q.finish(); }
+    } solta{q};
+    if (!q.exec())
+        falhaSql(diretorio_, q);
+    while (q.next())
+        porLinha(q);
 }
 
 quint64 BancoDados::geracao()
 {
-    QSqlQuery q = executa(QStringLiteral("PRAGMA data_version"));
-    if (q.next()) {
+    // Inside a transaction no other process can commit (BEGIN IMMEDIATE
+    // holds the write lock): one look at its start is enough.
+    if (nivel_ > 0 && versaoConferidaNaTransacao_)
+        return contador_;
+    percorre(QStringLiteral("PRAGMA data_version"), {}, [this](const QSqlQuery& q) {
         const qint64 v = q.value(0).toLongLong();
         if (v != versaoDados_) {
             versaoDados_ = v;
             ++contador_;
         }
-    }
+    });
+    versaoConferidaNaTransacao_ = nivel_ > 0;
     return contador_;
 }
 
@@ -159,6 +312,8 @@ int BancoDados::iniciaTransacao()
     // rather than halfway through the work.
     executa(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                         : QStringLiteral("SAVEPOINT nivel%1").arg(nivel_ + 1));
+    if (nivel_ == 0)
+        versaoConferidaNaTransacao_ = false;
     return ++nivel_;
 }
 

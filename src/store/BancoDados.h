@@ -8,9 +8,12 @@
 // database is an error, and only CriaDiretorioDados makes one.
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 class BancoDados {
 public:
@@ -36,12 +39,23 @@ public:
     QSqlQuery executa(const QString& sql, const QVariantList& valores = {}) const;
     // The same, returning false with the error left in `q`.
     bool tentaExecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) const;
+    // For the statements run over and over (reads, the version check): the
+    // statement stays prepared for its next run; each row goes to
+    // `porLinha`, which must run no SQL; then the statement lets go of the
+    // database. ErroBanco on failure.
+    void percorre(const QString& sql, const QVariantList& valores,
+                  const std::function<void(const QSqlQuery&)>& porLinha);
 
     // Changes whenever a table object of this process wrote, a transaction
     // was rolled back, or another process committed. Table objects compare
     // it with the value of their last read to know when to read again.
     quint64 geracao();
     void registraEscrita() { ++contador_; }
+
+    // How ORDER BY ranks two values as a query returned them (BINARY
+    // collation): NULL first, then numbers by value, texts by the bytes of
+    // their UTF-8, blobs by their bytes. Negative, zero or positive.
+    static int comparaNaOrdem(const QVariant& a, const QVariant& b);
 
     // Used by Transacao: the outermost level is a transaction, the inner
     // ones savepoints.
@@ -58,5 +72,8 @@ private:
     QString nomeConexao_;
     quint64 contador_ = 0;
     qint64 versaoDados_ = -1;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> preparadas_;
+    bool versaoConferidaNaTransacao_ = false;
     int nivel_ = 0;
+    mutable QSet<QString> tabelasVistas_;  // the program never drops a table
 };

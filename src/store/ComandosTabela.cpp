@@ -42,9 +42,40 @@ QString ComandosTabela::seleciona(const DefinicaoTabela& t, const QString& condi
     return sql + QStringLiteral(" ORDER BY ") + chaves.join(QStringLiteral(", "));
 }
 
-QString ComandosTabela::selecionaLinha(const DefinicaoTabela& t)
+QString ComandosTabela::selecionaLinha(const DefinicaoTabela& t, const QString& condicao)
 {
-    return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?").arg(listaCampos(t), nome(t.nome));
+    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?").arg(listaCampos(t), nome(t.nome));
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" AND (%1)").arg(condicao);
+    return sql;
+}
+
+QString ComandosTabela::anteriores(const DefinicaoTabela& t, const QStringList& ordem, int vizinhos)
+{
+    // ORDER BY puts NULL before everything and compares the rest with <;
+    // a field decides only when the ones before it are equal (IS: NULL IS NULL).
+    QStringList colunas;
+    QStringList marcas;
+    QStringList termos;
+    QStringList iguais;
+    for (qsizetype i = 0; i < ordem.size(); ++i) {
+        const QString campo = QStringLiteral("t.") + nome(ordem[i]);
+        const QString valor = QStringLiteral("n.c%1").arg(i);
+        colunas << QStringLiteral("c%1").arg(i);
+        marcas << QStringLiteral("?");
+        const QString menor = QStringLiteral("((%1 IS NULL AND %2 IS NOT NULL) OR %1 < %2)").arg(campo, valor);
+        termos << (iguais + QStringList{menor}).join(QStringLiteral(" AND "));
+        iguais << QStringLiteral("%1 IS %2").arg(campo, valor);
+    }
+    termos << (iguais + QStringList{QStringLiteral("t.rowid < n.r")}).join(QStringLiteral(" AND "));
+    colunas << QStringLiteral("r");
+    marcas << QStringLiteral("?");
+    QStringList marcasVizinhos;
+    for (int i = 0; i < vizinhos; ++i)
+        marcasVizinhos << QStringLiteral("?");
+    return QStringLiteral("WITH n(%1) AS (VALUES (%2)) SELECT t.rowid FROM %3 AS t, n WHERE t.rowid IN (%4) AND ((%5))")
+        .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")), nome(t.nome),
+             marcasVizinhos.join(QStringLiteral(", ")), termos.join(QStringLiteral(") OR (")));
 }
 
 QString ComandosTabela::insere(const DefinicaoTabela& t)

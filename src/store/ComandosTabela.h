@@ -10,7 +10,12 @@ class ComandosTabela {
 public:
     // rowid, then every field in table order.
     static QString seleciona(const DefinicaoTabela& t, const QString& condicao, const QStringList& ordem);
-    static QString selecionaLinha(const DefinicaoTabela& t);  // one rowid
+    // One rowid, then the values of `condicao` when it is given.
+    static QString selecionaLinha(const DefinicaoTabela& t, const QString& condicao = {});
+    // The rowids, among `vizinhos` bound ones, of the rows that come before
+    // a row with the bound index values and rowid in `ordem` (then rowid).
+    // Binds the index values, the rowid, then the neighbours' rowids.
+    static QString anteriores(const DefinicaoTabela& t, const QStringList& ordem, int vizinhos);
     static QString insere(const DefinicaoTabela& t);
     static QString atualiza(const DefinicaoTabela& t);        // every field, then the rowid
     static QString exclui(const DefinicaoTabela& t);

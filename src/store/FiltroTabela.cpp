@@ -138,7 +138,13 @@ QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& v
                 partes << QStringLiteral("COALESCE(%1, '') %2 ''").arg(aspas(campo.nome), c.operador);
                 continue;
             }
-            partes << QStringLiteral("COALESCE(%1, '') %2 ?").arg(aspas(campo.nome), c.operador);
+            // An empty field counts as '', below any other text: only <, <=
+            // and <> let it through. Elsewhere the bare column lets SQLite use
+            // the table's indexes.
+            const bool vazioPassa = c.operador == u'<' || c.operador == QStringLiteral("<=")
+                                    || c.operador == QStringLiteral("<>");
+            const char* forma = vazioPassa ? "COALESCE(%1, '') %2 ?" : "%1 %2 ?";
+            partes << QString::fromLatin1(forma).arg(aspas(campo.nome), c.operador);
             valores << v;
             continue;
         }

@@ -126,7 +126,7 @@ void TTabela::defineFiltro(const QString& filtro)
         d->garanteNavegacao();
     d->filtro = std::move(novo);
     if (aberta() && d->filtrado) {
-        d->le();
+        d->leSeMudou();
         d->vaiPara(0);
         d->tornaAtual();
     }
@@ -142,7 +142,7 @@ void TTabela::defineFiltrado(bool ligado)
         d->garanteNavegacao();
     d->filtrado = ligado;
     if (aberta()) {
-        d->le();
+        d->leSeMudou();
         d->vaiPara(0);
         d->tornaAtual();
     }

@@ -9,12 +9,23 @@
 #include <memory>
 #include <vector>
 
+class QSqlQuery;
+
 struct TTabela::Dados {
     explicit Dados(TTabela& tabela) : t(tabela) {}
 
     struct Linha {
         qint64 id = -1;
         QVariantList valores;  // stored fields, in table order
+        QVariantList chaves;   // the index fields as SQLite returned them, to place a posted row
+    };
+
+    // What a read selects: the filter condition with its values, and the order.
+    struct Consulta {
+        QString condicao;
+        QVariantList valores;
+        QStringList ordem;
+        bool operator==(const Consulta&) const = default;
     };
 
     TTabela& t;
@@ -42,6 +53,7 @@ struct TTabela::Dados {
     bool fim = true;
     bool inicio = true;
     quint64 geracaoLida = 0;
+    Consulta consultaLida;  // the one `linhas` came from
 
     // The row being edited or inserted.
     QVariantList buffer;
@@ -69,7 +81,11 @@ struct TTabela::Dados {
     void exigeAberta() const;
     bool editando() const { return estado == EstadoTabela::Editando || estado == EstadoTabela::Inserindo; }
     bool desatualizada();
+    Consulta consultaAtual() const;
+    Linha linhaDe(const QSqlQuery& q, const QList<int>& colunasOrdem) const;
+    QList<int> colunasOrdem() const;
     void le();
+    void leSeMudou();
     void releSeDesatualizada();
     void posiciona(qint64 id, int posicaoAlternativa);
     void vaiPara(int indice);
@@ -83,5 +99,7 @@ struct TTabela::Dados {
     void descartaEdicao();
     void verificaObrigatorios() const;
     void escreve();
+    bool acompanhaGravacao(qint64 id, bool inserindo);
+    bool confirmaLugar(const Linha& nova, int lugar);
     void releLinhaAtual();
 };

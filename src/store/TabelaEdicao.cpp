@@ -8,6 +8,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,13 +77,13 @@ void TTabela::acrescenta() { d->comecaInsercao(true); }
 void TTabela::Dados::releLinhaAtual()
 {
     // Another table object may have changed the row since it was read.
-    QSqlQuery q = banco->executa(ComandosTabela::selecionaLinha(*def), {linhas[atual].id});
-    if (!q.next())
+    bool achou = false;
+    banco->percorre(ComandosTabela::selecionaLinha(*def), {linhas[atual].id}, [&](const QSqlQuery& q) {
+        linhas[atual] = linhaDe(q, colunasOrdem());
+        achou = true;
+    });
+    if (!achou)
         throw ErroBanco(QStringLiteral("O registro da tabela %1 foi excluído por outra operação").arg(def->nome));
-    QVariantList valores;
-    for (int i = 0; i < def->campos.size(); ++i)
-        valores << ValorDeSql(def->campos[i].tipo, q.value(i + 1));
-    linhas[atual].valores = valores;
 }
 
 void TTabela::edita()
@@ -139,12 +141,82 @@ void TTabela::Dados::escreve()
     transacao.confirma();
     banco->registraEscrita();
 
+    const int posicaoAntes = posicaoEdicao;
     buffer.clear();
     idEdicao = -1;
     modificado = false;
     estado = EstadoTabela::Navegando;
-    le();
-    posiciona(id, posicaoEdicao);
+    bool acompanhada = false;
+    try {
+        acompanhada = acompanhaGravacao(id, inserindo);
+    } catch (const ErroZelt&) {
+        // The post is done; the full read below reports a database that
+        // keeps failing. Until it succeeds the list may lack the posted row.
+        vaiPara(atual);
+    }
+    if (!acompanhada)
+        le();
+    posiciona(id, posicaoAntes);
+}
+
+// After this object's own post: when the rows in memory are still what a
+// read would give but for the posted row, the row is fetched alone and put
+// where the read would have put it. False when a full read is needed.
+bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
+{
+    // Our post counted one write; any other since the last read, here or in
+    // another process, makes the rows in memory unreliable.
+    const quint64 geracao = banco->geracao();
+    if (geracao != geracaoLida + 1 || consultaAtual() != consultaLida)
+        return false;
+    if (!inserindo) {
+        auto antiga = std::find_if(linhas.begin(), linhas.end(), [id](const Linha& l) { return l.id == id; });
+        if (antiga == linhas.end())
+            return false;
+        linhas.erase(antiga);
+    }
+    QVariantList valores{id};
+    valores += consultaLida.valores;
+    std::optional<Linha> lida;
+    banco->percorre(ComandosTabela::selecionaLinha(*def, consultaLida.condicao), valores,
+                    [&](const QSqlQuery& q) { lida = linhaDe(q, colunasOrdem()); });
+    if (lida) {
+        Linha& nova = *lida;
+        // The first row that comes after the posted one, in the index and then by rowid.
+        const auto depois = std::upper_bound(linhas.begin(), linhas.end(), nova, [](const Linha& a, const Linha& b) {
+            for (qsizetype i = 0; i < a.chaves.size(); ++i)
+                if (const int c = BancoDados::comparaNaOrdem(a.chaves[i], b.chaves[i]))
+                    return c < 0;
+            return a.id < b.id;
+        });
+        const int lugar = int(depois - linhas.begin());
+        if (!confirmaLugar(nova, lugar))
+            return false;
+        linhas.insert(linhas.begin() + lugar, std::move(nova));
+    }
+    geracaoLida = geracao;
+    return true;
+}
+
+// SQLite itself says whether the neighbours of `lugar` come before and after
+// the new row, so a value compared differently here costs a read, never the order.
+bool TTabela::Dados::confirmaLugar(const Linha& nova, int lugar)
+{
+    QVariantList valores = nova.chaves;
+    valores << nova.id;
+    QList<qint64> vizinhos;
+    if (lugar > 0)
+        vizinhos << linhas[lugar - 1].id;
+    if (lugar < int(linhas.size()))
+        vizinhos << linhas[lugar].id;
+    if (vizinhos.isEmpty())
+        return true;
+    for (qint64 v : vizinhos)
+        valores << v;
+    QList<qint64> anteriores;
+    banco->percorre(ComandosTabela::anteriores(*def, consultaLida.ordem, int(vizinhos.size())), valores,
+                    [&](const QSqlQuery& q) { anteriores << q.value(0).toLongLong(); });
+    return lugar > 0 ? anteriores == QList<qint64>{vizinhos.first()} : anteriores.isEmpty();
 }
 
 void TTabela::grava()
@@ -184,14 +256,14 @@ void TTabela::exclui()
         throw ErroZelt(QStringLiteral("Tabela %1 vazia: não há registro a excluir").arg(d->nomeExibido()));
     if (antesDeExcluir)
         antesDeExcluir(*this);
-    const bool emDia = !d->desatualizada();
     d->banco->executa(ComandosTabela::exclui(*d->def), {d->linhas[d->atual].id});
     d->banco->registraEscrita();
     const int posicao = d->atual;
-    if (emDia) {
-        // Nobody else wrote since the last read: the list minus this row is what a read would give.
+    const quint64 geracao = d->banco->geracao();
+    if (geracao == d->geracaoLida + 1) {
+        // Only this delete since the last read: the list minus this row is what a read would give.
         d->linhas.erase(d->linhas.begin() + posicao);
-        d->geracaoLida = d->banco->geracao();
+        d->geracaoLida = geracao;
     } else
         d->le();
     d->vaiPara(posicao);

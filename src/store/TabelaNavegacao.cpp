@@ -17,26 +17,57 @@ bool TTabela::Dados::desatualizada()
     return banco->geracao() != geracaoLida;
 }
 
+TTabela::Dados::Consulta TTabela::Dados::consultaAtual() const
+{
+    Consulta c;
+    if (filtrado && !filtro.vazio())
+        c.condicao = filtro.condicaoSql(*def, c.valores);
+    c.ordem = ordem;
+    return c;
+}
+
+QList<int> TTabela::Dados::colunasOrdem() const
+{
+    QList<int> r;
+    for (const QString& campo : ordem)
+        r << def->posicaoCampo(campo);
+    return r;
+}
+
+// The row under the query: rowid, then every field in table order.
+TTabela::Dados::Linha TTabela::Dados::linhaDe(const QSqlQuery& q, const QList<int>& colunasOrdem) const
+{
+    Linha l;
+    l.id = q.value(0).toLongLong();
+    l.valores.reserve(def->campos.size());
+    for (int i = 0; i < def->campos.size(); ++i)
+        l.valores << ValorDeSql(def->campos[i].tipo, q.value(i + 1));
+    l.chaves.reserve(colunasOrdem.size());
+    for (int coluna : colunasOrdem)
+        l.chaves << q.value(coluna + 1);
+    return l;
+}
+
 void TTabela::Dados::le()
 {
     // Taken before the read: a write that lands after it is seen next time.
     const quint64 geracao = banco->geracao();
-    QVariantList valores;
-    QString condicao;
-    if (filtrado && !filtro.vazio())
-        condicao = filtro.condicaoSql(*def, valores);
-    QSqlQuery q = banco->executa(ComandosTabela::seleciona(*def, condicao, ordem), valores);
+    Consulta consulta = consultaAtual();
+    const QList<int> colunas = colunasOrdem();
     std::vector<Linha> lidas;
-    while (q.next()) {
-        Linha l;
-        l.id = q.value(0).toLongLong();
-        l.valores.reserve(def->campos.size());
-        for (int i = 0; i < def->campos.size(); ++i)
-            l.valores << ValorDeSql(def->campos[i].tipo, q.value(i + 1));
-        lidas.push_back(std::move(l));
-    }
+    banco->percorre(ComandosTabela::seleciona(*def, consulta.condicao, consulta.ordem), consulta.valores,
+                    [&](const QSqlQuery& q) { lidas.push_back(linhaDe(q, colunas)); });
     linhas = std::move(lidas);
     geracaoLida = geracao;
+    consultaLida = std::move(consulta);
+}
+
+// Setting the filter in force again, with nothing written since, would read the same rows.
+void TTabela::Dados::leSeMudou()
+{
+    if (consultaAtual() == consultaLida && !desatualizada())
+        return;
+    le();
 }
 
 void TTabela::Dados::releSeDesatualizada()

@@ -105,6 +105,30 @@ TEST_F(BancoDadosTeste, TransacaoAninhada)
     EXPECT_EQ(coluna("CONTRIBU", "NR_CPF"), QStringList({"11144477735", "33344455506"}));
 }
 
+// Another connection's commit is seen at the next read, whether it lands
+// before a transaction of ours begins or after one ended.
+TEST_F(BancoDadosTeste, CommitDeOutraConexaoVistoNaProximaLeitura)
+{
+    auto t = abre("CONTRIBU");
+    {
+        Transacao transacao(dir());
+        t->acrescenta();
+        t->campo("NR_CPF").defineTexto("11144477735");
+        t->grava();
+        transacao.confirma();
+    }
+    executaSql(dir(), "INSERT INTO CONTRIBU (NR_CPF) VALUES ('22233344405')");
+    {
+        Transacao transacao(dir());
+        t->primeiro();
+        EXPECT_EQ(t->quantidade(), 2);
+        transacao.confirma();
+    }
+    executaSql(dir(), "INSERT INTO CONTRIBU (NR_CPF) VALUES ('33344455506')");
+    t->primeiro();
+    EXPECT_EQ(t->quantidade(), 3);
+}
+
 TEST_F(BancoDadosTeste, ExcecaoDesfazTudo)
 {
     auto trabalho = [&] {

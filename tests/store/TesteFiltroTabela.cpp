@@ -108,6 +108,11 @@ TEST_F(FiltroNaTabela, SelecionaAsLinhasCertas)
         {"CONTRIBU", "NM_NOME <> ''", "NR_CPF", {"11144477735", "22233344405"}},
         {"CONTRIBU", "NM_NOME = 'BRUNO   '", "NR_CPF", {"22233344405"}},
         {"CONTRIBU", "NM_NOME = 'bruno'", "NR_CPF", {}},
+        // An empty name counts as '': below every other text.
+        {"CONTRIBU", "NM_NOME < 'C'", "NR_CPF", {"22233344405", "33344455506"}},
+        {"CONTRIBU", "NM_NOME <= 'BRUNO'", "NR_CPF", {"22233344405", "33344455506"}},
+        {"CONTRIBU", "NM_NOME >= 'BRUNO'", "NR_CPF", {"11144477735", "22233344405"}},
+        {"CONTRIBU", "NM_NOME > 'A'", "NR_CPF", {"11144477735", "22233344405"}},
         {"GC_QUOTA", "NR_CPF = '11144477735' AND NR_ITEM = '01'", "QT_ALIEN", {"5", "20"}},
         {"GC_QUOTA", "CD_ESPECIE = '3'", "QT_ALIEN", {"5", "100"}},
         // Numbers compare as numbers: 100 > 20 although "100" < "20" as text.
