@@ -6,28 +6,56 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A missing or unreadable reference file is a broken checkout, never a case
+// to skip: stop the test program and say which path was looked for.
+[[noreturn]] void FaltaCaso(const QString& caminho, const char* motivo)
+{
+    std::fprintf(stderr, "Reference taxpayer fixture %s: %s\n", motivo, qPrintable(caminho));
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace
+
 QString ArquivoCaso(const QString& nome)
 {
-    return QStringLiteral(ZELT_CASOS_DIR) + QLatin1Char('/') + nome;
+    const QString caminho = QStringLiteral(ZELT_CASOS_DIR) + QLatin1Char('/') + nome;
+    if (!QFileInfo(caminho).isFile())
+        FaltaCaso(caminho, "missing");
+    return caminho;
 }
 
 std::vector<std::string> ArquivosCasos()
 {
+    const QDir pasta(QStringLiteral(ZELT_CASOS_DIR));
     std::vector<std::string> nomes;
-    for (const QString& n : QDir(QStringLiteral(ZELT_CASOS_DIR)).entryList({"*.json"}, QDir::Files, QDir::Name))
+    for (const QString& n : pasta.entryList({"*.json"}, QDir::Files, QDir::Name))
         nomes.push_back(n.toStdString());
+    if (nomes.empty())
+        FaltaCaso(pasta.absolutePath() + "/*.json", "missing");
     return nomes;
 }
 
 QJsonObject LeCaso(const QString& arquivo)
 {
-    QFile f(ArquivoCaso(arquivo));
+    const QString caminho = ArquivoCaso(arquivo);
+    QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
+        FaltaCaso(caminho, "unreadable");
+    QJsonParseError erro{};
+    const QJsonDocument documento = QJsonDocument::fromJson(f.readAll(), &erro);
+    if (erro.error != QJsonParseError::NoError || !documento.isObject())
+        FaltaCaso(caminho, "not a JSON object");
+    return documento.object();
 }
 
 void CarregaTabelas(const QJsonObject& tabelas)

@@ -1,5 +1,5 @@
 #pragma once
-// The reference taxpayers of the shared cases folder: one JSON file per
+// The reference taxpayers of tests/dados/casos: one JSON file per
 // taxpayer with its rows ("tables", and "restored_tables" as a restore
 // stores them) and the figures, lines and files they must give.
 #include <QJsonObject>
