@@ -35,7 +35,7 @@ bool Selecionavel(const GradePrazo& grade, int linha, int coluna, const TControl
     return !(coluna == 5 && (tag == GradePrazo::kTagQuotas || tag == GradePrazo::kTagFundoImobiliario));
 }
 
-[[noreturn]] void Recusa(int codigo)
+[[noreturn]] void Recusa(CodigoMensagem codigo)
 {
     MostraMensagem(nullptr, codigo);
     EntradaValida = false;
@@ -59,15 +59,15 @@ void ConfereCelulaAtual(GradePrazo& grade, TControlaLinhas& linhas, TResultadosI
     const QString texto = grade.Celula(linha, coluna);
     const double valor = ValorTexto(texto);
     if (valor < 0)
-        Recusa(16);
+        Recusa(MsgValorNegativo);
     if (coluna == 2) {
         if (valor > 100)
-            Recusa(33);
+            Recusa(MsgPercentualExcede100);
         PreencheColuna(grade, 2, FormataValor(valor), linhas);
     }
     if (coluna == 4 && grade.Colunas() == 9) {
         if (valor > resultado.ObtemValorAlienacao())
-            Recusa(93);
+            Recusa(MsgAplicacaoMaiorQueAlienacao);
         PreencheColuna(grade, 4, FormataValor(valor), linhas);
         PreencheColuna(grade, 5, FormataValor(PercentualSobre(valor, resultado.ObtemValorAlienacao())), linhas);
     }
@@ -125,7 +125,7 @@ QString IniciaEdicaoCelula(GradePrazo& grade)
     const int linha = grade.LinhaSelecionada();
     const int coluna = grade.ColunaSelecionada();
     if (grade.Colunas() == 8 && coluna == 5 && grade.ValorCelula(linha, 4) < grade.ValorCelula(linha, 5))
-        MostraMensagem(nullptr, 97);
+        MostraMensagem(nullptr, MsgFonteMaiorQueDevidoNoMes);
     const QString texto = grade.Celula(linha, coluna);
     if (texto.isEmpty() || coluna == 0)
         return texto;

@@ -35,7 +35,6 @@ namespace {
 
 QPointer<TFoAbGanho> listaAberta;
 
-constexpr int kContextoLista = 1500;
 constexpr int kLarguraProjeto = 640;
 constexpr int kAlturaProjeto = 373;
 
@@ -100,11 +99,11 @@ void mostraFalhaAbertura(const TTabela& tabela, const ErroBanco& erro)
         p.tipo = TipoCaixa::Erro;
         p.texto = QString::fromUtf8(kTextoShare);
         p.botoes = BotaoOk | BotaoAjuda;
-        p.contextoAjuda = kAjudaShare;
+        p.contextoAjuda = AjudaShare;
         ServicoMensagens::atual().mostra(p);
         Aborta();
     }
-    MostraMensagem(nullptr, 95, QStringLiteral(": '") + tabela.nomeTabela() + u'\'');
+    MostraMensagem(nullptr, MsgTabelaInacessivel, QStringLiteral(": '") + tabela.nomeTabela() + u'\'');
 }
 
 } // namespace
@@ -117,7 +116,7 @@ TFoAbGanho::TFoAbGanho(const QString& cpf, QWidget* dono)
     setObjectName("FoAbGanho");
     setWindowTitle(QStringLiteral("Tipos de bens ou direitos alienados"));
     setAttribute(Qt::WA_DeleteOnClose);
-    DefineContextoAjuda(this, kContextoLista);
+    DefineContextoAjuda(this, AjudaPreenchimento);
 
     abas_->setObjectName("TnGanho");
     for (int tipo = 0; tipo < kTipos; ++tipo)
@@ -315,7 +314,7 @@ void TFoAbGanho::FecharClick()
 
 void TFoAbGanho::AjudaClick()
 {
-    JanelaAjuda::Mostra(kContextoLista);
+    JanelaAjuda::Mostra(AjudaPreenchimento);
 }
 
 void TFoAbGanho::AcompanhaEstado(Qt::WindowStates estado)

@@ -14,7 +14,7 @@ TFoBackup::TFoBackup(QWidget* pai)
                                 QStringLiteral("Selecione os contribuintes cujos dados deseja gravar."),
                                 QStringLiteral("Selecione unidade e pasta onde será feita a cópia."),
                                 QStringLiteral("Cópia realizada com sucesso"), QStringLiteral("Cópia cancelada"),
-                                kContextoCopiaSeguranca},
+                                AjudaCopiaSeguranca},
                                pai)
 {
     DirLbBackup()->DefinePasta(QCoreApplication::applicationDirPath());

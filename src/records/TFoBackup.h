@@ -4,8 +4,6 @@
 // verified or computed first.
 #include "records/TFoGravacaoContribuintes.h"
 
-inline constexpr int kContextoCopiaSeguranca = 3006;
-
 class TFoBackup : public TFoGravacaoContribuintes {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ TFoExporta::TFoExporta(QWidget* pai)
                                 QStringLiteral("Selecione os contibuintes cujos dados deseja gravar."),
                                 QStringLiteral("Selecione a unidade e pasta onde será gravado o arquivo."),
                                 QStringLiteral("Gravação realizada com sucesso"), QStringLiteral("Gravação cancelada"),
-                                kContextoExportacao},
+                                AjudaExportacao},
                                pai)
 {
     DirLbBackup()->DefinePasta(DiretorioInicialExportacao());

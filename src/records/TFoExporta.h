@@ -5,8 +5,6 @@
 // stopped, is not written and stops the walk.
 #include "records/TFoGravacaoContribuintes.h"
 
-inline constexpr int kContextoExportacao = 3005;
-
 class TFoExporta : public TFoGravacaoContribuintes {
     Q_OBJECT
 public:

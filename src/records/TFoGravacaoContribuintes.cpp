@@ -75,7 +75,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     fecha->setObjectName("BitBtn1");
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     ajuda->setObjectName("BtAjuda");
-    const int contexto = textos.contextoAjuda;
+    const CodigoAjuda contexto = textos.contextoAjuda;
     connect(ajuda, &QPushButton::clicked, this, [contexto] { JanelaAjuda::Mostra(contexto); });
     new QShortcut(QKeySequence(Qt::Key_F1), this, [contexto] { JanelaAjuda::Mostra(contexto); });
     connect(grava_, &QPushButton::clicked, this, &TFoGravacaoContribuintes::BtCopiaClick);

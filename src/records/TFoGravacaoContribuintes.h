@@ -5,6 +5,7 @@
 // per chosen taxpayer, from the top; a taxpayer written is deselected, so
 // after a stop the list shows what is left to do.
 #include "records/ResultadoGravacao.h"
+#include "shell/IndiceAjuda.h"
 
 #include <QDialog>
 
@@ -39,7 +40,7 @@ protected:
         QString rotuloPasta;
         QString sucesso;    // information when every chosen file was written
         QString cancelada;  // warning when the walk stopped
-        int contextoAjuda = 0;
+        CodigoAjuda contextoAjuda = SemAjuda;
     };
     TFoGravacaoContribuintes(const Textos& textos, QWidget* pai);
 

@@ -29,7 +29,7 @@ TFoRestore::TFoRestore(QWidget* pai)
 {
     setObjectName("FoRestore");
     setWindowTitle(QStringLiteral("Restauração da cópia de segurança"));
-    DefineContextoAjuda(this, kContextoRestauracao);
+    DefineContextoAjuda(this, AjudaCopiaSeguranca);
 
     auto* esquerda = new QGroupBox(this);
     auto* rotuloPasta = new QLabel(QStringLiteral("Selecione unidade e\npasta de origem."), esquerda);
@@ -64,8 +64,8 @@ TFoRestore::TFoRestore(QWidget* pai)
     fecha->setObjectName("BtCancela");
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     ajuda->setObjectName("BtAjuda");
-    connect(ajuda, &QPushButton::clicked, this, [] { JanelaAjuda::Mostra(kContextoRestauracao); });
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(kContextoRestauracao); });
+    connect(ajuda, &QPushButton::clicked, this, [] { JanelaAjuda::Mostra(AjudaCopiaSeguranca); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(AjudaCopiaSeguranca); });
     connect(restaura_, &QPushButton::clicked, this, &TFoRestore::BtRestauraClick);
     connect(fecha, &QPushButton::clicked, this, &TFoRestore::BtCancelaClick);
     connect(arquivos_, &QListWidget::itemSelectionChanged, this, &TFoRestore::FileListBox1Click);

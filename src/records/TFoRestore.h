@@ -10,8 +10,6 @@ class QListWidget;
 class QPushButton;
 class SeletorPasta;
 
-inline constexpr int kContextoRestauracao = 3006;
-
 class TFoRestore : public QDialog {
     Q_OBJECT
 public:

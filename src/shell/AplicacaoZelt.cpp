@@ -74,7 +74,7 @@ void TrataErroJanela(std::exception_ptr erro)
         p.tipo = TipoCaixa::Informacao;
         p.texto = texto;
         p.botoes = BotaoOk | BotaoAjuda;
-        p.contextoAjuda = 500;
+        p.contextoAjuda = AjudaConteudo;
         ServicoMensagens::atual().mostra(p);
         return;
     }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-BotoesDialogo CriaBotoesDialogo(QDialog* dialogo, const QString& textoOk, int contextoAjuda)
+BotoesDialogo CriaBotoesDialogo(QDialog* dialogo, const QString& textoOk, CodigoAjuda contextoAjuda)
 {
     DefineContextoAjuda(dialogo, contextoAjuda);
     BotoesDialogo b;

@@ -1,6 +1,8 @@
 #pragma once
 // The button row the registry's dialogs share: OK, "&Cancelar" and
 // "&Ajuda", the help also on F1.
+#include "shell/IndiceAjuda.h"
+
 class QDialog;
 class QDialogButtonBox;
 class QPushButton;
@@ -13,4 +15,4 @@ struct BotoesDialogo {
     QPushButton* ajuda;     // "BtAjuda", opens the help context
 };
 
-BotoesDialogo CriaBotoesDialogo(QDialog* dialogo, const QString& textoOk, int contextoAjuda);
+BotoesDialogo CriaBotoesDialogo(QDialog* dialogo, const QString& textoOk, CodigoAjuda contextoAjuda);

@@ -7,24 +7,24 @@ namespace {
 constexpr const char* kPropriedade = "contextoAjuda";
 }
 
-int ContextoProprio(const QObject* objeto)
+CodigoAjuda ContextoProprio(const QObject* objeto)
 {
-    return objeto ? objeto->property(kPropriedade).toInt() : 0;
+    return objeto ? CodigoAjuda(objeto->property(kPropriedade).toInt()) : SemAjuda;
 }
 
-void DefineContextoAjuda(QObject* objeto, int contexto)
+void DefineContextoAjuda(QObject* objeto, CodigoAjuda contexto)
 {
     if (objeto)
-        objeto->setProperty(kPropriedade, contexto);
+        objeto->setProperty(kPropriedade, int(contexto));
 }
 
-int ContextoAjuda(const QWidget* controle)
+CodigoAjuda ContextoAjuda(const QWidget* controle)
 {
     // A dialog's parent window is not its container: the search ends at
     // the control's own window.
     for (const QWidget* w = controle; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        if (const int c = ContextoProprio(w))
+        if (const CodigoAjuda c = ContextoProprio(w))
             return c;
     }
-    return 0;
+    return SemAjuda;
 }

@@ -1,18 +1,18 @@
 #pragma once
-// Help contexts of controls and commands. A control keeps its number in the
+// Help contexts of controls and commands. A control keeps its context in the
 // dynamic property "contextoAjuda"; a control without one takes its
 // parent's, so a panel's context covers every field inside it.
+#include "shell/IndiceAjuda.h"
+
 class QObject;
 class QWidget;
 
-inline constexpr int kContextoConteudo = 500;
-
-// The control's own help context when not zero, else its parent's,
-// recursively up to its window; 0 for no control or when none has one.
-int ContextoAjuda(const QWidget* controle);
+// The control's own help context when it has one, else its parent's,
+// recursively up to its window; SemAjuda for no control or when none has one.
+CodigoAjuda ContextoAjuda(const QWidget* controle);
 
 // Sets the context of a widget or a menu action.
-void DefineContextoAjuda(QObject* objeto, int contexto);
+void DefineContextoAjuda(QObject* objeto, CodigoAjuda contexto);
 
-// The object's own context (0 when it has none), without looking at parents.
-int ContextoProprio(const QObject* objeto);
+// The object's own context (SemAjuda when it has none), without looking at parents.
+CodigoAjuda ContextoProprio(const QObject* objeto);

@@ -72,7 +72,7 @@ std::optional<QDate> DataDigitada(const QString& texto, QObject* form)
         return std::nullopt;
     const QDate data = LeData(texto);
     if (!data.isValid()) {
-        MostraMensagem(form, 3);
+        MostraMensagem(form, MsgDataInvalida);
         Aborta();
     }
     return data;

@@ -1,19 +1,11 @@
 #include "shell/JanelaAjuda.h"
 
-#include "shell/Configuracao.h"
-#include "shell/ContextoAjuda.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
-#include <QTextStream>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -21,46 +13,14 @@ namespace {
 
 QPointer<JanelaAjuda> janela;
 
-constexpr const char* kIndice = "contextos.txt";
-constexpr const char* kPaginaConteudo = "conteudo.html";
-
-// The index's page name for the context, empty when it is not listed.
-QString paginaNoIndice(int contexto)
-{
-    QFile f(QDir(DiretorioAjuda()).filePath(kIndice));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString linha = in.readLine().trimmed();
-        if (linha.isEmpty() || linha.startsWith('#'))
-            continue;
-        const QStringList partes = linha.split(QRegularExpression("\\s+"));
-        bool ok = false;
-        if (partes.size() == 2 && partes[0].toInt(&ok) == contexto && ok)
-            return partes[1];
-    }
-    return {};
-}
-
 } // namespace
-
-QString JanelaAjuda::PaginaDoContexto(int contexto)
-{
-    const QDir dir(DiretorioAjuda());
-    const QString nome = paginaNoIndice(contexto);
-    // Names with a path would leave the help folder.
-    if (!nome.isEmpty() && !nome.contains('/') && QFileInfo(dir.filePath(nome)).isFile())
-        return dir.filePath(nome);
-    return dir.filePath(kPaginaConteudo);
-}
 
 JanelaAjuda* JanelaAjuda::Instancia()
 {
     return janela.data();
 }
 
-JanelaAjuda* JanelaAjuda::Mostra(int contexto)
+JanelaAjuda* JanelaAjuda::Mostra(CodigoAjuda contexto)
 {
     if (!janela)
         janela = new JanelaAjuda;
@@ -89,7 +49,7 @@ JanelaAjuda::JanelaAjuda()
     auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     voltar->setEnabled(false);
     avancar->setEnabled(false);
-    connect(conteudo, &QPushButton::clicked, this, [this] { abre(kContextoConteudo); });
+    connect(conteudo, &QPushButton::clicked, this, [this] { abre(AjudaConteudo); });
     connect(voltar, &QPushButton::clicked, texto_, &QTextBrowser::backward);
     connect(avancar, &QPushButton::clicked, texto_, &QTextBrowser::forward);
     connect(texto_, &QTextBrowser::backwardAvailable, voltar, &QPushButton::setEnabled);
@@ -108,7 +68,7 @@ JanelaAjuda::JanelaAjuda()
     resize(620, 480);
 }
 
-void JanelaAjuda::abre(int contexto)
+void JanelaAjuda::abre(CodigoAjuda contexto)
 {
     contexto_ = contexto;
     texto_->setSource(QUrl::fromLocalFile(PaginaDoContexto(contexto)));

@@ -1,7 +1,8 @@
 #pragma once
 // The help viewer: pages installed beside the program (DiretorioAjuda()),
-// addressed by help-context number through the index "contextos.txt",
-// one "number page" pair a line.
+// addressed by help context through the help index (PaginaDoContexto).
+#include "shell/IndiceAjuda.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -12,16 +13,12 @@ class JanelaAjuda : public QWidget {
 public:
     // Opens the viewer (one for the whole program) at the context's page and
     // brings it to the front. It stays usable above a modal box.
-    static JanelaAjuda* Mostra(int contexto);
+    static JanelaAjuda* Mostra(CodigoAjuda contexto);
     // The viewer when it was opened, else null.
     static JanelaAjuda* Instancia();
 
-    // The page of a context: the one the index names when its file exists,
-    // the contents page otherwise.
-    static QString PaginaDoContexto(int contexto);
-
-    void abre(int contexto);
-    int contexto() const { return contexto_; }
+    void abre(CodigoAjuda contexto);
+    CodigoAjuda contexto() const { return contexto_; }
     QUrl pagina() const;
 
 private:
@@ -29,5 +26,5 @@ private:
     void liberaDeCaixaModal();
 
     QTextBrowser* texto_;
-    int contexto_ = 0;
+    CodigoAjuda contexto_ = SemAjuda;
 };

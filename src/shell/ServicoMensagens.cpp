@@ -27,7 +27,7 @@ public:
 MensagensNoTerminal padrao;
 ServicoMensagens* instalado = nullptr;
 
-int pede(TipoCaixa tipo, const QString& texto, const QString& titulo, int botoes, int ajuda = 0)
+int pede(TipoCaixa tipo, const QString& texto, const QString& titulo, int botoes, CodigoAjuda ajuda = SemAjuda)
 {
     PedidoMensagem p;
     p.tipo = tipo;
@@ -65,7 +65,7 @@ void MostraErro(const QString& texto, const QString& titulo)
     pede(TipoCaixa::Erro, texto, titulo, BotaoOk);
 }
 
-bool PerguntaSimNao(const QString& texto, int contextoAjuda, const QString& titulo)
+bool PerguntaSimNao(const QString& texto, CodigoAjuda contextoAjuda, const QString& titulo)
 {
     int botoes = BotaoSim | BotaoNao | (contextoAjuda ? BotaoAjuda : 0);
     return pede(TipoCaixa::Pergunta, texto, titulo, botoes, contextoAjuda) == BotaoSim;

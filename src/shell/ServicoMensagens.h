@@ -3,6 +3,8 @@
 // The GUI installs a QMessageBox-based implementation; tests install one that
 // records what was shown and answers from a script; without either, the
 // default writes to standard error and takes the default answer.
+#include "shell/IndiceAjuda.h"
+
 #include <QString>
 
 class QObject;
@@ -28,7 +30,7 @@ struct PedidoMensagem {
     QString texto;
     int botoes = BotaoOk;
     int botaoPadrao = BotaoNenhum;  // none: the first of Ok/Sim/Continuar present
-    int contextoAjuda = 0;   // help context opened by the Help button
+    CodigoAjuda contextoAjuda = SemAjuda;  // help context opened by the Help button
     QObject* janela = nullptr;  // form whose focus the message concerns, or none
 };
 
@@ -49,4 +51,4 @@ void MostraInformacao(const QString& texto, const QString& titulo = {});
 void MostraAviso(const QString& texto, const QString& titulo = {});
 void MostraErro(const QString& texto, const QString& titulo = {});
 // Yes/No question; true for Yes.
-bool PerguntaSimNao(const QString& texto, int contextoAjuda = 0, const QString& titulo = {});
+bool PerguntaSimNao(const QString& texto, CodigoAjuda contextoAjuda = SemAjuda, const QString& titulo = {});

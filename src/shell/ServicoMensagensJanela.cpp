@@ -110,7 +110,7 @@ void ServicoMensagensJanela::montaBotoes(QMessageBox& caixa, const PedidoMensage
         if (d.botao == BotaoAjuda) {
             // Taken from the box so the click does not close it.
             QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
-            const int contexto = pedido.contextoAjuda;
+            const CodigoAjuda contexto = pedido.contextoAjuda;
             QObject::connect(b, &QAbstractButton::clicked, b, [contexto] { JanelaAjuda::Mostra(contexto); });
             b->setAutoDefault(false);
         }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kContextoIntroducao = 1000;
-
 // A read-only text sized to show every line without wrapping or scrolling.
 QPlainTextEdit* criaTexto(const QString& texto, const QString& nome, QWidget* pai)
 {
@@ -68,7 +66,7 @@ TFoDialGc::TFoDialGc(QWidget* pai)
 {
     setObjectName("FoDialGc");
     setWindowTitle(QStringLiteral("Imposto de Renda - Zelt 2010"));
-    DefineContextoAjuda(this, kContextoIntroducao);
+    DefineContextoAjuda(this, AjudaIntroducao);
 
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName("BtOk");
@@ -76,8 +74,8 @@ TFoDialGc::TFoDialGc(QWidget* pai)
     auto* ajuda = new QPushButton(QStringLiteral("&Ajuda"), this);
     ajuda->setObjectName("BtAjuda");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ajuda, &QPushButton::clicked, this, [] { JanelaAjuda::Mostra(kContextoIntroducao); });
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(kContextoIntroducao); });
+    connect(ajuda, &QPushButton::clicked, this, [] { JanelaAjuda::Mostra(AjudaIntroducao); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(AjudaIntroducao); });
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

@@ -59,37 +59,37 @@ struct DefinicaoItem {
     const char* nome;  // null: a separator; a submenu's name without a handler
     const char* texto;
     const char* atalho;
-    int contexto;
+    CodigoAjuda contexto;
     int tag;
     Tratador tratador;
 };
 
 // Items in menu order.
 const DefinicaoItem kItens[] = {
-    {"MiContribuinte", "MiNova", "&Novo...", "Ctrl+N", 1100, 0, &TFoPrincipal::NovaDeclaracaoClick},
-    {"MiContribuinte", "MiAbrir", "&Selecionar...", "Ctrl+S", 1200, 0, &TFoPrincipal::AbrirDeclaracaoClick},
-    {"MiContribuinte", "MiFechar", "&Fechar...", "", 1250, 0, &TFoPrincipal::FecharDeclaracaoClick},
-    {"MiContribuinte", "MiExcluir", "&Excluir...", "", 1300, 0, &TFoPrincipal::ExcluirDeclaracaoClick},
-    {"MiContribuinte", nullptr, nullptr, nullptr, 0, 0, nullptr},
-    {"MiContribuinte", "MiConfigurarImpr", "&Configurar Impressora ...", "", 1350, 0, &TFoPrincipal::MiConfigurarImprClick},
-    {"MiContribuinte", "MiImprimir", "&Imprimir ...", "Ctrl+P", 1400, 0, &TFoPrincipal::Declarao1Click},
-    {"MiContribuinte", nullptr, nullptr, nullptr, 0, 0, nullptr},
-    {"MiContribuinte", "MiSair", "Sai&r do Programa", "Alt+F4", 3043, 0, &TFoPrincipal::MiSairClick},
-    {"MiPreenchimento", "MiBemImovel", "Bem &Imóvel", "", 1500, 1, &TFoPrincipal::MiBemImovelClick},
-    {"MiPreenchimento", "MiBemMovel", "Bem &Móvel", "", 1500, 2, &TFoPrincipal::MiBemImovelClick},
-    {"MiPreenchimento", "MiParticipacaoSocietaria", "Participação &Societária", "", 1500, 3, &TFoPrincipal::MiBemImovelClick},
-    {"MiFerramentas", "MiVerificarpendencias", "&Verificar pendências ...", "", 1600, 0, &TFoPrincipal::MiVerificarPendenciasClick},
-    {"MiFerramentas", "MiSeguranca", nullptr, nullptr, 0, 0, nullptr},
-    {"MiSeguranca", "MiGravar", "&Gravar ...", "Ctrl+B", 3006, 0, &TFoPrincipal::icopia1Click},
-    {"MiSeguranca", "MiRestaurar", "&Restaurar...", "Ctrl+T", 3006, 0, &TFoPrincipal::MiRestaurarClick},
-    {"MiFerramentas", "ExportarparaTALU2000", "&Exportar para TALU2011...", "", 3005, 0, &TFoPrincipal::ExportarparaTALU2000Click},
-    {"MiFerramentas", "MiCalculadora", "&Calculadora", "", 1700, 0, &TFoPrincipal::CalculadoraClick},
-    {"MiAjuda", "Contedo1", "&Conteúdo", "", 500, 1, &TFoPrincipal::MiAjudaCampoClick},
-    {"MiAjuda", "MiManual", "&Instruções de Preenchimento", "", 3004, 2, &TFoPrincipal::MiAjudaCampoClick},
-    {"MiAjuda", "MiAjudaCampo", "&Ajuda de Campo", "F1", 0, 0, &TFoPrincipal::MiAjudaCampoClick},
-    {"MiAjuda", "PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", 400, 4, &TFoPrincipal::MiAjudaCampoClick},
-    {"MiAjuda", nullptr, nullptr, nullptr, 0, 0, nullptr},
-    {"MiAjuda", "MiSobre", "&Sobre ...", "", 0, 0, &TFoPrincipal::MiSobreClick},
+    {"MiContribuinte", "MiNova", "&Novo...", "Ctrl+N", AjudaNovo, 0, &TFoPrincipal::NovaDeclaracaoClick},
+    {"MiContribuinte", "MiAbrir", "&Selecionar...", "Ctrl+S", AjudaSelecionar, 0, &TFoPrincipal::AbrirDeclaracaoClick},
+    {"MiContribuinte", "MiFechar", "&Fechar...", "", AjudaFechar, 0, &TFoPrincipal::FecharDeclaracaoClick},
+    {"MiContribuinte", "MiExcluir", "&Excluir...", "", AjudaExcluir, 0, &TFoPrincipal::ExcluirDeclaracaoClick},
+    {"MiContribuinte", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
+    {"MiContribuinte", "MiConfigurarImpr", "&Configurar Impressora ...", "", AjudaImpressora, 0, &TFoPrincipal::MiConfigurarImprClick},
+    {"MiContribuinte", "MiImprimir", "&Imprimir ...", "Ctrl+P", AjudaImprimir, 0, &TFoPrincipal::Declarao1Click},
+    {"MiContribuinte", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
+    {"MiContribuinte", "MiSair", "Sai&r do Programa", "Alt+F4", AjudaSair, 0, &TFoPrincipal::MiSairClick},
+    {"MiPreenchimento", "MiBemImovel", "Bem &Imóvel", "", AjudaPreenchimento, 1, &TFoPrincipal::MiBemImovelClick},
+    {"MiPreenchimento", "MiBemMovel", "Bem &Móvel", "", AjudaPreenchimento, 2, &TFoPrincipal::MiBemImovelClick},
+    {"MiPreenchimento", "MiParticipacaoSocietaria", "Participação &Societária", "", AjudaPreenchimento, 3, &TFoPrincipal::MiBemImovelClick},
+    {"MiFerramentas", "MiVerificarpendencias", "&Verificar pendências ...", "", AjudaPendencias, 0, &TFoPrincipal::MiVerificarPendenciasClick},
+    {"MiFerramentas", "MiSeguranca", nullptr, nullptr, SemAjuda, 0, nullptr},
+    {"MiSeguranca", "MiGravar", "&Gravar ...", "Ctrl+B", AjudaCopiaSeguranca, 0, &TFoPrincipal::icopia1Click},
+    {"MiSeguranca", "MiRestaurar", "&Restaurar...", "Ctrl+T", AjudaCopiaSeguranca, 0, &TFoPrincipal::MiRestaurarClick},
+    {"MiFerramentas", "ExportarparaTALU2000", "&Exportar para TALU2011...", "", AjudaExportacao, 0, &TFoPrincipal::ExportarparaTALU2000Click},
+    {"MiFerramentas", "MiCalculadora", "&Calculadora", "", AjudaCalculadora, 0, &TFoPrincipal::CalculadoraClick},
+    {"MiAjuda", "Contedo1", "&Conteúdo", "", AjudaConteudo, 1, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "MiManual", "&Instruções de Preenchimento", "", AjudaInstrucoes, 2, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "MiAjudaCampo", "&Ajuda de Campo", "F1", SemAjuda, 0, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", AjudaProgramas, 4, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
+    {"MiAjuda", "MiSobre", "&Sobre ...", "", SemAjuda, 0, &TFoPrincipal::MiSobreClick},
 };
 
 struct DefinicaoBotaoBarra {
@@ -159,7 +159,7 @@ TFoPrincipal::TFoPrincipal(QWidget* pai)
     principal = this;
     setObjectName("FoPrincipal");
     setWindowTitle(QString::fromUtf8(kTituloPrograma));
-    DefineContextoAjuda(this, kContextoConteudo);
+    DefineContextoAjuda(this, AjudaConteudo);
 
     auto* cliente = new QWidget(this);
     cliente->setObjectName("AreaCliente");
@@ -310,18 +310,18 @@ void TFoPrincipal::Exibe()
     showMaximized();
 }
 
-int TFoPrincipal::ContextoAtual() const
+CodigoAjuda TFoPrincipal::ContextoAtual() const
 {
     return ocioso_->contextoAtual();
 }
 
-int TFoPrincipal::ContextoDoComandoAjuda(int tag) const
+CodigoAjuda TFoPrincipal::ContextoDoComandoAjuda(int tag) const
 {
     switch (tag) {
-    case 1: return kContextoConteudo;
-    case 2: return 3004;
-    case 4: return 400;
-    default: return contribuinteAberto_ ? ContextoAtual() : kContextoConteudo;
+    case 1: return AjudaConteudo;
+    case 2: return AjudaInstrucoes;
+    case 4: return AjudaProgramas;
+    default: return contribuinteAberto_ ? ContextoAtual() : AjudaConteudo;
     }
 }
 
@@ -350,8 +350,8 @@ void TFoPrincipal::changeEvent(QEvent* evento)
 void TFoPrincipal::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_F1 && evento->modifiers() == Qt::NoModifier) {
-        const int contexto = ContextoAjuda(focusWidget() ? focusWidget() : this);
-        JanelaAjuda::Mostra(contexto ? contexto : kContextoConteudo);
+        const CodigoAjuda contexto = ContextoAjuda(focusWidget() ? focusWidget() : this);
+        JanelaAjuda::Mostra(contexto ? contexto : AjudaConteudo);
         return;
     }
     QMainWindow::keyPressEvent(evento);
@@ -362,7 +362,7 @@ bool TFoPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* menu = qobject_cast<QMenu*>(objeto);
     if (menu && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1) {
-        const int contexto = ContextoProprio(menu->activeAction());
+        const CodigoAjuda contexto = ContextoProprio(menu->activeAction());
         if (contexto) {
             while (QWidget* aberto = QApplication::activePopupWidget())
                 aberto->close();
@@ -385,7 +385,7 @@ void TFoPrincipal::TrazParaFrente()
 namespace {
 
 // Commands that need the taxpayer closed ask first when one is open.
-bool fechaAntesDe(TFoPrincipal& janela, const QString& pergunta, int contextoAjuda = 0)
+bool fechaAntesDe(TFoPrincipal& janela, const QString& pergunta, CodigoAjuda contextoAjuda = SemAjuda)
 {
     if (!janela.ContribuinteAberto())
         return true;
@@ -399,7 +399,7 @@ bool fechaAntesDe(TFoPrincipal& janela, const QString& pergunta, int contextoAju
 
 void TFoPrincipal::NovaDeclaracaoClick()
 {
-    if (!fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir um novo?"), 1250))
+    if (!fechaAntesDe(*this, QStringLiteral("Deseja fechar este demonstrativo e abrir um novo?"), AjudaFechar))
         return;
     const QString cpf = NovoContribuinte(this);
     AtualizaListaContribuintes();

@@ -2,6 +2,8 @@
 // The program's frame: menu, tool bar and, while no taxpayer is open, an
 // empty maximised client area. With a taxpayer open the window shrinks to
 // its menu and tool bar and the item windows work below it.
+#include "shell/IndiceAjuda.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -27,10 +29,10 @@ public:
     bool ContribuinteAberto() const { return contribuinteAberto_; }
 
     // Help context of the last focused field (see TratadorOcioso).
-    int ContextoAtual() const;
+    CodigoAjuda ContextoAtual() const;
     // Context opened by a help command with the given tag: 1, 2 and 4 name
     // their pages; any other asks for the current field's help.
-    int ContextoDoComandoAjuda(int tag) const;
+    CodigoAjuda ContextoDoComandoAjuda(int tag) const;
 
     // The window's menu item or tool bar button with that object name.
     QAction* Comando(const QString& nome) const;

@@ -2,6 +2,8 @@
 // Work done whenever the event queue runs dry: gives the focus back to the
 // control a warning took it from (ControleAFocar) and keeps the help
 // context of the focused control for the field-help command.
+#include "shell/IndiceAjuda.h"
+
 #include <QObject>
 
 class QWidget;
@@ -15,10 +17,10 @@ public:
     void processa();
 
     // Help context of the last focused control, tool bars excepted.
-    int contextoAtual() const { return contextoAtual_; }
+    CodigoAjuda contextoAtual() const { return contextoAtual_; }
 
 private:
-    int contextoAtual_ = 0;
+    CodigoAjuda contextoAtual_ = SemAjuda;
 };
 
 // True for a tool bar and its buttons, whose focus says nothing about the

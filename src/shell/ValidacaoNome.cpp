@@ -2,6 +2,8 @@
 
 #include "shell/Textos.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kMaximoPalavras = 15;
@@ -15,41 +17,43 @@ bool TemTresIguais(const QString& palavra)
     return false;
 }
 
-int CodigoDosCaracteres(const QString& nome)
+std::optional<CodigoMensagem> CodigoDosCaracteres(const QString& nome)
 {
     for (const QChar c : nome) {
         if (c == u'\'' || c == u',')
-            return 49;
+            return MsgCaracteresInvalidos;
         if (c >= u'0' && c <= u'9')
-            return 47;
+            return MsgAlgarismosNoNome;
     }
-    return 0;
+    return std::nullopt;
 }
 
-int CodigoDasPalavras(const QStringList& palavras)
+std::optional<CodigoMensagem> CodigoDasPalavras(const QStringList& palavras)
 {
     if (palavras.isEmpty())
-        return 42;
+        return MsgNomeVazio;
     if (palavras.size() > kMaximoPalavras)
-        return 43;
+        return MsgNomeComMuitasPartes;
     for (qsizetype i = 0; i < palavras.size(); ++i) {
         const QString& p = palavras[i];
         if (p.size() > kMaximoLetras)
-            return 45;
+            return MsgPalavraLonga;
         const bool ordinalFinal = i == palavras.size() - 1 && p == QLatin1String("III");
         if (TemTresIguais(p) && !ordinalFinal)
-            return 46;
+            return MsgCaracteresRepetidos;
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool ValidaNome(QString& nome, int& codigo)
+bool ValidaNome(QString& nome, CodigoMensagem& codigo)
 {
     nome = ReduzBrancos(nome);
-    codigo = CodigoDosCaracteres(nome);
-    if (codigo == 0)
-        codigo = CodigoDasPalavras(Palavras(nome));
-    return codigo == 0;
+    std::optional<CodigoMensagem> falha = CodigoDosCaracteres(nome);
+    if (!falha)
+        falha = CodigoDasPalavras(Palavras(nome));
+    if (falha)
+        codigo = *falha;
+    return !falha;
 }

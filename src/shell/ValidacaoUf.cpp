@@ -24,7 +24,7 @@ bool ValidaUfTabela(const QString& sigla, TTabela& tabelaUf)
     if (uf.isEmpty())
         return false;
     if (!tabelaUf.aberta()) {
-        MostraMensagem(nullptr, 64, QStringLiteral(": ") + tabelaUf.nomeTabela());
+        MostraMensagem(nullptr, MsgTabelaNaoAberta, QStringLiteral(": ") + tabelaUf.nomeTabela());
         return false;
     }
     if (!SoLetras(uf))

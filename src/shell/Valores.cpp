@@ -98,7 +98,7 @@ double ValorDigitado(const QString& texto, QObject* form)
     const auto limpo = NumeroDecimal::deTexto(centavos, u'.');
     const double valor = limpo ? limpo->deslocado(-2).paraDouble() : 0.0;
     if (valor < 0) {
-        MostraMensagem(form, 16);
+        MostraMensagem(form, MsgValorNegativo);
         Aborta();
     }
     return valor;

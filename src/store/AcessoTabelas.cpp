@@ -23,7 +23,7 @@ private:
 
 void mostraErroTabela(const QString& nome)
 {
-    MostraMensagem(nullptr, 95, QStringLiteral(": '") + nome + u'\'');
+    MostraMensagem(nullptr, MsgTabelaInacessivel, QStringLiteral(": '") + nome + u'\'');
 }
 
 } // namespace

@@ -20,9 +20,6 @@ namespace {
 QString cpfAberto;
 bool fechando = false;
 
-constexpr int kCpfInvalido = 18;
-constexpr int kCpfNaoCadastrado = 65;
-
 QWidget* paiOuPrincipal(QWidget* pai)
 {
     return pai ? pai : FoPrincipal();
@@ -98,9 +95,9 @@ void ExcluiContribuintes(QWidget* pai)
 void AbreContribuinte(const QString& cpf)
 {
     if (!ValidaCpf(cpf))
-        throw ErroZelt(MontaMensagem(kCpfInvalido));
+        throw ErroZelt(MontaMensagem(MsgCpfInvalido));
     if (!ContribuinteCadastrado(cpf))
-        throw ErroBanco(MontaMensagem(kCpfNaoCadastrado));
+        throw ErroBanco(MontaMensagem(MsgCpfNaoCadastrado));
     marcaAberto(cpf);
     try {
         AbreListaBens(cpf);

@@ -18,8 +18,8 @@ QString SelecionaContribuinte(QWidget* pai = nullptr);
 void ExcluiContribuintes(QWidget* pai = nullptr);
 
 // Makes the CPF the open taxpayer: main window reduced and its taxpayer
-// commands on, the asset list shown. ErroZelt with message 18 for an
-// invalid CPF, ErroBanco with message 65 for one not registered; when the
+// commands on, the asset list shown. ErroZelt with MsgCpfInvalido for an
+// invalid CPF, ErroBanco with MsgCpfNaoCadastrado for one not registered; when the
 // asset list cannot open, the taxpayer is closed again and the failure
 // goes on.
 void AbreContribuinte(const QString& cpf);

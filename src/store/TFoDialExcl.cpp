@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kContextoExcluir = 1300;
 constexpr int kLarguraCpf = 14;
 constexpr int kInicioNome = 16;
 
@@ -50,7 +49,7 @@ TFoDialExcl::TFoDialExcl(QWidget* pai)
     const QFontMetrics fm(fixa);
     lista_->setMinimumSize(fm.horizontalAdvance(QLatin1Char('M')) * 72, fm.height() * 14);
 
-    const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&OK"), kContextoExcluir);
+    const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&OK"), AjudaExcluir);
     btOk_ = botoes.ok;
     btOk_->setEnabled(false);
     connect(btOk_, &QPushButton::clicked, this, &TFoDialExcl::BtOkClick);

@@ -17,14 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kContextoNovo = 1100;
-constexpr int kCpfInvalido = 18;
-constexpr int kCpfRepetido = 15;
-
-} // namespace
-
 TFoDialNew::TFoDialNew(QWidget* pai)
     : QDialog(pai)
     , edCpf_(new QLineEdit(this))
@@ -54,7 +46,7 @@ TFoDialNew::TFoDialNew(QWidget* pai)
     campos->addRow(laCpf, linhaCpf);
     campos->addRow(laNome, edNome_);
 
-    const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&Ok"), kContextoNovo);
+    const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&Ok"), AjudaNovo);
     btOk_ = botoes.ok;
     // A click must not count as leaving a box: OK checks everything itself.
     for (QPushButton* b : {botoes.ok, botoes.cancelar, botoes.ajuda})
@@ -106,12 +98,12 @@ void TFoDialNew::devolveFoco(QWidget* campo)
 bool TFoDialNew::cpfAceito()
 {
     const QString cpf = Cpf();
-    int codigo = 0;
+    CodigoMensagem codigo;
     if (!ValidaCpf(cpf))
-        codigo = kCpfInvalido;
+        codigo = MsgCpfInvalido;
     else if (ContribuinteCadastrado(cpf))
-        codigo = kCpfRepetido;
-    if (!codigo)
+        codigo = MsgCpfJaCadastrado;
+    else
         return true;
     MostraMensagem(nullptr, codigo);
     devolveFoco(edCpf_);
@@ -121,7 +113,7 @@ bool TFoDialNew::cpfAceito()
 bool TFoDialNew::nomeAceito()
 {
     QString nome = edNome_->text();
-    int codigo = 0;
+    CodigoMensagem codigo{};
     const bool valido = ValidaNome(nome, codigo);
     edNome_->setText(nome);
     if (valido)

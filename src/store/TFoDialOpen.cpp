@@ -13,12 +13,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kContextoSelecionar = 1200;
-
-} // namespace
-
 TFoDialOpen::TFoDialOpen(QWidget* pai)
     : QDialog(pai)
     , grade_(new QTableWidget(0, 2, this))
@@ -44,7 +38,7 @@ TFoDialOpen::TFoDialOpen(QWidget* pai)
     grade_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("000.000.000-00")) + 24);
     grade_->setMinimumSize(fm.averageCharWidth() * 90, fm.height() * 14);
 
-    const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&OK"), kContextoSelecionar);
+    const BotoesDialogo botoes = CriaBotoesDialogo(this, QStringLiteral("&OK"), AjudaSelecionar);
     btOk_ = botoes.ok;
     connect(btOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this] {

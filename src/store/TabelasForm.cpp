@@ -34,9 +34,9 @@ void mostraFalhaAbertura(const TTabela& tabela, const ErroBanco& erro)
     if (texto.contains(QStringLiteral("busy")) || texto.contains(QStringLiteral("Share"))) {
         p.texto = QString::fromUtf8(kTextoShare);
         p.botoes = BotaoOk | BotaoAjuda;
-        p.contextoAjuda = kAjudaShare;
+        p.contextoAjuda = AjudaShare;
     } else
-        p.texto = MontaMensagem(94, QStringLiteral(": ") + tabela.nomeTabela());
+        p.texto = MontaMensagem(MsgArquivoNaoAberto, QStringLiteral(": ") + tabela.nomeTabela());
     ServicoMensagens::atual().mostra(p);
 }
 
@@ -65,7 +65,7 @@ void GravaTabelasForm(QObject* form)
         try {
             t->grava();
         } catch (const ErroBanco&) {
-            MostraMensagem(form, 94, QStringLiteral(": ") + t->nomeTabela());
+            MostraMensagem(form, MsgArquivoNaoAberto, QStringLiteral(": ") + t->nomeTabela());
         }
     }
 }

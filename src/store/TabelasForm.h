@@ -26,4 +26,3 @@ bool AbreTabelasEditor(QObject* form, int tipo);
 inline constexpr const char* kTextoShare =
     "Há problemas com a configuração do SHARE ou há mais de um usuário tentando acessar os "
     "arquvios.Clique em ajuda para maiores detalhes.";
-inline constexpr int kAjudaShare = 10105;

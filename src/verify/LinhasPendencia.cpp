@@ -1,9 +1,8 @@
 #include "verify/LinhasPendencia.h"
 
-#include "shell/Mensagens.h"
 #include "verify/TPendencias.h"
 
-int AdicionaPendencia(int codigo, const QString& texto, int contagem, const QString& complemento,
+int AdicionaPendencia(CodigoMensagem codigo, const QString& texto, int contagem, const QString& complemento,
                       TPendencias& lista, const QString& titulo)
 {
     if (codigo == kCodigoTextoLivre && texto.isEmpty()) {

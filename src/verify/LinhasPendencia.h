@@ -1,12 +1,14 @@
 #pragma once
 // How a line of the verification list is made and how a section ends.
+#include "shell/Mensagens.h"
+
 #include <QString>
 
 class TPendencias;
 
 // The code of an issue whose text is given literally ("E - ...") instead
-// of a message of the table.
-inline constexpr int kCodigoTextoLivre = 100;
+// of a message of the table: the first code past the table.
+inline constexpr CodigoMensagem kCodigoTextoLivre = CodigoMensagem(kCodigosMensagem);
 
 // Appends one issue of the section `titulo` and returns the section's new
 // count. With kCodigoTextoLivre the line is `texto` (its first character
@@ -15,7 +17,7 @@ inline constexpr int kCodigoTextoLivre = 100;
 // of `texto` ("ERRO", "AVISO") + " - " + the message. Then ": " and the
 // complement, or "." without one (an empty complement is none). Before the
 // section's first issue its title line ("=" + title) is appended.
-int AdicionaPendencia(int codigo, const QString& texto, int contagem, const QString& complemento,
+int AdicionaPendencia(CodigoMensagem codigo, const QString& texto, int contagem, const QString& complemento,
                       TPendencias& lista, const QString& titulo);
 
 // A section that found nothing gets its OK line ("O" + title + ".").

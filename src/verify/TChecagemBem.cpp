@@ -54,7 +54,7 @@ void TChecagemBem::VerificaApuracao()
     // A missing date is reported above; comparing with it would only
     // repeat that report under another name.
     if (aquisicao.isValid() && alienacao.isValid() && aquisicao > alienacao)
-        Mensagem(32, QStringLiteral("ERRO"), FormataData(alienacao) + ComplementoD());
+        Mensagem(MsgAlienacaoAnterior, QStringLiteral("ERRO"), FormataData(alienacao) + ComplementoD());
 
     if (AlienacaoDe2010(alienacao)) {
         if (tabelas_.apura.campo(QStringLiteral("VR_ALIEN")).vazio())

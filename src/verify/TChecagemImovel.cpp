@@ -30,17 +30,17 @@ void TChecagemImovel::VerificaEndereco()
     const bool exterior = uf == u"EX";
     const QString cep = Campo(QStringLiteral("NR_CEP"));
     if (SemPalavras(logradouro))
-        Mensagem(1, QStringLiteral("ERRO"), ComplementoI());
+        Mensagem(MsgEnderecoInvalido, QStringLiteral("ERRO"), ComplementoI());
     if (SemPalavras(Campo(QStringLiteral("NR_NUMERO"))) && uf != u"DF" && !exterior)
-        Mensagem(69, QStringLiteral("AVISO"), ComplementoI());
+        Mensagem(MsgFaltaNumeroEndereco, QStringLiteral("AVISO"), ComplementoI());
     if (!ValidaCepTexto(cep) && !exterior)
-        Mensagem(2, QStringLiteral("ERRO"), ComplementoI());
+        Mensagem(MsgCepInvalido, QStringLiteral("ERRO"), ComplementoI());
     if (!cep.isEmpty() && exterior)
         Erro(QStringLiteral("E - Para declarantes no Exterior o campo CEP não deve ser preenchido"), ComplementoI());
     if (SemPalavras(Campo(QStringLiteral("NM_MUNICIP"))) && !exterior)
-        Mensagem(66, QStringLiteral("ERRO"), ComplementoI());
+        Mensagem(MsgFaltaMunicipio, QStringLiteral("ERRO"), ComplementoI());
     if (!ValidaUfTabela(uf, tabelas_.uf))
-        Mensagem(17, QStringLiteral("ERRO"), uf + QStringLiteral(" - ") + ComplementoI());
+        Mensagem(MsgUfInvalida, QStringLiteral("ERRO"), uf + QStringLiteral(" - ") + ComplementoI());
 }
 
 void TChecagemImovel::VerificaRespostaBaixo()

@@ -57,7 +57,7 @@ void TChecagemItem::Erro(const QString& texto, const QString& complemento)
     contagem_ = AdicionaPendencia(kCodigoTextoLivre, texto, contagem_, complemento, pendencias_, titulo_);
 }
 
-void TChecagemItem::Mensagem(int codigo, const QString& tipo, const QString& complemento)
+void TChecagemItem::Mensagem(CodigoMensagem codigo, const QString& tipo, const QString& complemento)
 {
     contagem_ = AdicionaPendencia(codigo, tipo, contagem_, complemento, pendencias_, titulo_);
 }

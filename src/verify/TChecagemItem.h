@@ -4,6 +4,8 @@
 // kind's own checks (address, description, gain computation), then the
 // instalment receipts. Every issue is an error except the missing house
 // number of a property. One object per item row.
+#include "shell/Mensagens.h"
+
 #include <QDate>
 #include <QString>
 
@@ -31,7 +33,7 @@ protected:
     // An error with a literal text ("E - ...").
     void Erro(const QString& texto, const QString& complemento);
     // An issue with a message of the table; `tipo` "ERRO" or "AVISO".
-    void Mensagem(int codigo, const QString& tipo, const QString& complemento);
+    void Mensagem(CodigoMensagem codigo, const QString& tipo, const QString& complemento);
 
     QString Campo(const QString& nome) const;   // text of the item row, trimmed
     QDate CampoData(const QString& nome) const;

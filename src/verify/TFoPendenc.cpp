@@ -46,7 +46,7 @@ TFoPendenc::TFoPendenc(TPendencias& pendencias, QWidget* pai)
 {
     setObjectName("FoPendenc");
     setWindowTitle(QStringLiteral("Verificação de Pendências"));
-    DefineContextoAjuda(this, kContextoPendencias);
+    DefineContextoAjuda(this, AjudaPendencias);
     montaJanela();
     connect(&pendencias_, &TPendencias::linhaAcrescentada, this, [this](const QString& linha) {
         lista_->addItem(linha);
@@ -87,8 +87,8 @@ void TFoPendenc::montaJanela()
     connect(ok_, &QPushButton::clicked, this, &TFoPendenc::BtOkClick);
     connect(cancelar_, &QPushButton::clicked, this, &TFoPendenc::BtCancelarClick);
     connect(imprimir_, &QPushButton::clicked, this, &TFoPendenc::BtImprimirClick);
-    connect(ajuda, &QPushButton::clicked, this, [] { JanelaAjuda::Mostra(kContextoPendencias); });
-    new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(kContextoPendencias); });
+    connect(ajuda, &QPushButton::clicked, this, [] { JanelaAjuda::Mostra(AjudaPendencias); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(AjudaPendencias); });
     cancelar_->hide();
 
     auto* meio = new QHBoxLayout;

@@ -13,8 +13,6 @@ class QPushButton;
 class QWidget;
 class TPendencias;
 
-inline constexpr int kContextoPendencias = 1600;
-
 class TFoPendenc : public QDialog {
     Q_OBJECT
 public:

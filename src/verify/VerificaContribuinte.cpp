@@ -18,12 +18,12 @@ bool VerificaContribuinte(TPendencias& pendencias)
 
     const QString cpf = contribu.campo(QStringLiteral("NR_CPF")).comoTexto();
     if (!ValidaCpf(cpf))
-        contagem = AdicionaPendencia(99, QStringLiteral("ERRO"), contagem, FormataCpfCnpj(cpf), pendencias, titulo);
+        contagem = AdicionaPendencia(MsgCpfCnpjInvalido, QStringLiteral("ERRO"), contagem, FormataCpfCnpj(cpf), pendencias, titulo);
 
     // Shown whole: a name long enough to break a rule is the one the user
     // most needs to recognise.
     QString nome = contribu.campo(QStringLiteral("NM_NOME")).comoTexto();
-    int codigo = 0;
+    CodigoMensagem codigo{};
     if (!ValidaNome(nome, codigo))
         contagem = AdicionaPendencia(codigo, QStringLiteral("ERRO"), contagem, nome, pendencias, titulo);
 

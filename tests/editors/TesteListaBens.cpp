@@ -292,7 +292,7 @@ void TesteListaBens::outroProgramaComAsTabelas()
     outro.waitForFinished(30000);
     QCOMPARE(FoAbGanho(), nullptr);
     QCOMPARE(mensagens_->textos(), QStringList{QString::fromUtf8(kTextoShare)});
-    QCOMPARE(mensagens_->mostradas.first().contextoAjuda, kAjudaShare);
+    QCOMPARE(mensagens_->mostradas.first().contextoAjuda, AjudaShare);
     // The tables opened before the failure were let go.
     QProcess depois;
     depois.start(kAuxiliar, {dir_->path(), "GC_IMOVE", "exclusiva"});

@@ -1,6 +1,7 @@
 // Help contexts of controls and the help viewer's pages.
 #include "shell/Configuracao.h"
 #include "shell/ContextoAjuda.h"
+#include "shell/IndiceAjuda.h"
 #include "shell/JanelaAjuda.h"
 
 #include <QDialog>
@@ -26,22 +27,22 @@ private slots:
 
 void TesteAjuda::contextoSobePelosPais_data()
 {
-    QTest::addColumn<int>("daJanela");
-    QTest::addColumn<int>("doPainel");
-    QTest::addColumn<int>("doCampo");
-    QTest::addColumn<int>("esperado");
-    QTest::newRow("campo sem contexto dentro de painel") << 0 << 2320 << 0 << 2320;
-    QTest::newRow("o do campo vale mais") << 500 << 2320 << 15 << 15;
-    QTest::newRow("sobe até a janela") << 500 << 0 << 0 << 500;
-    QTest::newRow("ninguém tem") << 0 << 0 << 0 << 0;
+    QTest::addColumn<CodigoAjuda>("daJanela");
+    QTest::addColumn<CodigoAjuda>("doPainel");
+    QTest::addColumn<CodigoAjuda>("doCampo");
+    QTest::addColumn<CodigoAjuda>("esperado");
+    QTest::newRow("campo sem contexto dentro de painel") << SemAjuda << AjudaImpostoPrazo << SemAjuda << AjudaImpostoPrazo;
+    QTest::newRow("o do campo vale mais") << AjudaConteudo << AjudaImpostoPrazo << AjudaImpostoVista << AjudaImpostoVista;
+    QTest::newRow("sobe até a janela") << AjudaConteudo << SemAjuda << SemAjuda << AjudaConteudo;
+    QTest::newRow("ninguém tem") << SemAjuda << SemAjuda << SemAjuda << SemAjuda;
 }
 
 void TesteAjuda::contextoSobePelosPais()
 {
-    QFETCH(int, daJanela);
-    QFETCH(int, doPainel);
-    QFETCH(int, doCampo);
-    QFETCH(int, esperado);
+    QFETCH(CodigoAjuda, daJanela);
+    QFETCH(CodigoAjuda, doPainel);
+    QFETCH(CodigoAjuda, doCampo);
+    QFETCH(CodigoAjuda, esperado);
     QWidget janela;
     auto* painel = new QWidget(&janela);
     auto* campo = new QLineEdit(painel);
@@ -53,54 +54,58 @@ void TesteAjuda::contextoSobePelosPais()
 
 void TesteAjuda::contextoDeNenhumControle()
 {
-    QCOMPARE(ContextoAjuda(nullptr), 0);
+    QCOMPARE(ContextoAjuda(nullptr), SemAjuda);
     // A dialog's owner window is not its container.
     QWidget principal;
-    DefineContextoAjuda(&principal, 500);
+    DefineContextoAjuda(&principal, AjudaConteudo);
     QDialog dialogo(&principal);
     auto* campo = new QLineEdit(&dialogo);
-    QCOMPARE(ContextoAjuda(campo), 0);
+    QCOMPARE(ContextoAjuda(campo), SemAjuda);
 }
 
+// Every help context the program can open is listed in the installed
+// index with a page of its own; only the contents context shows the
+// contents page.
 void TesteAjuda::contextosDoProgramaTemPagina_data()
 {
-    QTest::addColumn<int>("contexto");
-    for (int c : {1000, 1100, 1200, 1250, 1300, 1350, 1400, 1500, 1600, 1700, 3004, 3005, 3006, 3043, 400, 3200,
-                  3300, 10105})
-        QTest::addRow("%d", c) << c;
+    QTest::addColumn<CodigoAjuda>("contexto");
+    for (CodigoAjuda c : kContextosAjuda)
+        QTest::addRow("%d", int(c)) << c;
 }
 
 void TesteAjuda::contextosDoProgramaTemPagina()
 {
-    QFETCH(int, contexto);
-    const QString pagina = JanelaAjuda::PaginaDoContexto(contexto);
+    QFETCH(CodigoAjuda, contexto);
+    const QString pagina = PaginaDoContexto(contexto);
     QVERIFY2(QFileInfo(pagina).isFile(), qPrintable(pagina));
-    QVERIFY2(pagina != JanelaAjuda::PaginaDoContexto(kContextoConteudo), "cai no conteúdo");
+    const QString conteudo = QDir(DiretorioAjuda()).filePath("conteudo.html");
+    QCOMPARE(pagina == conteudo, contexto == AjudaConteudo);
 }
 
 void TesteAjuda::contextoDesconhecidoMostraConteudo_data()
 {
-    QTest::addColumn<int>("contexto");
-    QTest::newRow("zero") << 0;
-    QTest::newRow("de campo sem página") << 2320;
-    QTest::newRow("negativo") << -1;
+    // Numbers the index does not list, as a corrupt property would give.
+    QTest::addColumn<CodigoAjuda>("contexto");
+    QTest::newRow("nenhum") << SemAjuda;
+    QTest::newRow("fora do índice") << CodigoAjuda(2320);
+    QTest::newRow("negativo") << CodigoAjuda(-1);
 }
 
 void TesteAjuda::contextoDesconhecidoMostraConteudo()
 {
-    QFETCH(int, contexto);
+    QFETCH(CodigoAjuda, contexto);
     const QString conteudo = QDir(DiretorioAjuda()).filePath("conteudo.html");
     QVERIFY(QFileInfo(conteudo).isFile());
-    QCOMPARE(JanelaAjuda::PaginaDoContexto(contexto), conteudo);
+    QCOMPARE(PaginaDoContexto(contexto), conteudo);
 }
 
 void TesteAjuda::janelaAbreNoContexto()
 {
-    JanelaAjuda* janela = JanelaAjuda::Mostra(1100);
+    JanelaAjuda* janela = JanelaAjuda::Mostra(AjudaNovo);
     QVERIFY(janela->isVisible());
-    QCOMPARE(janela->contexto(), 1100);
-    QCOMPARE(janela->pagina().toLocalFile(), JanelaAjuda::PaginaDoContexto(1100));
-    QCOMPARE(JanelaAjuda::Mostra(4242), janela);
+    QCOMPARE(janela->contexto(), AjudaNovo);
+    QCOMPARE(janela->pagina().toLocalFile(), PaginaDoContexto(AjudaNovo));
+    QCOMPARE(JanelaAjuda::Mostra(CodigoAjuda(4242)), janela);
     QVERIFY(janela->pagina().toLocalFile().endsWith("/conteudo.html"));
     janela->close();
 }

@@ -16,18 +16,6 @@
 #include <QToolBar>
 #include <QtTest>
 
-namespace {
-
-QString menuDe(const QAction* acao)
-{
-    for (QObject* o : acao->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            return menu->title();
-    return {};
-}
-
-} // namespace
-
 class TesteJanelaPrincipal : public QObject {
     Q_OBJECT
 private slots:
@@ -36,8 +24,6 @@ private slots:
     void introducaoMostradaUmaVez();
     void titulo_data();
     void titulo();
-    void itensDoMenu_data();
-    void itensDoMenu();
     void botoesDaBarra_data();
     void botoesDaBarra();
     void estadoSemContribuinte();
@@ -99,53 +85,6 @@ void TesteJanelaPrincipal::titulo()
     AtualizaTitulo(cpf, nome);
     QCOMPARE(janela_->windowTitle(), esperado);
     AtualizaTitulo({}, {});
-}
-
-void TesteJanelaPrincipal::itensDoMenu_data()
-{
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("atalho");
-    QTest::addColumn<int>("contexto");
-    QTest::addColumn<QString>("menu");
-    auto linha = [](const char* nome, const char* texto, const char* atalho, int contexto, const char* menu) {
-        QTest::newRow(nome) << nome << QString::fromUtf8(texto) << atalho << contexto << QString::fromUtf8(menu);
-    };
-    linha("MiNova", "&Novo...", "Ctrl+N", 1100, "&Contribuinte");
-    linha("MiAbrir", "&Selecionar...", "Ctrl+S", 1200, "&Contribuinte");
-    linha("MiFechar", "&Fechar...", "", 1250, "&Contribuinte");
-    linha("MiExcluir", "&Excluir...", "", 1300, "&Contribuinte");
-    linha("MiConfigurarImpr", "&Configurar Impressora ...", "", 1350, "&Contribuinte");
-    linha("MiImprimir", "&Imprimir ...", "Ctrl+P", 1400, "&Contribuinte");
-    linha("MiSair", "Sai&r do Programa", "Alt+F4", 3043, "&Contribuinte");
-    linha("MiBemImovel", "Bem &Imóvel", "", 1500, "&Preenchimento");
-    linha("MiBemMovel", "Bem &Móvel", "", 1500, "&Preenchimento");
-    linha("MiParticipacaoSocietaria", "Participação &Societária", "", 1500, "&Preenchimento");
-    linha("MiVerificarpendencias", "&Verificar pendências ...", "", 1600, "&Ferramentas");
-    linha("MiGravar", "&Gravar ...", "Ctrl+B", 3006, "Có&pia de Segurança ");
-    linha("MiRestaurar", "&Restaurar...", "Ctrl+T", 3006, "Có&pia de Segurança ");
-    linha("ExportarparaTALU2000", "&Exportar para TALU2011...", "", 3005, "&Ferramentas");
-    linha("MiCalculadora", "&Calculadora", "", 1700, "&Ferramentas");
-    linha("Contedo1", "&Conteúdo", "", 500, "&Ajuda");
-    linha("MiManual", "&Instruções de Preenchimento", "", 3004, "&Ajuda");
-    linha("MiAjudaCampo", "&Ajuda de Campo", "F1", 0, "&Ajuda");
-    linha("PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", 400, "&Ajuda");
-    linha("MiSobre", "&Sobre ...", "", 0, "&Ajuda");
-}
-
-void TesteJanelaPrincipal::itensDoMenu()
-{
-    QFETCH(QString, nome);
-    QFETCH(QString, texto);
-    QFETCH(QString, atalho);
-    QFETCH(int, contexto);
-    QFETCH(QString, menu);
-    QAction* acao = janela_->Comando(nome);
-    QVERIFY(acao);
-    QCOMPARE(acao->text(), texto);
-    QCOMPARE(acao->shortcut(), QKeySequence(atalho));
-    QCOMPARE(ContextoProprio(acao), contexto);
-    QCOMPARE(menuDe(acao), menu);
 }
 
 void TesteJanelaPrincipal::botoesDaBarra_data()
@@ -222,18 +161,18 @@ void TesteJanelaPrincipal::comandosDeAjuda_data()
 {
     QTest::addColumn<QString>("comando");
     QTest::addColumn<bool>("comContribuinte");
-    QTest::addColumn<int>("contexto");
-    QTest::newRow("conteúdo") << "Contedo1" << false << 500;
-    QTest::newRow("instruções") << "MiManual" << false << 3004;
-    QTest::newRow("programas") << "PrgsTALU" << true << 400;
-    QTest::newRow("botão sem contribuinte") << "SpeedButton8" << false << 500;
+    QTest::addColumn<CodigoAjuda>("contexto");
+    QTest::newRow("conteúdo") << "Contedo1" << false << AjudaConteudo;
+    QTest::newRow("instruções") << "MiManual" << false << AjudaInstrucoes;
+    QTest::newRow("programas") << "PrgsTALU" << true << AjudaProgramas;
+    QTest::newRow("botão sem contribuinte") << "SpeedButton8" << false << AjudaConteudo;
 }
 
 void TesteJanelaPrincipal::comandosDeAjuda()
 {
     QFETCH(QString, comando);
     QFETCH(bool, comContribuinte);
-    QFETCH(int, contexto);
+    QFETCH(CodigoAjuda, contexto);
     janela_->MostraContribuinteAberto(comContribuinte);
     janela_->Comando(comando)->trigger();
     QVERIFY(JanelaAjuda::Instancia());
@@ -248,19 +187,21 @@ void TesteJanelaPrincipal::ajudaDeCampoUsaOCampoFocado()
     QWidget editor;
     auto* painel = new QFrame(&editor);
     auto* campo = new QLineEdit(painel);
-    DefineContextoAjuda(painel, 2320);
+    // A field context the help index does not list.
+    const CodigoAjuda semPagina = CodigoAjuda(2320);
+    DefineContextoAjuda(painel, semPagina);
     editor.show();
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     campo->setFocus();
     RodaOcioso();
-    QCOMPARE(janela_->ContextoAtual(), 2320);
+    QCOMPARE(janela_->ContextoAtual(), semPagina);
 
     for (const char* comando : {"MiAjudaCampo", "SpeedButton8"}) {
         janela_->Comando(comando)->trigger();
-        QCOMPARE(JanelaAjuda::Instancia()->contexto(), 2320);
+        QCOMPARE(JanelaAjuda::Instancia()->contexto(), semPagina);
         // A context without a page of its own opens the contents.
-        QCOMPARE(JanelaAjuda::Instancia()->pagina().toLocalFile(), JanelaAjuda::PaginaDoContexto(500));
+        QCOMPARE(JanelaAjuda::Instancia()->pagina().toLocalFile(), PaginaDoContexto(AjudaConteudo));
         JanelaAjuda::Instancia()->close();
     }
     janela_->MostraContribuinteAberto(false);

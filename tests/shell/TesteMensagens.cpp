@@ -8,15 +8,17 @@
 TEST(MontaMensagem, TextoComplementoEPontoFinal)
 {
     struct Caso {
-        int codigo;
+        CodigoMensagem codigo;
         QString complemento;
         QString esperado;
     };
     const Caso casos[] = {
-        {16, {}, QStringLiteral("Este campo não aceita valor negativo.")},
-        {95, QStringLiteral(": 'GC_APURA'"), QStringLiteral("Não foi possivel acessar tabela: 'GC_APURA'.")},
-        {94, QStringLiteral("ZELT2010.DB"), QStringLiteral("Não foi possivel abrir arquivoZELT2010.DB.")},
-        {33, {}, QStringLiteral("Percentual excede a 100%.")},
+        {MsgValorNegativo, {}, QStringLiteral("Este campo não aceita valor negativo.")},
+        {MsgTabelaInacessivel, QStringLiteral(": 'GC_APURA'"), QStringLiteral("Não foi possivel acessar tabela: 'GC_APURA'.")},
+        {MsgArquivoNaoAberto, QStringLiteral("ZELT2010.DB"), QStringLiteral("Não foi possivel abrir arquivoZELT2010.DB.")},
+        {MsgPercentualExcede100, {}, QStringLiteral("Percentual excede a 100%.")},
+        {CodigoMensagem(4), {}, QStringLiteral("Mensagem reservada 04.")},
+        {CodigoMensagem(kCodigosMensagem), QStringLiteral("X"), QStringLiteral("X.")},
     };
     for (const auto& c : casos)
         EXPECT_EQ(MontaMensagem(c.codigo, c.complemento), c.esperado) << c.codigo;
@@ -25,7 +27,7 @@ TEST(MontaMensagem, TextoComplementoEPontoFinal)
 TEST(MostraMensagem, AvisosVoltamAoChamador)
 {
     QObject form;
-    for (int codigo : {0, 16, 76, 93}) {
+    for (CodigoMensagem codigo : {CodigoMensagem(0), MsgValorNegativo, MsgFaltaRespostaPrazo, MsgAplicacaoMaiorQueAlienacao}) {
         MensagensGravadas gravadas;
         EXPECT_NO_THROW(MostraMensagem(&form, codigo)) << codigo;
         ASSERT_EQ(gravadas.mostradas.size(), 1) << codigo;
@@ -40,17 +42,17 @@ TEST(MostraMensagem, AvisosVoltamAoChamador)
 TEST(MostraMensagem, ErrosMostramEAbortam)
 {
     struct Caso {
-        int codigo;
+        CodigoMensagem codigo;
         int botoes;
-        int contextoAjuda;
+        CodigoAjuda contextoAjuda;
     };
     const Caso casos[] = {
-        {94, BotaoOk, 0},
-        {95, BotaoOk, 0},
-        {96, BotaoOk | BotaoAjuda, 3300},
-        {97, BotaoOk | BotaoAjuda, 3200},
-        {98, BotaoOk, 0},
-        {99, BotaoOk, 0},
+        {MsgArquivoNaoAberto, BotaoOk, SemAjuda},
+        {MsgTabelaInacessivel, BotaoOk, SemAjuda},
+        {MsgFonteMaiorQueDevido, BotaoOk | BotaoAjuda, AjudaImpostoVista},
+        {MsgFonteMaiorQueDevidoNoMes, BotaoOk | BotaoAjuda, AjudaImpostoPrazo},
+        {MsgSemReformaDesde1996, BotaoOk, SemAjuda},
+        {MsgCpfCnpjInvalido, BotaoOk, SemAjuda},
     };
     for (const auto& c : casos) {
         MensagensGravadas gravadas;

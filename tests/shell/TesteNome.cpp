@@ -2,46 +2,48 @@
 #include "shell/ValidacaoNome.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(ValidaNome, CodigosDaPrimeiraRegraQueFalha)
 {
     struct Caso {
         const char* nome;
-        int codigo;
+        std::optional<CodigoMensagem> codigo;  // none: accepted
     };
     const Caso casos[] = {
-        {"JOSE DA SILVA III", 0},
-        {"JOSE DA SILVA", 0},
-        {"Maria d Assunção", 0},
-        {"AAB", 0},
-        {"Aaa", 0},  // case-sensitive: a, a, A is no repetition
-        {"JOSE AAA SILVA", 46},
-        {"PEDRO III JUNIOR", 46},
-        {"JOSE DA SILVA IIII", 46},
-        {"JOSEEE", 46},
-        {"JOSE 2", 47},
-        {"JOSE D'AVILA", 49},
-        {"SILVA, JOSE", 49},
+        {"JOSE DA SILVA III", std::nullopt},
+        {"JOSE DA SILVA", std::nullopt},
+        {"Maria d Assunção", std::nullopt},
+        {"AAB", std::nullopt},
+        {"Aaa", std::nullopt},  // case-sensitive: a, a, A is no repetition
+        {"JOSE AAA SILVA", MsgCaracteresRepetidos},
+        {"PEDRO III JUNIOR", MsgCaracteresRepetidos},
+        {"JOSE DA SILVA IIII", MsgCaracteresRepetidos},
+        {"JOSEEE", MsgCaracteresRepetidos},
+        {"JOSE 2", MsgAlgarismosNoNome},
+        {"JOSE D'AVILA", MsgCaracteresInvalidos},
+        {"SILVA, JOSE", MsgCaracteresInvalidos},
         // The first offending character from the left decides.
-        {"JOSE 2 D'AVILA", 47},
-        {"JOSE D'AVILA 2", 49},
-        {"", 42},
-        {"    ", 42},
-        {"A B C D E F G H I J K L M N O", 0},
-        {"A B C D E F G H I J K L M N O P", 43},
-        {"ABCDEFGHIJKLMNOPQRST", 0},
-        {"ABCDEFGHIJKLMNOPQRSTU", 45},
+        {"JOSE 2 D'AVILA", MsgAlgarismosNoNome},
+        {"JOSE D'AVILA 2", MsgCaracteresInvalidos},
+        {"", MsgNomeVazio},
+        {"    ", MsgNomeVazio},
+        {"A B C D E F G H I J K L M N O", std::nullopt},
+        {"A B C D E F G H I J K L M N O P", MsgNomeComMuitasPartes},
+        {"ABCDEFGHIJKLMNOPQRST", std::nullopt},
+        {"ABCDEFGHIJKLMNOPQRSTU", MsgPalavraLonga},
         // Words are checked in order; the too-long first word decides.
-        {"ABCDEFGHIJKLMNOPQRSTU AAA", 45},
-        {"AAA ABCDEFGHIJKLMNOPQRSTU", 46},
+        {"ABCDEFGHIJKLMNOPQRSTU AAA", MsgPalavraLonga},
+        {"AAA ABCDEFGHIJKLMNOPQRSTU", MsgCaracteresRepetidos},
         // Too many words wins over a bad word.
-        {"AAA B C D E F G H I J K L M N O P", 43},
+        {"AAA B C D E F G H I J K L M N O P", MsgNomeComMuitasPartes},
     };
     for (const auto& c : casos) {
         QString nome = QString::fromUtf8(c.nome);
-        int codigo = -1;
-        EXPECT_EQ(ValidaNome(nome, codigo), c.codigo == 0) << c.nome;
-        EXPECT_EQ(codigo, c.codigo) << c.nome;
+        CodigoMensagem codigo{};
+        EXPECT_EQ(ValidaNome(nome, codigo), !c.codigo) << c.nome;
+        if (c.codigo)
+            EXPECT_EQ(codigo, *c.codigo) << c.nome;
     }
 }
 
@@ -59,7 +61,7 @@ TEST(ValidaNome, NormalizaBrancosNoProprioNome)
     };
     for (const auto& c : casos) {
         QString nome = QString::fromUtf8(c.digitado);
-        int codigo = -1;
+        CodigoMensagem codigo{};
         ValidaNome(nome, codigo);
         EXPECT_EQ(nome, QString::fromUtf8(c.normalizado)) << c.digitado;
     }

@@ -123,7 +123,7 @@ void TesteServicoMensagensJanela::avisoDevolveOFocoNoOcioso()
 
     CaixaVista vista;
     observaCaixa(vista, "OK", &form.janela);
-    MostraMensagem(&form.janela, 16);
+    MostraMensagem(&form.janela, MsgValorNegativo);
 
     QVERIFY(vista.vista);
     QCOMPARE(vista.texto, QStringLiteral("Este campo não aceita valor negativo."));
@@ -146,7 +146,7 @@ void TesteServicoMensagensJanela::erroMostraEAborta()
     Formulario form;
     CaixaVista vista;
     observaCaixa(vista, "OK", &form.janela);
-    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, MostraMensagem(&form.janela, 95, QStringLiteral(": 'GC_APURA'")));
+    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, MostraMensagem(&form.janela, MsgTabelaInacessivel, QStringLiteral(": 'GC_APURA'")));
     QVERIFY(vista.vista);
     QCOMPARE(vista.texto, QStringLiteral("Não foi possivel acessar tabela: 'GC_APURA'."));
     QCOMPARE(vista.icone, QMessageBox::Critical);
@@ -169,7 +169,7 @@ void TesteServicoMensagensJanela::ajudaNaoFechaACaixa()
         ajudaLivre = ajuda && ajuda->windowHandle()->transientParent() == caixa->windowHandle();
         botao(caixa, "OK")->click();
     });
-    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, MostraMensagem(nullptr, 97));
+    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, MostraMensagem(nullptr, MsgFonteMaiorQueDevidoNoMes));
     QVERIFY(continuouAberta);
     QCOMPARE(contextoAberto, 3200);
     QVERIFY(ajudaLivre);

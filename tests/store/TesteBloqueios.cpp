@@ -111,7 +111,7 @@ TEST_F(Bloqueios, EditorComTabelaPresaMostraShareEFechaAsAnteriores)
         EXPECT_EQ(m.texto, QString::fromUtf8(kTextoShare));
         EXPECT_EQ(m.tipo, TipoCaixa::Erro);
         EXPECT_EQ(m.botoes, BotaoOk | BotaoAjuda);
-        EXPECT_EQ(m.contextoAjuda, 10105);
+        EXPECT_EQ(m.contextoAjuda, AjudaShare);
         for (auto* t : form.findChildren<TTabela*>())
             EXPECT_FALSE(t->aberta()) << t->objectName().toStdString();
     }

@@ -138,7 +138,7 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
         QCOMPARE(roteiro.pendentes(), 0);
     }
     QCOMPARE(mensagens_->textos(), QStringList({"Deseja fechar este demonstrativo e abrir um novo?",
-                                                MontaMensagem(18), MontaMensagem(15)}));
+                                                MontaMensagem(MsgCpfInvalido), MontaMensagem(MsgCpfJaCadastrado)}));
     QCOMPARE(CpfAberto(), kJose);
 
     // Maria's items, written meanwhile, show when she is selected.

@@ -51,11 +51,6 @@ void insereEmTodasAsTabelas(const QString& cpf, const QString& nome)
     InsereLinha("GC_REFORMA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NR_ANO", "2000"}, {"NR_MES", "01"}});
 }
 
-QString mensagem(int codigo)
-{
-    return MontaMensagem(codigo);
-}
-
 // The new-taxpayer dialog on screen, active, its table open.
 std::unique_ptr<TFoDialNew> dialogoNovo()
 {
@@ -118,22 +113,22 @@ void TesteRegistro::novoSaidaDeUmaCaixa_data()
     QTest::addColumn<QString>("foco");
     QTest::addColumn<QString>("nomeFinal");
     const QString cpfSo;
-    QTest::newRow("CPF inválido para o nome") << "11144477736" << cpfSo << "EdNome" << QStringList{mensagem(18)}
+    QTest::newRow("CPF inválido para o nome") << "11144477736" << cpfSo << "EdNome" << QStringList{MontaMensagem(MsgCpfInvalido)}
                                               << "EdCpf" << "";
-    QTest::newRow("CPF incompleto para o nome") << "1114447" << cpfSo << "EdNome" << QStringList{mensagem(18)}
+    QTest::newRow("CPF incompleto para o nome") << "1114447" << cpfSo << "EdNome" << QStringList{MontaMensagem(MsgCpfInvalido)}
                                                 << "EdCpf" << "";
-    QTest::newRow("CPF repetido para o nome") << kMaria << cpfSo << "EdNome" << QStringList{mensagem(15)} << "EdCpf"
+    QTest::newRow("CPF repetido para o nome") << kMaria << cpfSo << "EdNome" << QStringList{MontaMensagem(MsgCpfJaCadastrado)} << "EdCpf"
                                               << "";
-    QTest::newRow("CPF repetido para o OK") << kMaria << cpfSo << "BtOk" << QStringList{mensagem(15)} << "EdCpf"
+    QTest::newRow("CPF repetido para o OK") << kMaria << cpfSo << "BtOk" << QStringList{MontaMensagem(MsgCpfJaCadastrado)} << "EdCpf"
                                             << "";
     QTest::newRow("CPF válido para o nome") << kJose << cpfSo << "EdNome" << QStringList{} << "EdNome" << "";
     QTest::newRow("CPF inválido para o Cancelar") << "11144477736" << cpfSo << "BtCancelar" << QStringList{}
                                                   << "BtCancelar" << "";
     QTest::newRow("nome com brancos a mais") << kJose << "  JOSE   DE  SOUZA " << "BtOk" << QStringList{} << "BtOk"
                                              << "JOSE DE SOUZA";
-    QTest::newRow("nome com algarismo") << kJose << "JOSE 2 SOUZA" << "EdCpf" << QStringList{mensagem(47)}
+    QTest::newRow("nome com algarismo") << kJose << "JOSE 2 SOUZA" << "EdCpf" << QStringList{MontaMensagem(MsgAlgarismosNoNome)}
                                         << "EdNome" << "JOSE 2 SOUZA";
-    QTest::newRow("nome vazio") << kJose << "   " << "BtOk" << QStringList{mensagem(42)} << "EdNome" << "";
+    QTest::newRow("nome vazio") << kJose << "   " << "BtOk" << QStringList{MontaMensagem(MsgNomeVazio)} << "EdNome" << "";
     QTest::newRow("nome para o Cancelar") << kJose << "JOSE 2" << "BtCancelar" << QStringList{} << "BtCancelar"
                                           << "JOSE 2";
 }
@@ -174,9 +169,9 @@ void TesteRegistro::novoOkVerificaDeNovo_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QStringList>("mensagens");
     QTest::addColumn<bool>("gravou");
-    QTest::newRow("CPF inválido") << "11144477736" << "JOSE" << QStringList{mensagem(18)} << false;
-    QTest::newRow("CPF repetido") << kMaria << "JOSE" << QStringList{mensagem(15)} << false;
-    QTest::newRow("nome inválido") << kJose << "JOSE 2" << QStringList{mensagem(47)} << false;
+    QTest::newRow("CPF inválido") << "11144477736" << "JOSE" << QStringList{MontaMensagem(MsgCpfInvalido)} << false;
+    QTest::newRow("CPF repetido") << kMaria << "JOSE" << QStringList{MontaMensagem(MsgCpfJaCadastrado)} << false;
+    QTest::newRow("nome inválido") << kJose << "JOSE 2" << QStringList{MontaMensagem(MsgAlgarismosNoNome)} << false;
     QTest::newRow("tudo certo") << kJose << "  JOSE  DE SOUZA" << QStringList{} << true;
 }
 
@@ -321,8 +316,8 @@ void TesteRegistro::abreContribuinteRecusa_data()
 {
     QTest::addColumn<QString>("cpf");
     QTest::addColumn<QString>("erro");
-    QTest::newRow("inválido") << "11144477736" << mensagem(18);
-    QTest::newRow("não cadastrado") << kJose << mensagem(65);
+    QTest::newRow("inválido") << "11144477736" << MontaMensagem(MsgCpfInvalido);
+    QTest::newRow("não cadastrado") << kJose << MontaMensagem(MsgCpfNaoCadastrado);
 }
 
 void TesteRegistro::abreContribuinteRecusa()
