@@ -1,12 +1,10 @@
 #pragma once
-// Every validation, formatting and conversion helper of the program, in
-// one include.
-#include "shell/CamposEntrada.h"
+// Every validation, formatting and conversion helper that needs no table,
+// in one include (the field handlers and the state check are in store/).
 #include "shell/Convencoes.h"
 #include "shell/Datas.h"
 #include "shell/TextoWindows1252.h"
 #include "shell/Textos.h"
 #include "shell/ValidacaoDocumentos.h"
 #include "shell/ValidacaoNome.h"
-#include "shell/ValidacaoUf.h"
 #include "shell/Valores.h"

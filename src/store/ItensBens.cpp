@@ -1,6 +1,5 @@
 #include "store/ItensBens.h"
 
-#include "engine/TBens.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
@@ -213,15 +212,15 @@ void PreencheChaveItem(TTabela& tabela, const QString& cpf, const QString& item)
     tabela.campo(QStringLiteral("NR_ITEM")).defineTexto(item);
 }
 
-bool ExcluiItem(const QString& cpf, const QString& natureza, const QString& item, TBens* colecao, bool pergunta,
-                TTabela* lista)
+ExclusaoItem ExcluiLinhasDoItem(const QString& cpf, const QString& natureza, const QString& item, bool pergunta,
+                                TTabela* lista)
 {
     if (TabelaItensDaNatureza(natureza).isEmpty())
         throw ErroZelt(QStringLiteral("Natureza de bem desconhecida: '%1'").arg(natureza));
     SemControles quieta(lista);
     TabelasExclusao tabelas(natureza, cpf);
     TTabela& itens = tabelas.itens();
-    bool excluido = false;
+    ExclusaoItem exclusao;
     // An item that is not there must not pull the last one into its number.
     if (!itens.vazia() && existeItem(itens, item)
         && (!pergunta || PerguntaSimNao(QString::fromUtf8(kPerguntaExclusaoItem)))) {
@@ -232,19 +231,13 @@ bool ExcluiItem(const QString& cpf, const QString& natureza, const QString& item
         if (item != ultimo)
             moveLinhas(tabelas, cpf, natureza, ultimo, item);
         transacao.confirma();
-        excluido = true;
-        // The stored results follow the rows only once the rows have moved.
-        if (colecao) {
-            colecao->LimpaItemPorNumero(item);
-            if (item != ultimo) {
-                colecao->TrocaItens(item, ultimo);
-                colecao->LimpaItemPorNumero(ultimo);
-            }
-        }
+        exclusao.excluido = true;
+        if (item != ultimo)
+            exclusao.movido = ultimo;
     }
     if (lista && lista->aberta()) {
         lista->atualiza();
         lista->primeiro();
     }
-    return excluido;
+    return exclusao;
 }

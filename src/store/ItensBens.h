@@ -6,7 +6,6 @@
 // with every row hanging on it and its stored results, into the gap.
 #include <QString>
 
-class TBens;
 class TTabela;
 
 inline constexpr int kMaximoItensPorTipo = 99;
@@ -36,13 +35,17 @@ void PreencheChaveApuracao(TTabela& tabela, const QString& cpf, const QString& n
 // The key of a new GC_REDUC, GC_REFORMA or GC_QUOTA row.
 void PreencheChaveItem(TTabela& tabela, const QString& cpf, const QString& item);
 
+// What a deletion did to the numbers of a kind.
+struct ExclusaoItem {
+    bool excluido = false;
+    QString movido;  // the last item, now under the deleted number; empty when the last one was deleted
+};
+
 // Deletes the item with its dependent rows and moves the taxpayer's last
 // item of that kind into its number, all in one transaction: a failure
 // leaves every row as it was. With `pergunta` the user confirms first.
-// `colecao` (the kind's collection, or null) has its stored results moved
-// the same way once the rows are. `lista` (the asset list's table of the
-// kind, or null) is kept quiet meanwhile and read again afterwards.
-// Returns whether the item was deleted; an item that does not exist is
-// left alone.
-bool ExcluiItem(const QString& cpf, const QString& natureza, const QString& item, TBens* colecao, bool pergunta,
-                TTabela* lista = nullptr);
+// `lista` (the asset list's table of the kind, or null) is kept quiet
+// meanwhile and read again afterwards. An item that does not exist is left
+// alone. The engine's ExcluiItem keeps the stored results in step.
+ExclusaoItem ExcluiLinhasDoItem(const QString& cpf, const QString& natureza, const QString& item, bool pergunta,
+                                TTabela* lista = nullptr);

@@ -5,6 +5,7 @@
 #include "shell/Utilitarios.h"
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
+#include "store/ValidacaoUf.h"
 #include "verify/TTabelasVerificacao.h"
 
 #include <cmath>

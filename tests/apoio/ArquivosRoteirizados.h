@@ -1,7 +1,7 @@
 #pragma once
 // Folder and file choosers for tests: records what was asked and answers
 // from queues; an empty queue answers as a user who gave up.
-#include "shell/ServicoArquivos.h"
+#include "shell/janelas/comum/ServicoArquivos.h"
 
 #include <QQueue>
 

@@ -2,7 +2,7 @@
 // taxpayer without items.
 #include "DadosTeste.h"
 #include "engine/Bens.h"
-#include "engine/TFoResumo.h"
+#include "engine/janelas/TFoResumo.h"
 #include "store/Tabela.h"
 
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 // Help contexts of controls and the help viewer's pages.
 #include "shell/Configuracao.h"
-#include "shell/ContextoAjuda.h"
 #include "shell/IndiceAjuda.h"
-#include "shell/JanelaAjuda.h"
+#include "shell/janelas/comum/ContextoAjuda.h"
+#include "shell/janelas/comum/JanelaAjuda.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The real program started as a process: configuration first, the
 // window-less SAVE run, and one copy per user.
 #include "shell/Configuracao.h"
-#include "shell/InstanciaUnica.h"
+#include "shell/janelas/InstanciaUnica.h"
 
 #include <QDir>
 #include <QElapsedTimer>

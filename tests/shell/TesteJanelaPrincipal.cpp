@@ -1,12 +1,12 @@
 // The main window: commands, states, help commands, the introduction and
 // the about box.
-#include "shell/ContextoAjuda.h"
-#include "shell/JanelaAjuda.h"
-#include "shell/TFSobre.h"
-#include "shell/TFoDialGc.h"
-#include "shell/TFoPrincipal.h"
 #include "ApoioJanelas.h"
 #include "MensagensGravadas.h"
+#include "shell/janelas/TFSobre.h"
+#include "shell/janelas/TFoDialGc.h"
+#include "shell/janelas/TFoPrincipal.h"
+#include "shell/janelas/comum/ContextoAjuda.h"
+#include "shell/janelas/comum/JanelaAjuda.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // The message boxes of the desktop program, shown for real (offscreen).
+#include "ApoioJanelas.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
-#include "shell/JanelaAjuda.h"
 #include "shell/Mensagens.h"
-#include "shell/ServicoMensagensJanela.h"
-#include "shell/TratadorOcioso.h"
-#include "ApoioJanelas.h"
+#include "shell/janelas/TratadorOcioso.h"
+#include "shell/janelas/comum/JanelaAjuda.h"
+#include "shell/janelas/comum/ServicoMensagensJanela.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

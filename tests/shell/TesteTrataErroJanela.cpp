@@ -1,7 +1,7 @@
 // Failures thrown from event handlers reach the application's handler.
-#include "shell/AplicacaoZelt.h"
-#include "shell/Erros.h"
 #include "MensagensGravadas.h"
+#include "shell/Erros.h"
+#include "shell/janelas/AplicacaoZelt.h"
 
 #include <QSignalSpy>
 #include <QThread>

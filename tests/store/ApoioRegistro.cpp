@@ -1,6 +1,6 @@
 #include "ApoioRegistro.h"
 
-#include "editors/TGradeItens.h"
+#include "editors/janelas/TGradeItens.h"
 #include "shell/Configuracao.h"
 #include "store/Contribuintes.h"
 #include "store/FiltroTabela.h"

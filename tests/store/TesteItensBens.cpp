@@ -4,6 +4,7 @@
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
 #include "engine/Bens.h"
+#include "engine/ExclusaoItem.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "store/BancoDados.h"

@@ -5,14 +5,14 @@
 #include "DadosTeste.h"
 #include "DadosVerificacao.h"
 #include "MensagensGravadas.h"
-#include "print/DestinosImpressao.h"
 #include "print/TTelaImpressao.h"
-#include "shell/TFoDialGc.h"
-#include "shell/TFoPrincipal.h"
-#include "store/RegistroContribuintes.h"
+#include "print/janelas/DestinosImpressao.h"
+#include "shell/janelas/SessaoContribuinte.h"
+#include "shell/janelas/TFoDialGc.h"
+#include "shell/janelas/TFoPrincipal.h"
 #include "verify/RelatorioPendencias.h"
-#include "verify/TFoPendenc.h"
 #include "verify/VerificaPendencias.h"
+#include "verify/janelas/TFoPendenc.h"
 
 #include <QAction>
 #include <QLabel>

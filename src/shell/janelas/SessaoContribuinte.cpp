@@ -1,0 +1,179 @@
+#include "shell/janelas/SessaoContribuinte.h"
+
+#include "editors/janelas/TFoAbGanho.h"
+#include "engine/Bens.h"
+#include "shell/Erros.h"
+#include "shell/Mensagens.h"
+#include "shell/ValidacaoDocumentos.h"
+#include "shell/janelas/TFoPrincipal.h"
+#include "shell/janelas/comum/Escala.h"
+#include "store/Contribuintes.h"
+#include "store/ErroBanco.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString cpfAberto;
+bool fechando = false;
+QPointer<TFoAbGanho> listaAberta;
+
+void marcaAberto(const QString& cpf)
+{
+    cpfAberto = cpf;
+    AtualizaTitulo(cpf, NomeContribuinte(cpf));
+    if (TFoPrincipal* p = FoPrincipal())
+        p->MostraContribuinteAberto(true);
+}
+
+// The small notice shown while a taxpayer is being closed.
+void avisaFechamento()
+{
+    QWidget aviso(FoPrincipal(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    aviso.setObjectName("FoAguarde");
+    aviso.setWindowTitle(QStringLiteral("Aguarde."));
+    auto* texto = new QLabel(QStringLiteral("Fechando o demonstrativo..."), &aviso);
+    auto* layout = new QVBoxLayout(&aviso);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->addWidget(texto);
+    aviso.show();
+    aviso.repaint();
+}
+
+// Clears the flag on every way out of FechaContribuinte.
+class Fechando {
+public:
+    Fechando() { fechando = true; }
+    ~Fechando() { fechando = false; }
+    Fechando(const Fechando&) = delete;
+    Fechando& operator=(const Fechando&) = delete;
+};
+
+// The asset list's "Fechar" button closes the taxpayer as the main window's
+// command does.
+void fechaPelaLista()
+{
+    if (TFoPrincipal* principal = FoPrincipal())
+        principal->FecharDeclaracaoClick();
+    else
+        FechaContribuinte();
+}
+
+// The user closed the asset list: the taxpayer goes with it, once the list
+// is done closing.
+void listaFechada(TFoAbGanho* lista, bool peloUsuario)
+{
+    if (listaAberta == lista)
+        listaAberta = nullptr;
+    if (peloUsuario && !FechandoContribuinte() && FoPrincipal())
+        QMetaObject::invokeMethod(FoPrincipal(), &TFoPrincipal::FecharDeclaracaoClick, Qt::QueuedConnection);
+}
+
+} // namespace
+
+QString CpfAberto()
+{
+    return cpfAberto;
+}
+
+bool FechandoContribuinte()
+{
+    return fechando;
+}
+
+void AbreContribuinte(const QString& cpf)
+{
+    if (!ValidaCpf(cpf))
+        throw ErroZelt(MontaMensagem(MsgCpfInvalido));
+    if (!ContribuinteCadastrado(cpf))
+        throw ErroBanco(MontaMensagem(MsgCpfNaoCadastrado));
+    marcaAberto(cpf);
+    try {
+        AbreListaBens(cpf);
+    } catch (...) {
+        FechaContribuinte();
+        throw;
+    }
+}
+
+void FechaContribuinte()
+{
+    if (fechando)
+        return;
+    Fechando guarda;
+    if (!cpfAberto.isEmpty())
+        avisaFechamento();
+    AtualizaTitulo({}, {});
+    FechaListaBens();
+    cpfAberto.clear();
+    if (TFoPrincipal* p = FoPrincipal())
+        p->MostraContribuinteAberto(false);
+    LiberaBens();
+}
+
+void RestauraContribuinte(const QString& cpf)
+{
+    LiberaBens();
+    marcaAberto(cpf);
+    CriaBens(cpf);
+}
+
+TFoAbGanho* FoAbGanho()
+{
+    return listaAberta.data();
+}
+
+void AbreListaBens(const QString& cpf)
+{
+    CriaBens(cpf);
+    if (TFoAbGanho* lista = FoAbGanho()) {
+        lista->show();
+        lista->raise();
+        return;
+    }
+    TFoPrincipal* principal = FoPrincipal();
+    auto* lista = new TFoAbGanho(cpf, principal);
+    try {
+        lista->AbreTabelas();
+    } catch (...) {
+        delete lista;
+        throw;
+    }
+    lista->resize(lista->minimumSize());
+    if (const QScreen* tela = principal ? principal->screen() : lista->screen()) {
+        const QRect area = tela->availableGeometry();
+        const int topo = principal ? principal->frameGeometry().bottom() + 2 : area.top();
+        lista->setMaximumHeight(std::max(lista->minimumHeight(), area.bottom() - topo - Escala(lista, 30)));
+        lista->move(area.left() + (area.width() - lista->width()) / 2, topo);
+    }
+    lista->SelecionaAba(TFoAbGanho::Imovel);
+    if (principal)
+        QObject::connect(principal, &TFoPrincipal::estadoJanelaMudou, lista, &TFoAbGanho::AcompanhaEstado);
+    QObject::connect(lista, &TFoAbGanho::fechamentoPedido, lista, &fechaPelaLista);
+    QObject::connect(lista, &TFoAbGanho::fechada, lista, [lista](bool peloUsuario) { listaFechada(lista, peloUsuario); });
+    listaAberta = lista;
+    lista->show();
+}
+
+void FechaListaBens()
+{
+    if (TFoAbGanho* lista = FoAbGanho()) {
+        listaAberta = nullptr;
+        lista->FechaSemFecharContribuinte();
+    }
+}
+
+void SelecionaAbaLista(int tipo)
+{
+    if (TFoAbGanho* lista = FoAbGanho()) {
+        lista->SelecionaAba(tipo);
+        lista->show();
+        lista->raise();
+        lista->activateWindow();
+    }
+}

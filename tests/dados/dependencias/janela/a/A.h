@@ -1,0 +1,2 @@
+#pragma once
+#include "b/janelas/J.h"
