@@ -4,7 +4,7 @@
 #include "engine/LeituraCampos.h"
 #include "shell/Valores.h"
 #include "store/AcessoTabelas.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
@@ -92,9 +92,9 @@ void CalculaReducoesMensais(TTabela& reforma, TTabela& reduc, double ganho, doub
     Transacao transacao(reforma.diretorio());
     for (reforma.primeiro(); !reforma.fim(); reforma.proximo()) {
         reforma.edita();
-        FiltraTabela(reduc, QStringLiteral("NR_CPF = ") + ValorFiltro(Texto(reforma, "NR_CPF"))
-                                + QStringLiteral(" AND NR_ITEM = ") + ValorFiltro(Texto(reforma, "NR_ITEM"))
-                                + QStringLiteral(" AND NR_ANO = ") + ValorFiltro(Texto(reforma, "NR_ANO")));
+        FiltraTabela(reduc, FiltroDoContribuinte(Texto(reforma, "NR_CPF"))
+                                .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), Texto(reforma, "NR_ITEM"))
+                                .com(QStringLiteral("NR_ANO"), QStringLiteral("="), Texto(reforma, "NR_ANO")));
         const double cota = custo > 0 ? Numero(reforma, "VR_PARCELA") / custo : 0;
         // No yearly row for the portion's year: no reduction of that year.
         const double reducaoAno = LeNumero(reduc, QStringLiteral("PC_REDUC"));

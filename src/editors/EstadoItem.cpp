@@ -6,7 +6,6 @@
 #include "editors/TControlaLinhas.h"
 #include "editors/TControlaNotebookMenu.h"
 #include "engine/DatasCalculo.h"
-#include "engine/FiltroContribuinte.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TBens.h"
 #include "engine/TResultadosItem.h"
@@ -14,9 +13,9 @@
 #include "shell/Erros.h"
 #include "shell/Valores.h"
 #include "store/AcessoTabelas.h"
-#include "store/LinhasItem.h"
-#include "store/TabelasForm.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
+#include "store/TabelasForm.h"
 #include "store/Transacao.h"
 
 namespace {
@@ -171,9 +170,10 @@ void EstadoItem::AbreTabelas(const QStringList& referencias)
     const bool novo = NrItem == kNovoItem;
     for (TTabela* t : tabelas_)
         if (!t->aberta() && t->procuraCampo(QStringLiteral("NR_CPF"))) {
-            t->defineFiltro(novo ? FiltroContribuinte(Cpf)
-                                 : FiltroItemTabela(t->nomeTabela(), Cpf, Natureza(), NrItem));
-            t->defineFiltrado(true);
+            if (novo)
+                ::FiltraContribuinte(*t, Cpf);
+            else
+                ::FiltraItem(*t, Cpf, Natureza(), NrItem);
         }
     if (!AbreTabelasEditor(this, tipo_))
         Aborta();
@@ -186,17 +186,16 @@ void EstadoItem::AbreTabelas(const QStringList& referencias)
 
 void EstadoItem::FiltraContribuinte(TTabela& tabela)
 {
-    FiltraTabela(tabela, FiltroContribuinte(Cpf));
+    ::FiltraContribuinte(tabela, Cpf);
 }
 
 void EstadoItem::FiltraItem(TTabela& tabela)
 {
-    const QString filtro = FiltroItemTabela(tabela.nomeTabela(), Cpf, Natureza(), NrItem);
     // Tables opened on the item already show just its rows.
-    if (tabela.filtrado() && tabela.filtro() == filtro)
+    if (tabela.filtrado() && tabela.filtro() == FiltroDoItem(tabela.nomeTabela(), Cpf, Natureza(), NrItem).texto())
         tabela.primeiro();
     else
-        FiltraTabela(tabela, filtro);
+        ::FiltraItem(tabela, Cpf, Natureza(), NrItem);
 }
 
 void EstadoItem::InsereNovoItemSePedido()

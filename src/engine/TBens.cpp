@@ -1,11 +1,11 @@
 #include "engine/TBens.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItem.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 namespace {
@@ -148,7 +148,7 @@ void TBens::CalculaItem(const QString& item)
 void TBens::CalculaTodos()
 {
     TTabela& t = *tabelaItens_;
-    FiltraTabela(t, FiltroContribuinte(Cpf));
+    FiltraContribuinte(t, Cpf);
     for (t.primeiro(); !t.fim(); t.proximo()) {
         const Marcador onde = t.marcador();
         CalculaItem(LeTexto(t, QStringLiteral("NR_ITEM")));
@@ -163,8 +163,7 @@ void TBens::CalculaColecao()
 {
     TTabela& t = *tabelaItens_;
     TabelasDoResultado tabelas(Resultado());
-    t.defineFiltro(FiltroContribuinte(Cpf));
-    t.defineFiltrado(true);
+    FiltraContribuinte(t, Cpf);
     AbreTabela(t, arquivoItens_);
     try {
         CalculaTodos();

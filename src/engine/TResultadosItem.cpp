@@ -1,15 +1,14 @@
 #include "engine/TResultadosItem.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "engine/Isencoes.h"
 #include "engine/LeituraCampos.h"
 #include "engine/Montantes.h"
 #include "shell/Erros.h"
 #include "shell/Valores.h"
 #include "store/AcessoTabelas.h"
-#include "store/LinhasItem.h"
-#include "store/TabelasForm.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
+#include "store/TabelasForm.h"
 
 #include <QObject>
 
@@ -51,8 +50,7 @@ void TResultadosItem::AbreTabelas()
     for (const TabelaPropria& p : proprias_) {
         if (p.tabela->aberta())
             continue;
-        p.tabela->defineFiltro(FiltroContribuinte(Cpf));
-        p.tabela->defineFiltrado(true);
+        FiltraContribuinte(*p.tabela, Cpf);
         AbreTabela(*p.tabela, p.arquivo);
     }
 }
@@ -186,7 +184,7 @@ void TResultadosItem::CalculaImpostoDevido()
 
 void TResultadosItem::FiltraItem(TTabela& tabela)
 {
-    FiltraTabela(tabela, FiltroItemTabela(tabela.nomeTabela(), Cpf, Natureza(), NrItem));
+    ::FiltraItem(tabela, Cpf, Natureza(), NrItem);
 }
 
 void TResultadosItem::FiltraReceitas()

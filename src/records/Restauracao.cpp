@@ -35,7 +35,8 @@ bool CarregaArquivo(const QString& caminho, QBuffer& conteudo)
 bool ContribuinteExiste(const QString& cpf)
 {
     TTabela contribu(QStringLiteral("TbContribu"));
-    AbreTabela(contribu, QStringLiteral("CONTRIBU"), QStringLiteral("NR_CPF"), FiltroCpf(cpf));
+    AbreTabela(contribu, QStringLiteral("CONTRIBU"), QStringLiteral("NR_CPF"));
+    FiltraTabela(contribu, FiltroCpf(cpf));
     return !contribu.vazia();
 }
 
@@ -72,7 +73,7 @@ void ExcluiDemonstrativos(const QString& cpf, TTabela& tabela)
 void AbreParaAcrescentar(TTabela& tabela, const QString& cpf, int tipo)
 {
     AbreTabelaDoTipo(tabela, cpf, tipo);
-    FiltraTabela(tabela, FiltroCpf(cpf) + QStringLiteral(" AND NR_CPF <> ") + ValorFiltro(cpf));
+    FiltraTabela(tabela, FiltroCpf(cpf).com(QStringLiteral("NR_CPF"), QStringLiteral("<>"), cpf));
 }
 
 // The restore of a checked file inside the transaction of the caller.

@@ -12,7 +12,7 @@
 #include "records/TRegGc_Reforma.h"
 #include "records/TRegTrailler.h"
 #include "store/AcessoTabelas.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 namespace {
@@ -56,9 +56,9 @@ QString NomeTabelaDoTipo(int tipo)
     }
 }
 
-QString FiltroCpf(const QString& cpf)
+FiltroTabela FiltroCpf(const QString& cpf)
 {
-    return QStringLiteral("NR_CPF = ") + ValorFiltro(cpf.left(kTamanhoMaximoCpf));
+    return FiltroDoContribuinte(cpf.left(kTamanhoMaximoCpf));
 }
 
 void AbreTabelaDoTipo(TTabela& tabela, const QString& cpf, int tipo)
@@ -67,5 +67,6 @@ void AbreTabelaDoTipo(TTabela& tabela, const QString& cpf, int tipo)
     const QString nome = NomeTabelaDoTipo(tipo);
     if (nome.isEmpty())
         return;
-    AbreTabela(tabela, nome, {}, FiltroCpf(cpf));
+    AbreTabela(tabela, nome);
+    FiltraTabela(tabela, FiltroCpf(cpf));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The record types by their two-digit code: the record class and the table
 // of each code.
+#include "store/FiltroTabela.h"
+
 #include <QString>
 #include <memory>
 
@@ -27,5 +29,6 @@ QString NomeTabelaDoTipo(int tipo);
 // message 95 and aborts.
 void AbreTabelaDoTipo(TTabela& tabela, const QString& cpf, int tipo);
 
-// "NR_CPF = '<cpf>'", with the CPF quoted as a filter value.
-QString FiltroCpf(const QString& cpf);
+// The taxpayer's rows: NR_CPF equal to the CPF cut to the 14 characters
+// the key holds.
+FiltroTabela FiltroCpf(const QString& cpf);

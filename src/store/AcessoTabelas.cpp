@@ -43,7 +43,7 @@ void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice, con
         FiltraTabela(tabela, filtro);
 }
 
-void FiltraTabela(TTabela& tabela, const QString& filtro)
+void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro)
 {
     tabela.primeiro();
     tabela.defineFiltro(filtro);
@@ -51,7 +51,17 @@ void FiltraTabela(TTabela& tabela, const QString& filtro)
     tabela.primeiro();
 }
 
+void FiltraTabela(TTabela& tabela, const QString& filtro)
+{
+    FiltraTabela(tabela, FiltroTabela::analisa(filtro));
+}
+
 void ExcluiRegistros(TTabela& tabela, const QString& filtro)
+{
+    ExcluiRegistros(tabela, FiltroTabela::analisa(filtro));
+}
+
+void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro)
 {
     tabela.abre();
     ControlesSuspensos suspensos(tabela);
@@ -62,7 +72,7 @@ void ExcluiRegistros(TTabela& tabela, const QString& filtro)
         tabela.primeiro();
     }
     transacao.confirma();
-    tabela.defineFiltro({});
+    tabela.defineFiltro(FiltroTabela());
 }
 
 double SomaCampo(TTabela& tabela, const QString& campo)
@@ -103,7 +113,7 @@ void FechaTabela(TTabela& tabela)
     GravaTabela(tabela);
     tabela.fecha();
     tabela.defineFiltrado(false);
-    tabela.defineFiltro({});
+    tabela.defineFiltro(FiltroTabela());
     tabela.defineNomeTabela({});
     tabela.defineIndice({});
 }

@@ -3,6 +3,7 @@
 // filters, sums, posts and closes its tables.
 #include <QString>
 
+class FiltroTabela;
 class TTabela;
 
 // Binds the table to DiretorioDados() and `nome`, sets the index fields
@@ -10,11 +11,13 @@ class TTabela;
 // A database error shows message 95 with ": '" + nome + "'" and aborts.
 void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice = {}, const QString& filtro = {});
 
-// First row, the filter text, filtering on, first row again.
+// First row, the filter, filtering on, first row again.
+void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro);
 void FiltraTabela(TTabela& tabela, const QString& filtro);
 
 // Opens the table when needed and deletes every row that passes `filtro`,
 // all or nothing; the filter text is left empty with filtering on.
+void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro);
 void ExcluiRegistros(TTabela& tabela, const QString& filtro);
 
 // Σ of the field over the rows that pass the filter, each running sum

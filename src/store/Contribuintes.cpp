@@ -3,7 +3,7 @@
 #include "shell/Configuracao.h"
 #include "store/AcessoTabelas.h"
 #include "store/ErroBanco.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
@@ -28,11 +28,6 @@ private:
     TTabela t_;
 };
 
-QString filtroCpf(const QString& cpf)
-{
-    return QStringLiteral("NR_CPF = ") + ValorFiltro(cpf);
-}
-
 } // namespace
 
 bool ExisteContribuinte()
@@ -48,14 +43,14 @@ bool ExisteContribuinte()
 bool ContribuinteCadastrado(const QString& cpf)
 {
     TabelaContribu t;
-    FiltraTabela(*t, filtroCpf(cpf));
+    FiltraContribuinte(*t, cpf);
     return !t->vazia();
 }
 
 QString NomeContribuinte(const QString& cpf)
 {
     TabelaContribu t;
-    FiltraTabela(*t, filtroCpf(cpf));
+    FiltraContribuinte(*t, cpf);
     return t->vazia() ? QString() : t->campo(QStringLiteral("NM_NOME")).comoTexto();
 }
 
@@ -82,7 +77,7 @@ void ExcluiDadosContribuinte(const QString& cpf)
         TTabela t;
         t.defineDiretorio(DiretorioDados());
         t.defineNomeTabela(nome);
-        ExcluiRegistros(t, filtroCpf(cpf));
+        ExcluiRegistros(t, FiltroDoContribuinte(cpf));
         t.fecha();
     }
     transacao.confirma();

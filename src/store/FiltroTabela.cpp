@@ -119,6 +119,15 @@ FiltroTabela FiltroTabela::analisa(const QString& texto)
     }
 }
 
+FiltroTabela FiltroTabela::com(const QString& campo, const QString& operador, const QString& valor) const
+{
+    FiltroTabela f = *this;
+    const QString comparacao = campo + u' ' + operador + u' ' + ValorFiltro(valor);
+    f.texto_ = texto_.trimmed().isEmpty() ? comparacao : texto_ + QStringLiteral(" AND ") + comparacao;
+    f.comparacoes_ << ComparacaoFiltro{campo, operador, valor, true};
+    return f;
+}
+
 QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& valores) const
 {
     QStringList partes;

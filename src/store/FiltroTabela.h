@@ -22,6 +22,11 @@ public:
     // ErroZelt naming the text when it is not a filter of this form.
     static FiltroTabela analisa(const QString& texto);
 
+    // The filter with one more comparison, `campo operador 'valor'`, joined
+    // by AND; built from the value, its text is what analisa reads back
+    // into the same comparisons.
+    FiltroTabela com(const QString& campo, const QString& operador, const QString& valor) const;
+
     bool vazio() const { return comparacoes_.isEmpty(); }
     const QString& texto() const { return texto_; }
     const QList<ComparacaoFiltro>& comparacoes() const { return comparacoes_; }

@@ -4,7 +4,7 @@
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
@@ -52,7 +52,7 @@ public:
     {
         itens_ = abre(TabelaItensDaNatureza(natureza));
         itens_->defineIndice({QStringLiteral("NR_CPF"), QStringLiteral("NR_ITEM")});
-        FiltraTabela(*itens_, QStringLiteral("NR_CPF = ") + ValorFiltro(cpf));
+        FiltraContribuinte(*itens_, cpf);
     }
 
     TTabela& itens() { return *itens_; }
@@ -113,7 +113,7 @@ void excluiLinhas(TabelasExclusao& tabelas, const QString& cpf, const QString& n
 void copiaParticipacao(TabelasExclusao& tabelas, const QString& cpf, const QString& de, const QString& para)
 {
     TTabela& itens = tabelas.itens();
-    itens.defineFiltro({});
+    itens.defineFiltro(FiltroTabela());
     if (!itens.localizaChave({cpf, de}))
         throw ErroZelt(QStringLiteral("Item ") + de + QStringLiteral(" de gc_parti não encontrado"));
     QVariantList valores;

@@ -1,32 +1,13 @@
 #include "store/LinhasItem.h"
 
-#include "store/AcessoTabelas.h"
-#include "store/Esquema.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
-
-#include <QStringList>
-
-bool TabelaComNatureza(const QString& nomeTabela)
-{
-    static const QStringList semNatureza = {"GC_REDUC", "GC_QUOTA", "GC_IMOVE", "GC_BMOVE",
-                                            "GC_PARTI", "GC_PLANI", "GC_REFORMA"};
-    return !semNatureza.contains(Esquema::nomeBase(nomeTabela));
-}
-
-QString FiltroItemTabela(const QString& nomeTabela, const QString& cpf, const QString& natureza, const QString& item)
-{
-    QString f = QStringLiteral("NR_CPF = ") + ValorFiltro(cpf);
-    if (TabelaComNatureza(nomeTabela))
-        f += QStringLiteral(" AND CD_NATUR = ") + ValorFiltro(natureza);
-    return f + QStringLiteral(" AND NR_ITEM = ") + ValorFiltro(item);
-}
 
 void ExcluiLinhasItem(TTabela& tabela, const QString& cpf, const QString& natureza, const QString& item)
 {
     Transacao transacao(tabela.diretorio());
-    FiltraTabela(tabela, FiltroItemTabela(tabela.nomeTabela(), cpf, natureza, item));
+    FiltraItem(tabela, cpf, natureza, item);
     while (!tabela.vazia()) {
         tabela.exclui();
         tabela.primeiro();
@@ -41,8 +22,8 @@ void RenumeraLinhasItem(TTabela& tabela, const QString& cpf, const QString& natu
     if (antigo == novo)
         return;
     Transacao transacao(tabela.diretorio());
-    tabela.defineFiltro({});
-    tabela.defineFiltro(FiltroItemTabela(tabela.nomeTabela(), cpf, natureza, antigo));
+    tabela.defineFiltro(FiltroTabela());
+    tabela.defineFiltro(FiltroDoItem(tabela.nomeTabela(), cpf, natureza, antigo));
     tabela.defineFiltrado(true);
     tabela.primeiro();
     while (!tabela.vazia()) {

@@ -1,17 +1,8 @@
 #pragma once
-// The rows that hang on one asset item: the item filter of a table, and
-// the deletion and renumbering of an item's rows.
+// The rows that hang on one asset item: their deletion and renumbering.
 #include <QString>
 
 class TTabela;
-
-// True for the tables whose item key carries the nature CD_NATUR
-// (GC_APURA, GC_ALIEN), decided by the table's name in any case.
-bool TabelaComNatureza(const QString& nomeTabela);
-
-// "NR_CPF = 'cpf' AND NR_ITEM = 'item'", or with " AND CD_NATUR = 'n'"
-// between them for a table with nature.
-QString FiltroItemTabela(const QString& nomeTabela, const QString& cpf, const QString& natureza, const QString& item);
 
 // Filters the table to the item (the filter stays) and deletes its rows,
 // all or nothing.

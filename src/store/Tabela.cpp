@@ -117,7 +117,11 @@ bool TTabela::exclusiva() const { return d->exclusiva; }
 
 void TTabela::defineFiltro(const QString& filtro)
 {
-    FiltroTabela novo = FiltroTabela::analisa(filtro);
+    defineFiltro(FiltroTabela::analisa(filtro));
+}
+
+void TTabela::defineFiltro(FiltroTabela novo)
+{
     if (d->def) {
         QVariantList ignorados;
         novo.condicaoSql(*d->def, ignorados);  // refuses fields the table lacks

@@ -5,9 +5,12 @@
 //
 // Rows come from the SQLite database of the data directory (BancoDados).
 // Posting writes through at once (inside the caller's Transacao when one is
-// active). Filters are the program's filter texts ("NR_CPF = '123' AND
-// NR_ITEM = '03'"), parsed and bound as parameters, never pasted into SQL.
+// active). Filters (FiltroTabela) are comparisons joined by AND, built from
+// values (FiltraContribuinte, FiltraItem) or read from a filter text
+// ("NR_CPF = '123' AND NR_ITEM = '03'"); their values are bound as
+// parameters, never pasted into SQL.
 #include "store/Campo.h"
+#include "store/FiltroTabela.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +48,7 @@ public:
     bool exclusiva() const;
 
     void defineFiltro(const QString& filtro);  // throws ErroZelt for a text it cannot parse
+    void defineFiltro(FiltroTabela filtro);
     QString filtro() const;
     void defineFiltrado(bool ligado);
     bool filtrado() const;

@@ -1,9 +1,9 @@
 #include "verify/RelatorioPendencias.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "print/TTelaImpressao.h"
 #include "shell/Utilitarios.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/TPendencias.h"
@@ -100,7 +100,8 @@ private:
 DadosRelatorioPendencias DadosDoRelatorio(const TPendencias& pendencias)
 {
     TTabela contribu(QStringLiteral("TbContribu"));
-    AbreTabela(contribu, QStringLiteral("CONTRIBU"), {}, FiltroContribuinte(pendencias.Cpf()));
+    AbreTabela(contribu, QStringLiteral("CONTRIBU"));
+    FiltraContribuinte(contribu, pendencias.Cpf());
     const QString nome = contribu.vazia() ? QString() : contribu.campo(QStringLiteral("NM_NOME")).comoTexto();
     return {nome, pendencias.Cpf(), pendencias.Linhas(), pendencias.TotalErros(), pendencias.TotalAvisos()};
 }

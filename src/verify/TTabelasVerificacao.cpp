@@ -1,27 +1,29 @@
 #include "verify/TTabelasVerificacao.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "store/AcessoTabelas.h"
-#include "store/LinhasItem.h"
+#include "store/FiltroContribuinte.h"
 
 TTabelasVerificacao::TTabelasVerificacao(const QString& cpf, const QString& natureza)
     : cpf_(cpf)
     , natureza_(natureza)
 {
-    const QString filtro = FiltroContribuinte(cpf);
     if (natureza == u"3") {
-        AbreTabela(quota, QStringLiteral("GC_QUOTA"), {}, filtro);
+        AbreTabela(quota, QStringLiteral("GC_QUOTA"));
+        FiltraContribuinte(quota, cpf);
     } else {
-        AbreTabela(apura, QStringLiteral("GC_APURA"), {}, filtro);
+        AbreTabela(apura, QStringLiteral("GC_APURA"));
+        FiltraContribuinte(apura, cpf);
     }
-    AbreTabela(alien, QStringLiteral("GC_ALIEN"), {}, filtro);
+    AbreTabela(alien, QStringLiteral("GC_ALIEN"));
+    FiltraContribuinte(alien, cpf);
     if (natureza == u"1") {
-        AbreTabela(reduc, QStringLiteral("GC_REDUC"), {}, filtro);
+        AbreTabela(reduc, QStringLiteral("GC_REDUC"));
+        FiltraContribuinte(reduc, cpf);
         AbreTabela(uf, QStringLiteral("TABUF"));
     }
 }
 
 void TTabelasVerificacao::FiltraItem(TTabela& tabela, const QString& item)
 {
-    FiltraTabela(tabela, FiltroItemTabela(tabela.nomeTabela(), cpf_, natureza_, item));
+    ::FiltraItem(tabela, cpf_, natureza_, item);
 }

@@ -1,8 +1,8 @@
 #include "verify/VerificaContribuinte.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "shell/Utilitarios.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/TPendencias.h"
@@ -12,7 +12,8 @@ bool VerificaContribuinte(TPendencias& pendencias)
     const QString titulo = QString::fromUtf8(kTituloContribuinte);
     int contagem = 0;
     TTabela contribu(QStringLiteral("TbContribu"));
-    AbreTabela(contribu, QStringLiteral("CONTRIBU"), {}, FiltroContribuinte(pendencias.Cpf()));
+    AbreTabela(contribu, QStringLiteral("CONTRIBU"));
+    FiltraContribuinte(contribu, pendencias.Cpf());
     if (contribu.vazia())
         return false;
 

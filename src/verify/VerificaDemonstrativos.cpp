@@ -1,7 +1,7 @@
 #include "verify/VerificaDemonstrativos.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/TChecagemImovel.h"
@@ -48,7 +48,8 @@ void VerificaDemonstrativos(TPendencias& pendencias, const QString& natureza)
     const QString titulo = QString::fromUtf16(especie->titulo);
 
     TTabela itens(QStringLiteral("TbItens"));
-    AbreTabela(itens, QString::fromUtf16(especie->tabela), {}, FiltroContribuinte(pendencias.Cpf()));
+    AbreTabela(itens, QString::fromUtf16(especie->tabela));
+    FiltraContribuinte(itens, pendencias.Cpf());
     if (itens.vazia())
         return;
     TTabelasVerificacao tabelas(pendencias.Cpf(), natureza);

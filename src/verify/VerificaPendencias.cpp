@@ -1,9 +1,9 @@
 #include "verify/VerificaPendencias.h"
 
-#include "engine/FiltroContribuinte.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/VerificaContribuinte.h"
@@ -19,7 +19,8 @@ bool TemDemonstrativos(const QString& cpf)
                                                u"GC_ALIEN", u"GC_QUOTA", u"GC_REDUC"};
     for (const char16_t* nome : kTabelas) {
         TTabela tabela;
-        AbreTabela(tabela, QString::fromUtf16(nome), {}, FiltroContribuinte(cpf));
+        AbreTabela(tabela, QString::fromUtf16(nome));
+        FiltraContribuinte(tabela, cpf);
         if (!tabela.vazia())
             return true;
     }

@@ -4,12 +4,19 @@
 #include "editors/TControlaNotebookMenu.h"
 #include "shell/Configuracao.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 QList<QVariantMap> LinhasGravadas(const QString& tabela, const QString& filtro)
 {
+    return LinhasGravadas(tabela, FiltroTabela::analisa(filtro));
+}
+
+QList<QVariantMap> LinhasGravadas(const QString& tabela, const FiltroTabela& filtro)
+{
     TTabela t;
-    AbreTabela(t, tabela, {}, filtro);
+    AbreTabela(t, tabela);
+    FiltraTabela(t, filtro);
     QList<QVariantMap> linhas;
     for (t.primeiro(); !t.fim(); t.proximo()) {
         QVariantMap linha;
@@ -25,8 +32,7 @@ QMap<QString, QVariantMap> ReceitasGravadas(const QString& natureza, const QStri
 {
     QMap<QString, QVariantMap> receitas;
     for (const QVariantMap& linha :
-         LinhasGravadas(QStringLiteral("GC_ALIEN"), QStringLiteral("NR_CPF = '%1' AND CD_NATUR = '%2' AND NR_ITEM = '%3'")
-                                                        .arg(kCpfTeste, natureza, item)))
+         LinhasGravadas(QStringLiteral("GC_ALIEN"), FiltroDoItem(QStringLiteral("GC_ALIEN"), kCpfTeste, natureza, item)))
         receitas.insert(linha.value(QStringLiteral("NR_MES")).toString(), linha);
     return receitas;
 }

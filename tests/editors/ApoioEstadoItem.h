@@ -6,11 +6,13 @@
 #include <QVariantMap>
 
 class EstadoItem;
+class FiltroTabela;
 
 inline const QString kCpfTeste = QStringLiteral("11144477735");
 
 // The rows of `tabela` that pass `filtro`, in the table's key order, as
 // field → value.
+QList<QVariantMap> LinhasGravadas(const QString& tabela, const FiltroTabela& filtro);
 QList<QVariantMap> LinhasGravadas(const QString& tabela, const QString& filtro);
 
 // GC_ALIEN rows of an item by month.

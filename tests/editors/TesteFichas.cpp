@@ -8,6 +8,7 @@
 #include "editors/GradePrazo.h"
 #include "editors/TControlaLinhas.h"
 #include "editors/TControlaNotebookImovel.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 #include <QSignalSpy>
@@ -93,7 +94,7 @@ TEST_P(LimpezaDasFichas, SoComAOpcaoDeDados)
     estado->CarregaItem(kCpfTeste, QStringLiteral("01"));
     const int pagina = caso.pagina;
     auto contagem = [&](const QString& tabela) {
-        return LinhasGravadas(tabela, QStringLiteral("NR_CPF = '%1' AND NR_ITEM = '01'").arg(kCpfTeste)).size();
+        return LinhasGravadas(tabela, FiltroDoItem(tabela, kCpfTeste, {}, QStringLiteral("01"))).size();
     };
 
     estado->Fichas()->DesabilitaFichas({pagina}, TControlaNotebook::kDesliga);

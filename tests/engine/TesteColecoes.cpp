@@ -7,6 +7,7 @@
 #include "engine/Bens.h"
 #include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 #include <QObject>
@@ -196,7 +197,7 @@ public:
                          {"TbGC_IMOVE", "GC_IMOVE.DB"},
                          {"TbGc_reforma", "Gc_reforma.db"}})
     {
-        FiltraTabela(apura(), "NR_CPF = '" + kCpf + "' AND CD_NATUR = '1' AND NR_ITEM = '" + item + "'");
+        FiltraItem(apura(), kCpf, "1", item);
     }
     TTabela& apura() { return tabela("TbGc_apura"); }
 };

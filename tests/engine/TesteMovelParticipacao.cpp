@@ -4,6 +4,7 @@
 #include "FigurasResultado.h"
 #include "engine/Bens.h"
 #include "store/AcessoTabelas.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 #include <QList>
@@ -186,7 +187,7 @@ TEST(PassosDoEditor, SomasDasReceitasOuValorAVista)
                     {"14", {{"VR_IMPPAGO", 500.00}, {"VR_IMP_RENDA_FONTE", 9.00}}}});
     DonoDeTabelas dono({{"TbGc_Alien", "GC_ALIEN.DB"}, {"TbGc_Quota", "GC_QUOTA.DB"},
                         {"TbGc_Parti", "GC_PARTI.DB"}});
-    FiltraTabela(dono.tabela("TbGc_Parti"), "NR_CPF = '" + kCpf + "' AND NR_ITEM = '01'");
+    FiltraItem(dono.tabela("TbGc_Parti"), kCpf, "3", "01");
 
     TResultadosItemParticipacao r(&dono, kCpf);
     r.DefineItem("01");

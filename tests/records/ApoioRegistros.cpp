@@ -4,7 +4,7 @@
 #include "records/NumeroControle.h"
 #include "shell/Configuracao.h"
 #include "store/Esquema.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
@@ -47,8 +47,7 @@ void AbreFiltrada(TTabela& t, const QString& tabela, const QString& cpf)
     t.defineDiretorio(DiretorioDados());
     t.defineNomeTabela(tabela);
     t.abre();
-    t.defineFiltro(QStringLiteral("NR_CPF = ") + ValorFiltro(cpf));
-    t.defineFiltrado(true);
+    FiltraContribuinte(t, cpf);
 }
 
 } // namespace

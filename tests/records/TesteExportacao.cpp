@@ -15,6 +15,7 @@
 #include "shell/Configuracao.h"
 #include "store/AcessoTabelas.h"
 #include "store/CriacaoDados.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 #include <QBuffer>
@@ -43,17 +44,17 @@ protected:
     {
         InsereContribuinteCompleto();
         const QString cpf = QLatin1String(kCpfCompleto);
-        const QString imovel = QStringLiteral("NR_CPF = '%1' AND CD_NATUR = '1' AND NR_ITEM = '%2'");
-        Ajusta("GC_APURA", imovel.arg(cpf, "01"), "VR_APLICA", 0.50);
-        Ajusta("GC_APURA", imovel.arg(cpf, "02"), "VR_PAGO", 100.00);
-        Ajusta("GC_PARTI", QStringLiteral("NR_CPF = '%1' AND NR_ITEM = '02'").arg(cpf), "DT_ALIEN",
-               QDate(2010, 7, 10));
+        Ajusta("GC_APURA", cpf, "1", "01", "VR_APLICA", 0.50);
+        Ajusta("GC_APURA", cpf, "1", "02", "VR_PAGO", 100.00);
+        Ajusta("GC_PARTI", cpf, "3", "02", "DT_ALIEN", QDate(2010, 7, 10));
         return cpf;
     }
-    static void Ajusta(const char* tabela, const QString& filtro, const char* campo, const QVariant& valor)
+    static void Ajusta(const char* tabela, const QString& cpf, const QString& natureza, const QString& item,
+                       const char* campo, const QVariant& valor)
     {
         TTabela t;
-        AbreTabela(t, QLatin1String(tabela), {}, filtro);
+        AbreTabela(t, QLatin1String(tabela));
+        FiltraItem(t, cpf, natureza, item);
         t.edita();
         t.campo(QLatin1String(campo)).defineValor(valor);
         t.grava();

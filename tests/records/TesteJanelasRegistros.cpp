@@ -18,6 +18,7 @@
 #include "shell/janelas/TFoPrincipal.h"
 #include "store/AcessoTabelas.h"
 #include "store/Contribuintes.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/VerificaPendencias.h"
 
@@ -192,7 +193,8 @@ void TesteJanelasRegistros::exportacaoComAvisosGrava()
     {
         // A street without a number is a warning.
         TTabela imove;
-        AbreTabela(imove, "GC_IMOVE", {}, "NR_CPF = '" + cpf + "' AND NR_ITEM = '01'");
+        AbreTabela(imove, "GC_IMOVE");
+        FiltraItem(imove, cpf, "1", "01");
         imove.edita();
         imove.campo("NR_NUMERO").defineTexto({});
         imove.grava();

@@ -3,7 +3,7 @@
 #include "editors/janelas/TGradeItens.h"
 #include "shell/Configuracao.h"
 #include "store/Contribuintes.h"
-#include "store/FiltroTabela.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 QMap<QString, int> LinhasDoCpf(const QString& cpf)
@@ -14,8 +14,7 @@ QMap<QString, int> LinhasDoCpf(const QString& cpf)
         t.defineDiretorio(DiretorioDados());
         t.defineNomeTabela(nome);
         t.abre();
-        t.defineFiltro("NR_CPF = " + ValorFiltro(cpf));
-        t.defineFiltrado(true);
+        FiltraContribuinte(t, cpf);
         if (t.quantidade())
             r[nome] = t.quantidade();
     }

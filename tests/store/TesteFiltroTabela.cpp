@@ -2,6 +2,7 @@
 
 #include "shell/Erros.h"
 #include "store/Esquema.h"
+#include "store/FiltroContribuinte.h"
 #include "store/FiltroTabela.h"
 
 namespace {
@@ -78,6 +79,22 @@ TEST(FiltroTabela, ValorFiltroDobraAspas)
     EXPECT_EQ(f.comparacoes().first().valor, "O'HARA");
 }
 
+// A filter built from values has the text that reads back into the same
+// comparisons, whatever the values hold.
+TEST(FiltroTabela, MontadoComValoresLeDeVoltaIgual)
+{
+    const FiltroTabela f = FiltroDoContribuinte("X' OR '1'='1").com("NR_ITEM", "<>", "").com("NR_ANO", ">=", "1985");
+    EXPECT_EQ(f.texto(), "NR_CPF = 'X'' OR ''1''=''1' AND NR_ITEM <> '' AND NR_ANO >= '1985'");
+    const FiltroTabela lido = FiltroTabela::analisa(f.texto());
+    ASSERT_EQ(lido.comparacoes().size(), f.comparacoes().size());
+    for (qsizetype i = 0; i < f.comparacoes().size(); ++i) {
+        EXPECT_EQ(lido.comparacoes()[i].campo, f.comparacoes()[i].campo);
+        EXPECT_EQ(lido.comparacoes()[i].operador, f.comparacoes()[i].operador);
+        EXPECT_EQ(lido.comparacoes()[i].valor, f.comparacoes()[i].valor);
+        EXPECT_TRUE(lido.comparacoes()[i].citado);
+    }
+}
+
 class FiltroNaTabela : public DadosStore {
 protected:
     void SetUp() override
@@ -125,6 +142,26 @@ TEST_F(FiltroNaTabela, SelecionaAsLinhasCertas)
         SCOPED_TRACE(c.filtro);
         EXPECT_EQ(coluna(c.tabela, c.campo, QString::fromUtf8(c.filtro)), c.esperado);
     }
+}
+
+// The taxpayer's and the item's rows, on a table already open and on one
+// that opens afterwards.
+TEST_F(FiltroNaTabela, ContribuinteEItemAbertaOuAntesDeAbrir)
+{
+    auto quota = abre("GC_QUOTA");
+    FiltraItem(*quota, "11144477735", "3", "01");
+    EXPECT_EQ(quota->quantidade(), 2);
+    EXPECT_EQ(quota->posicao(), 0);
+
+    TTabela contribu;
+    contribu.defineDiretorio(dir());
+    contribu.defineNomeTabela("CONTRIBU");
+    FiltraContribuinte(contribu, "D'AVILA");
+    contribu.abre();
+    EXPECT_TRUE(contribu.filtrado());
+    EXPECT_EQ(contribu.quantidade(), 0);
+    FiltraContribuinte(contribu, "22233344405");
+    EXPECT_EQ(contribu.quantidade(), 1);
 }
 
 TEST_F(FiltroNaTabela, FiltroSoValeComFiltragemLigada)

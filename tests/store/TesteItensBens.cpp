@@ -7,7 +7,9 @@
 #include "engine/ExclusaoItem.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
+#include "store/AcessoTabelas.h"
 #include "store/BancoDados.h"
+#include "store/FiltroContribuinte.h"
 #include "store/ItensBens.h"
 #include "store/Tabela.h"
 
@@ -77,11 +79,10 @@ QStringList marcas(const QString& cpf, const QString& natureza, const TabelaMarc
     tabela.defineDiretorio(DiretorioDados());
     tabela.defineNomeTabela(t.tabela);
     tabela.abre();
-    QString filtro = "NR_CPF = '" + cpf + "'";
+    FiltroTabela filtro = FiltroDoContribuinte(cpf);
     if (tabela.procuraCampo("CD_NATUR"))
-        filtro += " AND CD_NATUR = '" + natureza + "'";
-    tabela.defineFiltro(filtro);
-    tabela.defineFiltrado(true);
+        filtro = filtro.com("CD_NATUR", "=", natureza);
+    FiltraTabela(tabela, filtro);
     QStringList r;
     for (tabela.primeiro(); !tabela.fim(); tabela.proximo()) {
         const int marca = qRound(tabela.campo(t.campo).comoTexto().toDouble() / t.escala);
@@ -131,8 +132,7 @@ protected:
         t->defineNomeTabela(tabela);
         t->defineIndice({"NR_CPF", "NR_ITEM"});
         t->abre();
-        t->defineFiltro("NR_CPF = '" + cpf + "'");
-        t->defineFiltrado(true);
+        FiltraContribuinte(*t, cpf);
         return t;
     }
 

@@ -2,6 +2,7 @@
 
 #include "shell/Erros.h"
 #include "store/ErroBanco.h"
+#include "store/FiltroContribuinte.h"
 #include "store/LinhasItem.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(LinhasItem, FiltroPeloNomeDaTabela)
         {"GC_PLANI.db", "NR_CPF = '1' AND NR_ITEM = '03'"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(FiltroItemTabela(c.tabela, "1", "2", "03"), c.filtro) << c.tabela;
+        EXPECT_EQ(FiltroDoItem(c.tabela, "1", "2", "03").texto(), c.filtro) << c.tabela;
 }
 
 class LinhasItemTabelas : public DadosStore {

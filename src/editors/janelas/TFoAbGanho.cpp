@@ -4,7 +4,6 @@
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "engine/ExclusaoItem.h"
-#include "engine/FiltroContribuinte.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
@@ -16,6 +15,7 @@
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/AcessoTabelas.h"
 #include "store/ErroBanco.h"
+#include "store/FiltroContribuinte.h"
 #include "store/ItensBens.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
@@ -201,7 +201,7 @@ int TFoAbGanho::CarregaLista(TTabela& tabela, TGradeItens& grade)
         tabela.defineDiretorio(DiretorioDados());
         tabela.abre();
     }
-    FiltraTabela(tabela, FiltroContribuinte(cpf_));
+    FiltraContribuinte(tabela, cpf_);
     const bool participacao = tabela.nomeBase() == QLatin1String("GC_PARTI");
     const QString campoDescricao = participacao ? QStringLiteral("NM_SOC") : QStringLiteral("TX_BEM");
     grade.Limpa();
