@@ -8,10 +8,8 @@
 #include "editors/janelas/TFoAbGanho.h"
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
-#include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "shell/janelas/SessaoContribuinte.h"
-#include "store/CriacaoDados.h"
 #include "store/ItensBens.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
@@ -19,7 +17,6 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -61,16 +58,13 @@ private slots:
 private:
     TFoAbGanho* abre();
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<DiretorioTeste> dados_;
     std::unique_ptr<MensagensGravadas> mensagens_;
 };
 
 void TesteListaBens::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    CriaDiretorioDados(dir_->path());
-    DefineDiretorioDados(dir_->path());
+    dados_ = std::make_unique<DiretorioTeste>();
     mensagens_ = std::make_unique<MensagensGravadas>();
     InsereLinha("CONTRIBU", {{"NR_CPF", kCpf}, {"NM_NOME", "MARIA DA SILVA"}});
 }
@@ -79,9 +73,8 @@ void TesteListaBens::cleanup()
 {
     FechaListaBens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberaBens();
     mensagens_.reset();
-    dir_.reset();
+    dados_.reset();
 }
 
 TFoAbGanho* TesteListaBens::abre()
@@ -272,13 +265,13 @@ void TesteListaBens::tabelasExclusivas()
     QVERIFY(abre());
     for (const char* tabela : {"GC_IMOVE", "GC_BMOVE", "GC_PARTI"}) {
         QProcess outro;
-        outro.start(kAuxiliar, {dir_->path(), tabela, "compartilhada"});
+        outro.start(kAuxiliar, {dados_->dados(), tabela, "compartilhada"});
         QVERIFY(outro.waitForFinished(30000));
         QCOMPARE(outro.exitCode(), 3);
     }
     FechaListaBens();
     QProcess depois;
-    depois.start(kAuxiliar, {dir_->path(), "GC_IMOVE", "compartilhada"});
+    depois.start(kAuxiliar, {dados_->dados(), "GC_IMOVE", "compartilhada"});
     QVERIFY(depois.waitForFinished(30000));
     QCOMPARE(depois.exitCode(), 0);
 }
@@ -286,7 +279,7 @@ void TesteListaBens::tabelasExclusivas()
 void TesteListaBens::outroProgramaComAsTabelas()
 {
     QProcess outro;
-    outro.start(kAuxiliar, {dir_->path(), "GC_PARTI", "compartilhada", "segura"});
+    outro.start(kAuxiliar, {dados_->dados(), "GC_PARTI", "compartilhada", "segura"});
     QVERIFY(outro.waitForReadyRead(30000));
     QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, AbreListaBens(kCpf));
     outro.closeWriteChannel();
@@ -296,7 +289,7 @@ void TesteListaBens::outroProgramaComAsTabelas()
     QCOMPARE(mensagens_->mostradas.first().contextoAjuda, AjudaShare);
     // The tables opened before the failure were let go.
     QProcess depois;
-    depois.start(kAuxiliar, {dir_->path(), "GC_IMOVE", "exclusiva"});
+    depois.start(kAuxiliar, {dados_->dados(), "GC_IMOVE", "exclusiva"});
     QVERIFY(depois.waitForFinished(30000));
     QCOMPARE(depois.exitCode(), 0);
 }

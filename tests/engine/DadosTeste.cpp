@@ -1,28 +1,8 @@
 #include "DadosTeste.h"
 
-#include "engine/Bens.h"
-#include "shell/Configuracao.h"
-#include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
-#include "store/CriacaoDados.h"
 #include "store/Esquema.h"
 #include "store/Tabela.h"
-
-#include <QDate>
-
-DiretorioTeste::DiretorioTeste()
-{
-    if (!dir_.isValid())
-        throw ErroZelt(QStringLiteral("diretório temporário"));
-    const QString dados = dir_.path() + QStringLiteral("/dados");
-    CriaDiretorioDados(dados);
-    DefineDiretorioDados(dados);
-}
-
-DiretorioTeste::~DiretorioTeste()
-{
-    LiberaBens();
-}
 
 DonoDeTabelas::DonoDeTabelas(const QList<QPair<QString, QString>>& tabelas)
 {
@@ -34,26 +14,6 @@ DonoDeTabelas::DonoDeTabelas(const QList<QPair<QString, QString>>& tabelas)
 TTabela& DonoDeTabelas::tabela(const QString& nomeObjeto)
 {
     return *findChild<TTabela*>(nomeObjeto);
-}
-
-void InsereLinha(const QString& tabela, const QVariantMap& campos)
-{
-    TTabela t;
-    t.defineNomeTabela(tabela);
-    t.defineDiretorio(DiretorioDados());
-    t.abre();
-    t.acrescenta();
-    for (auto it = campos.cbegin(); it != campos.cend(); ++it) {
-        if (it.value().isNull())
-            continue;
-        TCampo& c = t.campo(it.key());
-        if (c.tipo() == TipoCampo::Data && it.value().typeId() == QMetaType::QString)
-            c.defineData(QDate::fromString(it.value().toString(), QStringLiteral("dd/MM/yyyy")));
-        else
-            c.defineValor(it.value());
-    }
-    t.grava();
-    t.fecha();
 }
 
 namespace {

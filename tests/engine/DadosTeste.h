@@ -1,12 +1,12 @@
 #pragma once
-// Test data for the engine: a fresh data directory per test, set as the
-// program's data directory, and rows inserted through table objects the way
-// the editors store them.
+// Test data for the engine: rows inserted through table objects the way
+// the editors store them, into the test's DiretorioTeste.
+#include "DiretorioTeste.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 class TTabela;
@@ -19,23 +19,6 @@ public:
     explicit DonoDeTabelas(const QList<QPair<QString, QString>>& tabelas);
     TTabela& tabela(const QString& nomeObjeto);
 };
-
-class DiretorioTeste {
-public:
-    DiretorioTeste();  // fails the test (exception) when the directory cannot be made
-    ~DiretorioTeste();  // frees the engine's collections, which read this directory
-    DiretorioTeste(const DiretorioTeste&) = delete;
-    DiretorioTeste& operator=(const DiretorioTeste&) = delete;
-
-    QString caminho() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-// Inserts one row; a null value leaves the field empty, a date field takes
-// a QDate or a "dd/mm/yyyy" text.
-void InsereLinha(const QString& tabela, const QVariantMap& campos);
 
 // Rows of an item: the defaults of a fully answered statement, overridden
 // by `campos` (keys of both tables may be mixed; each goes to its table).

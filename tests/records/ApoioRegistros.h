@@ -2,7 +2,7 @@
 // Support of the record-file tests: files as bytes, snapshots of a
 // taxpayer's rows, a taxpayer with rows of every table, and record files
 // edited line by line and sealed again with fresh control numbers. The
-// reference files (ArquivoCaso) come with the engine's test support.
+// reference files (ArquivoCaso) come with the shared test support.
 #include "LeituraCasos.h"
 
 #include <QByteArray>

@@ -111,7 +111,8 @@ TEST_F(ComandoExportar, DiscoCheioGuardaOArquivoAnterior)
 }
 
 // "zelt2010 SAVE CPF" with no display at all writes into the folder
-// "exporta" beside the program.
+// "exporta" beside the program. The program run is a copy in the test's
+// folder, so that folder is the test's own.
 class ModoSave : public ComandoExportar {
 protected:
     ModoSave()
@@ -121,14 +122,11 @@ protected:
         raiz.mkdir("run");
         QFile::setPermissions(raiz.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GravaBytes(raiz.filePath("config/zelt2010/ZELT2010.INI"), "[Banco de Dados]\r\ndbdir=" + dados.toUtf8() + "\r\n");
-        exporta = kBin + "/exporta";
-        criouExporta = QDir().mkdir(exporta);
-    }
-    ~ModoSave() override
-    {
-        QFile::remove(exporta + "/" + kCpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC");
-        if (criouExporta)
-            QDir().rmdir(exporta);
+        raiz.mkpath("programa/exporta");
+        programa = raiz.filePath("programa/zelt2010");
+        EXPECT_TRUE(QFile::copy(kBin + "/zelt2010", programa));
+        QFile::setPermissions(programa, QFile::permissions(kBin + "/zelt2010"));
+        exporta = raiz.filePath("programa/exporta");
     }
 
     Execucao Save(const QStringList& args)
@@ -140,12 +138,12 @@ protected:
         env.insert("XDG_RUNTIME_DIR", pasta.filePath("run"));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(kBin + "/zelt2010", QStringList{"SAVE"} + args);
+        p.start(programa, QStringList{"SAVE"} + args);
         return Termina(p);
     }
 
+    QString programa;
     QString exporta;
-    bool criouExporta = false;
 };
 
 TEST_F(ModoSave, GravaNaPastaExportaDoPrograma)

@@ -8,12 +8,10 @@
 #include "records/CopiaSeguranca.h"
 #include "records/Restauracao.h"
 #include "shell/Configuracao.h"
-#include "store/CriacaoDados.h"
 #include "store/Tabela.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,28 +23,16 @@ class CopiaRestauracao : public ::testing::Test {
 protected:
     CopiaRestauracao()
     {
-        NovoDiretorioDados(QStringLiteral("origem"));
         InsereContribuinteCompleto();
         original = Retrato(kCpf);
     }
-    ~CopiaRestauracao() override { LiberaBens(); }
-
-    void NovoDiretorioDados(const QString& nome)
-    {
-        LiberaBens();
-        CriaDiretorioDados(raiz.filePath(nome));
-        DefineDiretorioDados(raiz.filePath(nome));
-    }
-    QString Pasta(const QString& nome)
-    {
-        QDir(raiz.path()).mkpath(nome);
-        return raiz.filePath(nome);
-    }
+    void NovoDiretorioDados(const QString& nome) { dir.trocaDados(nome); }
+    QString Pasta(const QString& nome) { return dir.pasta(nome); }
     // A copy of the complete taxpayer in the folder; its path.
     QString Copia(const QString& pasta)
     {
         EXPECT_EQ(GravaCopiaSeguranca(kCpf, Pasta(pasta)), ResultadoGravacao::Continuar);
-        return NomeArquivoCopia(raiz.filePath(pasta), kCpf);
+        return NomeArquivoCopia(dir.caminho(pasta), kCpf);
     }
     // Other data under the same CPF: a different name, one more item, no receipts.
     void AlteraDados()
@@ -64,7 +50,7 @@ protected:
         ASSERT_NE(alterado, original);
     }
 
-    QTemporaryDir raiz;
+    DiretorioTeste dir;
     MensagensGravadas mensagens;
     RetratoTabelas original;
     RetratoTabelas alterado;
@@ -110,7 +96,7 @@ TEST_F(CopiaRestauracao, ContribuinteSemDemonstrativosDaTresLinhas)
 {
     InsereLinha("CONTRIBU", {{"NR_CPF", "52998224725"}, {"NM_NOME", "SEM BENS"}});
     ASSERT_EQ(GravaCopiaSeguranca("52998224725", Pasta("a")), ResultadoGravacao::Continuar);
-    const QList<QByteArray> linhas = Linhas(LeBytes(NomeArquivoCopia(raiz.filePath("a"), "52998224725")));
+    const QList<QByteArray> linhas = Linhas(LeBytes(NomeArquivoCopia(dir.caminho("a"), "52998224725")));
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_TRUE(linhas[1].startsWith("1652998224725SEM BENS"));
     EXPECT_EQ(linhas[2].left(13), "9952998224725");
@@ -141,7 +127,7 @@ TEST_F(CopiaRestauracao, NaoNoMeioDaRestauracaoDeixaOsDadosComoEram)
     QList<QByteArray> linhas = Linhas(LeBytes(Copia("a")));
     const int i60 = IndiceLinha(linhas, "60");
     linhas.insert(i60, linhas[i60]);
-    const QString arquivo = raiz.filePath("a/12345678909-duplicada.DBK");
+    const QString arquivo = dir.caminho("a/12345678909-duplicada.DBK");
     GravaBytes(arquivo, Junta(linhas));
     AlteraDados();
 
@@ -167,7 +153,7 @@ TEST_F(CopiaRestauracao, NaoNoMeioDaRestauracaoDeixaOsDadosComoEram)
 TEST_F(CopiaRestauracao, ArquivoSoComCabecalhoNaoApagaNada)
 {
     const QList<QByteArray> linhas = Linhas(LeBytes(Copia("a")));
-    const QString arquivo = raiz.filePath("a/12345678909-so-cabecalho.DBK");
+    const QString arquivo = dir.caminho("a/12345678909-so-cabecalho.DBK");
     GravaBytes(arquivo, Junta(linhas.mid(0, 1)));
 
     mensagens.responde(BotaoSim);
@@ -186,7 +172,7 @@ TEST_F(CopiaRestauracao, ArquivoSoComCabecalhoNaoApagaNada)
 TEST_F(CopiaRestauracao, VariosArquivosParamNoPrimeiroRecusado)
 {
     const QString boa = Copia("a");
-    const QString ruim = raiz.filePath("a/11122233344-ruim.DBK");
+    const QString ruim = dir.caminho("a/11122233344-ruim.DBK");
     GravaBytes(ruim, "isto não é uma cópia");
     NovoDiretorioDados("destino");
 
@@ -217,12 +203,12 @@ TEST_F(CopiaRestauracao, VariasCopiasEOAvisoFinal)
     InsereLinha("CONTRIBU", {{"NR_CPF", "52998224725"}, {"NM_NOME", "OUTRO"}});
     EXPECT_TRUE(GravaCopias({kCpf, "52998224725"}, Pasta("a")));
     EXPECT_EQ(mensagens.textos(), QStringList{"Cópia realizada com sucesso"});
-    EXPECT_EQ(QDir(raiz.filePath("a")).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(dir.caminho("a")).entryList(QDir::Files).size(), 2);
 
     mensagens.limpa();
     EXPECT_FALSE(GravaCopias({"98765432100", kCpf}, Pasta("b")));
     EXPECT_EQ(mensagens.textos().last(), "Cópia cancelada");
-    EXPECT_TRUE(QDir(raiz.filePath("b")).entryList(QDir::Files).isEmpty()) << "the walk stopped at the failure";
+    EXPECT_TRUE(QDir(dir.caminho("b")).entryList(QDir::Files).isEmpty()) << "the walk stopped at the failure";
 }
 
 // An earlier copy that must survive a failed one.
@@ -247,31 +233,31 @@ TEST_F(CopiaQueFalha, AlvoSomenteLeituraFicaComoEra)
 {
     const QString nome = Anterior("a");
     QFile::setPermissions(nome, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    EsperaFalha(raiz.filePath("a"), {});
+    EsperaFalha(dir.caminho("a"), {});
     EXPECT_EQ(LeBytes(nome), "COPIA ANTERIOR\r\n");
-    EXPECT_EQ(QDir(raiz.filePath("a")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(dir.caminho("a")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(CopiaQueFalha, PastaQueNaoExisteOuEhUmArquivo)
 {
-    EsperaFalha(raiz.filePath("nao/existe"), {});
-    GravaBytes(raiz.filePath("arquivo"), "x");
+    EsperaFalha(dir.caminho("nao/existe"), {});
+    GravaBytes(dir.caminho("arquivo"), "x");
     mensagens.limpa();
-    EsperaFalha(raiz.filePath("arquivo"), {});
-    EXPECT_EQ(LeBytes(raiz.filePath("arquivo")), "x");
+    EsperaFalha(dir.caminho("arquivo"), {});
+    EXPECT_EQ(LeBytes(dir.caminho("arquivo")), "x");
 }
 
 TEST_F(CopiaQueFalha, PastaSemPermissaoDeEscritaGuardaACopiaAnterior)
 {
     const QString nome = Anterior("a");
-    QFile::setPermissions(raiz.filePath("a"), QFile::ReadOwner | QFile::ExeOwner);
-    const bool consegueEscrever = QFile(raiz.filePath("a/teste")).open(QIODevice::WriteOnly);
+    QFile::setPermissions(dir.caminho("a"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool consegueEscrever = QFile(dir.caminho("a/teste")).open(QIODevice::WriteOnly);
     if (!consegueEscrever) {
-        EsperaFalha(raiz.filePath("a"), {});
+        EsperaFalha(dir.caminho("a"), {});
         EXPECT_EQ(LeBytes(nome), "COPIA ANTERIOR\r\n");
-        EXPECT_EQ(QDir(raiz.filePath("a")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        EXPECT_EQ(QDir(dir.caminho("a")).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
-    QFile::setPermissions(raiz.filePath("a"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.caminho("a"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (consegueEscrever)
         GTEST_SKIP() << "permissions do not stop this user";
 }
@@ -280,7 +266,7 @@ TEST_F(CopiaQueFalha, TextoForaDoWindows1252NaoGravaNada)
 {
     const QString nome = Anterior("a");
     InsereLinha("GC_BMOVE", {{"NR_CPF", kCpf}, {"NR_ITEM", "02"}, {"NM_ADQUIR", "ŐRS ÁRPÁD"}});
-    EXPECT_EQ(GravaCopiaSeguranca(kCpf, raiz.filePath("a")), ResultadoGravacao::Parar);
+    EXPECT_EQ(GravaCopiaSeguranca(kCpf, dir.caminho("a")), ResultadoGravacao::Parar);
     ASSERT_EQ(mensagens.mostradas.size(), 3);
     EXPECT_TRUE(mensagens.mostradas[0].texto.startsWith("Não é possível gravar o campo NM_ADQUIR do bem móvel 02"));
     EXPECT_EQ(mensagens.mostradas[1].texto, "Erro lendo campo da tabela: NM_ADQUIR");
@@ -292,7 +278,7 @@ TEST_F(CopiaQueFalha, ContribuinteQueNaoExiste)
 {
     EXPECT_EQ(GravaCopiaSeguranca("98765432100", Pasta("a")), ResultadoGravacao::Parar);
     EXPECT_EQ(mensagens.textos().first(), "Contribuinte 987.654.321-00 não encontrado");
-    EXPECT_TRUE(QDir(raiz.filePath("a")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(dir.caminho("a")).entryList(QDir::Files).isEmpty());
     mensagens.limpa();
     EXPECT_EQ(GravaCopiaSeguranca("../../x", Pasta("a")), ResultadoGravacao::Parar);
     EXPECT_EQ(mensagens.textos(), QStringList{"CPF inválido: ../../x"});

@@ -14,7 +14,6 @@
 #include "records/VerificacaoArquivo.h"
 #include "shell/Configuracao.h"
 #include "store/AcessoTabelas.h"
-#include "store/CriacaoDados.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
@@ -61,13 +60,7 @@ protected:
     }
 
     // An empty data directory in place of the test's.
-    void NovoDiretorioDados()
-    {
-        LiberaBens();
-        const QString dados = outro.filePath(QString::number(++diretorios));
-        CriaDiretorioDados(dados);
-        DefineDiretorioDados(dados);
-    }
+    void NovoDiretorioDados() { dir.trocaDados(QString::number(++diretorios)); }
 
     // The lines of the export file of the CPF, written with these counts.
     QList<QByteArray> Exporta(const QString& cpf = kCpf, int erros = 0, int avisos = 0)
@@ -98,7 +91,6 @@ protected:
     DiretorioTeste dir;
     MensagensGravadas mensagens;
     QTemporaryDir pasta;
-    QTemporaryDir outro;
     int diretorios = 0;
 };
 

@@ -42,8 +42,9 @@ TEST(ValidaNome, CodigosDaPrimeiraRegraQueFalha)
         QString nome = QString::fromUtf8(c.nome);
         CodigoMensagem codigo{};
         EXPECT_EQ(ValidaNome(nome, codigo), !c.codigo) << c.nome;
-        if (c.codigo)
+        if (c.codigo) {
             EXPECT_EQ(codigo, *c.codigo) << c.nome;
+        }
     }
 }
 

@@ -1,19 +1,10 @@
 #include "DadosStore.h"
 
-#include "shell/Configuracao.h"
 #include "store/BancoDados.h"
-#include "store/CriacaoDados.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-
-void DadosStore::SetUp()
-{
-    ASSERT_TRUE(temp_.isValid());
-    CriaDiretorioDados(temp_.path());
-    DefineDiretorioDados(temp_.path());
-}
 
 std::unique_ptr<TTabela> DadosStore::abre(const QString& tabela, const QString& filtro)
 {

@@ -1,11 +1,11 @@
 #pragma once
-// A fresh data directory per test, made by CriaDiretorioDados and set as
-// the program's data directory, with small helpers to write and read rows.
+// The table-layer tests: each runs on its own DiretorioTeste, with small
+// helpers to write and read rows through table objects.
+#include "DiretorioTeste.h"
 #include "shell/Erros.h"
 #include "store/Tabela.h"
 
 #include <QMap>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,9 +24,8 @@ QString TextoDoErro(Acao acao)
 
 class DadosStore : public ::testing::Test {
 protected:
-    void SetUp() override;
-
-    QString dir() const { return temp_.path(); }
+    // The data directory.
+    QString dir() const { return diretorio_.dados(); }
     // A table object of this directory, open, in its primary order.
     std::unique_ptr<TTabela> abre(const QString& tabela, const QString& filtro = {});
     // Inserts one row through a table object and posts it.
@@ -36,6 +35,5 @@ protected:
     // Runs SQL straight on the database file, beside the program's connection.
     static void executaSql(const QString& diretorio, const QString& sql);
 
-private:
-    QTemporaryDir temp_;
+    DiretorioTeste diretorio_;
 };

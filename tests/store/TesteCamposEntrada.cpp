@@ -1,14 +1,12 @@
+#include "DiretorioTeste.h"
 #include "ImpressaoQt.h"
+#include "MensagensGravadas.h"
 #include "shell/Erros.h"
 #include "shell/Valores.h"
 #include "store/CamposEntrada.h"
-#include "store/CriacaoDados.h"
 #include "store/Tabela.h"
 #include "store/ValidacaoUf.h"
 
-#include "MensagensGravadas.h"
-
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,9 +17,7 @@ class CamposEntrada : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        CriaDiretorioDados(dir_.filePath("dados"));
-        tabela_.defineDiretorio(dir_.filePath("dados"));
+        tabela_.defineDiretorio(diretorio_.dados());
         tabela_.defineNomeTabela("GC_PARTI");
         tabela_.abre();
         tabela_.acrescenta();
@@ -34,7 +30,7 @@ protected:
     TCampo& cnpj() { return tabela_["NR_SOC"]; }
     TCampo& texto() { return tabela_["NM_SOC"]; }
 
-    QTemporaryDir dir_;
+    DiretorioTeste diretorio_;
     TTabela tabela_;
     MensagensGravadas mensagens_;
 };
@@ -136,7 +132,7 @@ TEST_F(CamposEntrada, TextoComCaractereDeControleRecusado)
 TEST_F(CamposEntrada, ValidaUfTabela)
 {
     TTabela uf;
-    uf.defineDiretorio(dir_.filePath("dados"));
+    uf.defineDiretorio(diretorio_.dados());
     uf.defineNomeTabela("TABUF");
 
     EXPECT_FALSE(ValidaUfTabela("SP", uf));

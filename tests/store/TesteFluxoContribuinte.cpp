@@ -9,13 +9,11 @@
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "engine/janelas/TFoResumo.h"
-#include "shell/Configuracao.h"
 #include "shell/Mensagens.h"
 #include "shell/janelas/SessaoContribuinte.h"
 #include "shell/janelas/TFoDialGc.h"
 #include "shell/janelas/TFoPrincipal.h"
 #include "store/Contribuintes.h"
-#include "store/CriacaoDados.h"
 #include "store/ItensBens.h"
 #include "store/Tabela.h"
 #include "store/janelas/TFoConfExcl.h"
@@ -28,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -63,16 +60,14 @@ private slots:
 private:
     bool habilitado(const char* nome) const { return janela_->Comando(nome)->isEnabled(); }
 
-    QTemporaryDir dir_;
+    std::unique_ptr<DiretorioTeste> dados_;
     std::unique_ptr<MensagensGravadas> mensagens_;
     TFoPrincipal* janela_ = nullptr;
 };
 
 void TesteFluxoContribuinte::initTestCase()
 {
-    QVERIFY(dir_.isValid());
-    CriaDiretorioDados(dir_.path());
-    DefineDiretorioDados(dir_.path());
+    dados_ = std::make_unique<DiretorioTeste>();
     mensagens_ = std::make_unique<MensagensGravadas>();
     janela_ = new TFoPrincipal;
     RoteiroModais roteiro;
@@ -85,8 +80,8 @@ void TesteFluxoContribuinte::initTestCase()
 void TesteFluxoContribuinte::cleanupTestCase()
 {
     delete janela_;
-    LiberaBens();
     mensagens_.reset();
+    dados_.reset();
 }
 
 void TesteFluxoContribuinte::umDiaDeTrabalho()

@@ -11,7 +11,6 @@
 #include "shell/janelas/SessaoContribuinte.h"
 #include "store/BancoDados.h"
 #include "store/Contribuintes.h"
-#include "store/CriacaoDados.h"
 #include "store/Tabela.h"
 #include "store/janelas/RegistroContribuintes.h"
 #include "store/janelas/TFoConfExcl.h"
@@ -26,7 +25,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -82,16 +80,13 @@ private slots:
     void abreContribuinteRecusa();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<DiretorioTeste> dados_;
     std::unique_ptr<MensagensGravadas> mensagens_;
 };
 
 void TesteRegistro::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    CriaDiretorioDados(dir_->path());
-    DefineDiretorioDados(dir_->path());
+    dados_ = std::make_unique<DiretorioTeste>();
     mensagens_ = std::make_unique<MensagensGravadas>();
     InsereLinha("CONTRIBU", {{"NR_CPF", kMaria}, {"NM_NOME", "MARIA DA SILVA"}});
 }
@@ -99,7 +94,7 @@ void TesteRegistro::init()
 void TesteRegistro::cleanup()
 {
     mensagens_.reset();
-    dir_.reset();
+    dados_.reset();
 }
 
 // Leaving the CPF box for the name box or OK checks the CPF, leaving the

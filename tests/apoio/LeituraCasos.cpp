@@ -1,6 +1,6 @@
 #include "LeituraCasos.h"
 
-#include "DadosTeste.h"
+#include "DiretorioTeste.h"
 #include "shell/Configuracao.h"
 #include "store/Transacao.h"
 
