@@ -21,7 +21,7 @@ void Define(TTabela& t, const char* campo, double valor)
 }
 
 // The current row, also while it is being inserted (the calculated fields
-// of a new row are shown before it is posted).
+// of a new row are shown before it is written).
 double Numero(TTabela& t, const char* campo)
 {
     return t.campo(QString::fromLatin1(campo)).comoNumero();

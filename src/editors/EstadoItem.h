@@ -58,7 +58,7 @@ public:
     // captions and boxes).
     virtual void PreparaPaginaPrazo() = 0;
     virtual void PreparaPaginaCalculo() = 0;
-    // When the editor loses the focus: the rows posted, the visible month
+    // When the editor loses the focus: the rows written (grava), the visible month
     // grid (with the gain percentage of a 2010 sale) saved into GC_ALIEN,
     // and the item recomputed in the taxpayer's collection when one exists.
     void GravaAoDesativar();

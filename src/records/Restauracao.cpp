@@ -67,7 +67,7 @@ void ExcluiDemonstrativos(const QString& cpf, TTabela& tabela)
 }
 
 // The table of the code, showing none of its rows. A table object reads
-// the rows it shows again after every post: appending a run of thousands of
+// the rows it shows again after every row it writes: appending a run of thousands of
 // lines through one that shows the taxpayer's rows would read them all back
 // each time, and the restore never looks at the rows it appends.
 void AbreParaAcrescentar(TTabela& tabela, const QString& cpf, int tipo)

@@ -25,7 +25,7 @@ enum class SituacaoRestauracao {
 TipoLinha RestauraContribuinte(QIODevice& arquivo, const QString& cpf, TTabela& tabela);
 
 // Appends one row per line from `linha` on, in runs of equal type codes,
-// up to the trailer. A row that cannot be posted asks whether to go on
+// up to the trailer. A row that cannot be written asks whether to go on
 // (Yes skips the line); No or any other failure shows "Arquivo não pode ser
 // recuperado corretamente..." and fails with ErroRegistro.
 void RestauraLinhas(QIODevice& arquivo, const QString& cpf, TTabela& tabela, TipoLinha linha);

@@ -109,7 +109,7 @@ void GravaTabela(TTabela& tabela)
 
 void FechaTabela(TTabela& tabela)
 {
-    // Posted before the filter goes, so a failure shows message 95 like any posting.
+    // Written before the filter goes, so a failure shows message 95 like any other write.
     GravaTabela(tabela);
     tabela.fecha();
     tabela.defineFiltrado(false);

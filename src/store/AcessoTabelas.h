@@ -1,6 +1,6 @@
 #pragma once
 // The single-table helpers through which every part of the program opens,
-// filters, sums, posts and closes its tables.
+// filters, sums, writes and closes its tables.
 #include <QString>
 
 class FiltroTabela;
@@ -24,12 +24,12 @@ void ExcluiRegistros(TTabela& tabela, const QString& filtro);
 // passed through TruncaDuasCasas; the current row is kept.
 double SomaCampo(TTabela& tabela, const QString& campo);
 
-// Posts the row being edited or inserted; a database error shows message
-// 95 with the table name and aborts.
+// Writes the row being edited or inserted (TTabela::grava); a database
+// error shows message 95 with the table name and aborts.
 void GravaPendente(TTabela& tabela);
 
-// GravaPendente, then the posted rows are made durable.
+// GravaPendente, then the written rows are made durable.
 void GravaTabela(TTabela& tabela);
 
-// Posts, closes, and clears the filter, the table name and the index.
+// GravaPendente, closes, and clears the filter, the table name and the index.
 void FechaTabela(TTabela& tabela);

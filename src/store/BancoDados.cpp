@@ -218,7 +218,7 @@ void BancoDados::configura()
                             .arg(caminho)
                             .arg(v)
                             .arg(Esquema::kVersao));
-    // A posted row must be on disk when the commit returns.
+    // A written row must be on disk when the commit returns.
     executa(QStringLiteral("PRAGMA journal_mode=DELETE"));
     executa(QStringLiteral("PRAGMA synchronous=FULL"));
     geracao();

@@ -1,7 +1,7 @@
 #pragma once
 // The SQLite database ZELT2010.DB of one data directory. Every table object
 // and transaction of the process on the same directory shares one
-// connection, so a posting inside a Transacao belongs to it. The connection
+// connection, so a row written inside a Transacao belongs to it. The connection
 // closes when the last user lets go of it.
 //
 // Opening never creates the file (URI mode=rw): a directory without a

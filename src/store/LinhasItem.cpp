@@ -30,7 +30,7 @@ void RenumeraLinhasItem(TTabela& tabela, const QString& cpf, const QString& natu
         if (tabela.estado() == EstadoTabela::Navegando)
             tabela.edita();
         tabela.campo(QStringLiteral("NR_ITEM")).defineTexto(novo);
-        // Posts the row, which then leaves the filter.
+        // Writes the row, which then leaves the filter.
         tabela.atualiza();
     }
     transacao.confirma();

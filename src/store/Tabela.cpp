@@ -221,7 +221,7 @@ EstadoTabela TTabela::estado() const { return d->estado; }
 
 void TTabela::descarrega()
 {
-    // Nothing is held back in memory: a posting outside a Transacao is
+    // Nothing is held back in memory: a row written outside a Transacao is
     // committed with synchronous=FULL, so it is on disk already, and one
     // inside reaches the disk with the guard's confirma().
     d->exigeAberta();

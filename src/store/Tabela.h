@@ -4,11 +4,11 @@
 // worker of the program reads and writes rows.
 //
 // Rows come from the SQLite database of the data directory (BancoDados).
-// Posting writes through at once (inside the caller's Transacao when one is
-// active). Filters (FiltroTabela) are comparisons joined by AND, built from
-// values (FiltraContribuinte, FiltraItem) or read from a filter text
-// ("NR_CPF = '123' AND NR_ITEM = '03'"); their values are bound as
-// parameters, never pasted into SQL.
+// Writing a row (grava) goes to the database at once (inside the caller's
+// Transacao when one is active). Filters (FiltroTabela) are comparisons
+// joined by AND, built from values (FiltraContribuinte, FiltraItem) or read
+// from a filter text ("NR_CPF = '123' AND NR_ITEM = '03'"); their values
+// are bound as parameters, never pasted into SQL.
 #include "store/Campo.h"
 #include "store/FiltroTabela.h"
 
@@ -22,7 +22,7 @@
 
 enum class EstadoTabela { Inativa, Navegando, Editando, Inserindo };
 
-// Identifies a row for GotoBookmark-style returns; invalid when default.
+// Marks a row so that vaiPara can come back to it; invalid when default.
 struct Marcador {
     qint64 id = -1;
     bool valido() const { return id >= 0; }
@@ -62,7 +62,7 @@ public:
 
     // Navigation over the rows that pass the filter, in index order (rows
     // equal in the index in entry order). Moving, re-reading or changing the
-    // filter first posts a pending edit that changed something and drops
+    // filter first writes a pending edit that changed something and drops
     // one that did not. abre, primeiro, ultimo, localizaChave, vaiPara,
     // atualiza and a filter change read the rows again when any table
     // object wrote since; proximo and anterior never do.
@@ -70,27 +70,27 @@ public:
     void ultimo();
     void proximo();
     void anterior();
-    bool fim() const;      // Eof
-    bool inicio() const;   // Bof
+    bool fim() const;      // ultimo, or proximo from the last row, or no rows
+    bool inicio() const;   // primeiro, or anterior from the first row, or no rows
     bool vazia() const;
     int quantidade() const;
     int posicao() const;              // 0-based index of the current row, -1 when empty
     void vaiParaPosicao(int indice);
-    bool localizaChave(const QVariantList& valores);  // FindKey over the index fields
+    bool localizaChave(const QVariantList& valores);  // to the row whose index fields hold these values
     Marcador marcador() const;
     bool vaiPara(const Marcador& m);  // false when that row is gone or filtered out
     void atualiza();                  // re-reads the rows, keeps the current row when it still passes
 
     // Editing.
     // Rows inserted into GC_QUOTA, GC_REDUC, GC_REFORMA and GC_PLANI with
-    // NR_ORDEM empty or 0 get the table's highest NR_ORDEM + 1 when posted.
+    // NR_ORDEM empty or 0 get the table's highest NR_ORDEM + 1 when written.
     void insere();      // new row before the current one (state Inserindo)
     void acrescenta();  // new row at the end
     void edita();       // starts from the row as stored now; on an empty table it inserts
-    void grava();       // Post: required fields, then the write; ErroBanco for an empty required field or a duplicate key
+    void grava();       // writes the row: required fields first; ErroBanco for an empty required field or a duplicate key
     void cancela();
     void exclui();      // deletes the current row
-    void descarrega();  // forces posted changes to disk
+    void descarrega();  // forces written changes to disk
 
     // Bound controls (for the windows): while suspended, no change signals.
     void suspendeControles();

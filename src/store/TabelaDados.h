@@ -17,7 +17,7 @@ struct TTabela::Dados {
     struct Linha {
         qint64 id = -1;
         QVariantList valores;  // stored fields, in table order
-        QVariantList chaves;   // the index fields as SQLite returned them, to place a posted row
+        QVariantList chaves;   // the index fields as SQLite returned them, to place a written row
     };
 
     // What a read selects: the filter condition with its values, and the order.

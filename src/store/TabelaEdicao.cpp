@@ -1,4 +1,4 @@
-// Inserting, editing, posting and deleting rows, and the field values of
+// Inserting, editing, writing and deleting rows, and the field values of
 // the current row.
 #include "store/ComandosTabela.h"
 #include "store/ErroBanco.h"
@@ -22,7 +22,7 @@ bool ehChaveDuplicada(const QSqlError& e)
 
 } // namespace
 
-// A pending edit is posted when it changed something and dropped otherwise,
+// A pending edit is written when it changed something and dropped otherwise,
 // before the table moves, re-reads or changes its filter.
 void TTabela::Dados::garanteNavegacao()
 {
@@ -150,8 +150,8 @@ void TTabela::Dados::escreve()
     try {
         acompanhada = acompanhaGravacao(id, inserindo);
     } catch (const ErroZelt&) {
-        // The post is done; the full read below reports a database that
-        // keeps failing. Until it succeeds the list may lack the posted row.
+        // The row is written; the full read below reports a database that
+        // keeps failing. Until it succeeds the list may lack the written row.
         vaiPara(atual);
     }
     if (!acompanhada)
@@ -159,12 +159,12 @@ void TTabela::Dados::escreve()
     posiciona(id, posicaoAntes);
 }
 
-// After this object's own post: when the rows in memory are still what a
-// read would give but for the posted row, the row is fetched alone and put
+// After this object wrote a row: when the rows in memory are still what a
+// read would give but for that row, the row is fetched alone and put
 // where the read would have put it. False when a full read is needed.
 bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
 {
-    // Our post counted one write; any other since the last read, here or in
+    // Our own write counted one; any other since the last read, here or in
     // another process, makes the rows in memory unreliable.
     const quint64 geracao = banco->geracao();
     if (geracao != geracaoLida + 1 || consultaAtual() != consultaLida)
@@ -182,7 +182,7 @@ bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
                     [&](const QSqlQuery& q) { lida = linhaDe(q, colunasOrdem()); });
     if (lida) {
         Linha& nova = *lida;
-        // The first row that comes after the posted one, in the index and then by rowid.
+        // The first row that comes after the written one, in the index and then by rowid.
         const auto depois = std::upper_bound(linhas.begin(), linhas.end(), nova, [](const Linha& a, const Linha& b) {
             for (qsizetype i = 0; i < a.chaves.size(); ++i)
                 if (const int c = BancoDados::comparaNaOrdem(a.chaves[i], b.chaves[i]))

@@ -8,9 +8,9 @@ class TTabela;
 // The window's table object of that name (any case), or null.
 TTabela* ProcuraTabela(QObject* form, const QString& nomeObjeto);
 
-// Posts every table object of the window being edited or inserted, in the
-// window's order; a database error shows message 94 with ": " and the
-// table's file name, and aborts.
+// Writes the row of every table object of the window being edited or
+// inserted, in the window's order; a database error shows message 94 with
+// ": " and the table's file name, and aborts.
 void GravaTabelasForm(QObject* form);
 
 // Closes every table object of the window, in the window's order.

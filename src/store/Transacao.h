@@ -3,7 +3,7 @@
 // construction, confirma() commits, leaving the scope without confirma()
 // (an early return, an exception) rolls every change back. Guards nest:
 // an inner one is a savepoint of the outer transaction. Table objects on
-// the same directory post through the same connection, so their writes
+// the same directory write through the same connection, so their writes
 // belong to the guard in force.
 #include <QString>
 #include <memory>

@@ -123,7 +123,7 @@ TEST_F(CopiaRestauracao, ContribuinteExistenteSoESubstituidoComSim)
 
 TEST_F(CopiaRestauracao, NaoNoMeioDaRestauracaoDeixaOsDadosComoEram)
 {
-    // A copy whose real-estate line comes twice: the second cannot be posted.
+    // A copy whose real-estate line comes twice: the second cannot be written.
     QList<QByteArray> linhas = Linhas(LeBytes(Copia("a")));
     const int i60 = IndiceLinha(linhas, "60");
     linhas.insert(i60, linhas[i60]);

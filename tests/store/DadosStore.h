@@ -28,7 +28,7 @@ protected:
     QString dir() const { return diretorio_.dados(); }
     // A table object of this directory, open, in its primary order.
     std::unique_ptr<TTabela> abre(const QString& tabela, const QString& filtro = {});
-    // Inserts one row through a table object and posts it.
+    // Inserts one row through a table object and writes it.
     void insere(const QString& tabela, const QMap<QString, QVariant>& valores);
     // The field of every row, in the table's primary order (filter applied when given).
     QStringList coluna(const QString& tabela, const QString& campo, const QString& filtro = {});

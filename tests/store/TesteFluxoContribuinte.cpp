@@ -9,6 +9,7 @@
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "engine/janelas/TFoResumo.h"
+#include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/janelas/SessaoContribuinte.h"
 #include "shell/janelas/TFoDialGc.h"
@@ -21,9 +22,11 @@
 #include "store/janelas/TFoDialNew.h"
 #include "store/janelas/TFoDialOpen.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -45,6 +48,15 @@ void preencheNovo(TFoDialNew* d, const QString& cpf, const QString& nome)
     QTest::mouseClick(d->findChild<QPushButton*>("BtOk"), Qt::LeftButton);
 }
 
+// The closing notice, while it is on screen.
+QWidget* avisoNaTela()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FoAguarde" && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 class TesteFluxoContribuinte : public QObject {
@@ -56,6 +68,8 @@ private slots:
     void naoAoFecharMantemAberto_data();
     void naoAoFecharMantemAberto();
     void fecharAListaFechaOContribuinte();
+    void avisoDuranteTodoOFechamento();
+    void fechamentoInterrompidoNaoPrendeOFechamento();
 
 private:
     bool habilitado(const char* nome) const { return janela_->Comando(nome)->isEnabled(); }
@@ -248,6 +262,55 @@ void TesteFluxoContribuinte::fecharAListaFechaOContribuinte()
     QVERIFY(FoAbGanho());
     QCOMPARE(FoAbGanho()->Cpf(), kJose);
     janela_->FecharDeclaracaoClick();
+}
+
+// "Aguarde." is on screen from the start of the close (the title goes
+// back) through the asset list's closing, and goes with the close; a
+// second close asked for meanwhile does nothing.
+void TesteFluxoContribuinte::avisoDuranteTodoOFechamento()
+{
+    if (!ContribuinteCadastrado(kJose))
+        InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSE DE SOUZA"}});
+    AbreContribuinte(kJose);
+    QStringList vistos;
+    const auto observa = [&vistos](const QString& momento) {
+        const QWidget* aviso = avisoNaTela();
+        vistos << momento + ": " + (aviso ? aviso->windowTitle() + " " + aviso->findChild<QLabel*>()->text() : "nada");
+    };
+    const QMetaObject::Connection titulo =
+        connect(janela_, &QWidget::windowTitleChanged, this, [&] { observa("título"); });
+    connect(FoAbGanho(), &TFoAbGanho::fechada, this, [&] {
+        observa("lista");
+        FechaContribuinte();
+        vistos << (FechandoContribuinte() ? "fechando" : "solto");
+    });
+    FechaContribuinte();
+    disconnect(titulo);
+    QCOMPARE(vistos, QStringList({"título: Aguarde. Fechando o demonstrativo...",
+                                  "lista: Aguarde. Fechando o demonstrativo...", "fechando"}));
+    QCOMPARE(avisoNaTela(), nullptr);
+    QVERIFY(!FechandoContribuinte());
+    QCOMPARE(CpfAberto(), QString());
+}
+
+// A close that fails half-way leaves no notice behind and does not keep the
+// next close from running.
+void TesteFluxoContribuinte::fechamentoInterrompidoNaoPrendeOFechamento()
+{
+    if (!ContribuinteCadastrado(kJose))
+        InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSE DE SOUZA"}});
+    AbreContribuinte(kJose);
+    QPointer<TFoAbGanho> lista = FoAbGanho();
+    connect(lista, &TFoAbGanho::fechada, this, [] { throw AbortoSilencioso(); });
+    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, FechaContribuinte());
+    QVERIFY(!FechandoContribuinte());
+    QCOMPARE(avisoNaTela(), nullptr);
+    QCOMPARE(CpfAberto(), kJose);
+    delete lista;
+
+    FechaContribuinte();
+    QCOMPARE(CpfAberto(), QString());
+    QVERIFY(!janela_->ContribuinteAberto());
 }
 
 QTEST_MAIN(TesteFluxoContribuinte)

@@ -1,4 +1,4 @@
-// A table object keeps its rows in memory and, after its own post or
+// A table object keeps its rows in memory and, after its own write or
 // delete, changes only the row it wrote. These tests hold that list against
 // what a fresh object reads from the database.
 #include "DadosStore.h"
@@ -55,10 +55,10 @@ TEST_F(GravacaoIncremental, ComparacaoNaOrdemDoSqlite)
     EXPECT_EQ(ordem, ordemSqlite);
 }
 
-// Posting reads back its own row only: a row written behind every table
+// Writing a row reads back that row only: a row written behind every table
 // object's back (no write counted) stays unseen until an explicit re-read.
-// The posts land first, between equal rows, last, and out of the filter,
-// among NULLs, an empty text and a real in an integer column.
+// The written rows land first, between equal rows, last, and out of the
+// filter, among NULLs, an empty text and a real in an integer column.
 TEST_F(GravacaoIncremental, GravarNaoReleAsOutrasLinhas)
 {
     executaSql(dir(), "INSERT INTO GC_PLANI (CD_HISTORICO, VR_ENTRADA_QUANT) "
@@ -111,7 +111,7 @@ TEST_F(GravacaoIncremental, GravarNaoReleAsOutrasLinhas)
     EXPECT_EQ(t->quantidade(), quantidade);
 }
 
-// A pending edit posted because the index changes is placed by a full
+// A pending edit written because the index changes is placed by a full
 // read: the rows in memory are in the old order.
 TEST_F(GravacaoIncremental, TrocaDeIndiceComEdicaoPendente)
 {
@@ -129,7 +129,7 @@ TEST_F(GravacaoIncremental, TrocaDeIndiceComEdicaoPendente)
 
 namespace {
 
-// One table object under random posts and deletes.
+// One table object under random writes and deletes.
 struct CasoAleatorio {
     const char* tabela;
     QStringList indice;
@@ -194,7 +194,7 @@ void GravacaoAleatoria::preenche(TTabela& t, int quantos)
     }
 }
 
-// A post the step does not compare: a refused one is dropped.
+// A write the step does not compare: a refused one is dropped.
 void GravacaoAleatoria::preencheEGrava(TTabela& t, int quantos)
 {
     preenche(t, quantos);
@@ -211,7 +211,7 @@ qint64 GravacaoAleatoria::maiorId()
     return q.next() ? q.value(0).toLongLong() : -1;
 }
 
-// Where the object stands after a post: on the posted row when it passes
+// Where the object stands after a write: on the written row when it passes
 // the filter, else on the position the edit had.
 void GravacaoAleatoria::grava(TTabela& t, int posicaoEdicao)
 {
@@ -330,7 +330,7 @@ void GravacaoAleatoria::roda(const CasoAleatorio& caso)
     auto outra = abre(caso.tabela);
     for (int i = 0; i < 300 && !HasFatalFailure(); ++i) {
         SCOPED_TRACE("passo " + std::to_string(i));
-        // Posts and edits weigh most: they are what moves rows around.
+        // Writes and edits weigh most: they are what moves rows around.
         static const int kPassos[] = {Insere, Insere, Insere, Edita, Edita, Edita, Exclui, MesmoFiltro,
                                       OutroObjetoGrava, GravacaoDesfeita};
         passo(*t, *outra, kPassos[sorteia(int(std::size(kPassos)))]);

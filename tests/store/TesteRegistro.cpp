@@ -72,6 +72,7 @@ private slots:
     void novoSaidaDeUmaCaixa();
     void novoOkVerificaDeNovo_data();
     void novoOkVerificaDeNovo();
+    void novoVerificaDepoisDeUmaFalha();
     void selecaoEmOrdemDeNome();
     void exclusaoPercorreSelecionados_data();
     void exclusaoPercorreSelecionados();
@@ -189,6 +190,25 @@ void TesteRegistro::novoOkVerificaDeNovo()
     QCOMPARE(ContribuinteCadastrado(kJose), gravou);
     if (gravou)
         QCOMPARE(NomeContribuinte(kJose), QStringLiteral("JOSE DE SOUZA"));
+}
+
+// A check that fails half-way (the register cannot be read) does not keep
+// the dialog from checking the next time the user leaves a box.
+void TesteRegistro::novoVerificaDepoisDeUmaFalha()
+{
+    const auto novo = dialogoNovo();
+    TFoDialNew& dialogo = *novo;
+    QTest::keyClicks(dialogo.EdCpf(), kMaria);
+    dialogo.EdNome()->setText("JOSE");
+    DefineDiretorioDados(dados_->pasta("sem-banco"));
+    QVERIFY_THROWS_EXCEPTION(ErroZelt, dialogo.BtOkClick());
+    DefineDiretorioDados(dados_->dados());
+    QVERIFY(mensagens_->mostradas.isEmpty());
+
+    QCOMPARE(QApplication::focusWidget(), dialogo.EdCpf());
+    dialogo.EdNome()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(mensagens_->textos(), QStringList{MontaMensagem(MsgCpfJaCadastrado)});
+    QCOMPARE(QApplication::focusWidget(), dialogo.EdCpf());
 }
 
 void TesteRegistro::selecaoEmOrdemDeNome()

@@ -95,7 +95,7 @@ TEST_F(Tabela, GravarFicaNaLinhaGravada)
     t->campo("NR_ITEM").defineTexto("00");
     t->grava();
     EXPECT_EQ(t->estado(), EstadoTabela::Navegando);
-    EXPECT_EQ(t->posicao(), 0) << "re-read in index order, on the posted row";
+    EXPECT_EQ(t->posicao(), 0) << "re-read in index order, on the written row";
     EXPECT_EQ(t->campo("NR_ITEM").comoTexto(), "00");
     EXPECT_EQ(t->quantidade(), 4);
 }
@@ -125,7 +125,7 @@ TEST_F(Tabela, CancelarDescartaENavegarGrava)
 
     t->edita();
     t->campo("TX_BEM").defineTexto("MUDADO");
-    t->proximo();  // posts first
+    t->proximo();  // writes the edit first
     EXPECT_EQ(t->estado(), EstadoTabela::Navegando);
     EXPECT_EQ(t->campo("NR_ITEM").comoTexto(), "02");
     EXPECT_EQ(coluna("GC_BMOVE", "TX_BEM").first(), "MUDADO");
@@ -328,7 +328,7 @@ TEST_F(Tabela, EdicaoNaoPisaNaGravacaoDeOutroObjeto)
     a->edita();
     a->campo("TX_BEM").defineTexto("DE A");
     a->grava();
-    b->edita();  // b read the row before a's post
+    b->edita();  // b read the row before a wrote it
     b->campo("IN_PRAZO").defineTexto("S");
     b->grava();
     auto c = abre("GC_BMOVE");

@@ -12,10 +12,12 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,27 +33,27 @@ void marcaAberto(const QString& cpf)
         p->MostraContribuinteAberto(true);
 }
 
-// The small notice shown while a taxpayer is being closed.
-void avisaFechamento()
-{
-    QWidget aviso(FoPrincipal(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    aviso.setObjectName("FoAguarde");
-    aviso.setWindowTitle(QStringLiteral("Aguarde."));
-    auto* texto = new QLabel(QStringLiteral("Fechando o demonstrativo..."), &aviso);
-    auto* layout = new QVBoxLayout(&aviso);
-    layout->setContentsMargins(24, 16, 24, 16);
-    layout->addWidget(texto);
-    aviso.show();
-    aviso.repaint();
-}
-
-// Clears the flag on every way out of FechaContribuinte.
-class Fechando {
+// The small notice shown while a taxpayer is being closed: on screen from
+// its creation until the close that made it is over, however it ends.
+class AvisoFechamento {
 public:
-    Fechando() { fechando = true; }
-    ~Fechando() { fechando = false; }
-    Fechando(const Fechando&) = delete;
-    Fechando& operator=(const Fechando&) = delete;
+    AvisoFechamento()
+        : aviso_(FoPrincipal(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    {
+        aviso_.setObjectName("FoAguarde");
+        aviso_.setWindowTitle(QStringLiteral("Aguarde."));
+        auto* texto = new QLabel(QStringLiteral("Fechando o demonstrativo..."), &aviso_);
+        auto* layout = new QVBoxLayout(&aviso_);
+        layout->setContentsMargins(24, 16, 24, 16);
+        layout->addWidget(texto);
+        aviso_.show();
+        aviso_.repaint();
+    }
+    AvisoFechamento(const AvisoFechamento&) = delete;
+    AvisoFechamento& operator=(const AvisoFechamento&) = delete;
+
+private:
+    QWidget aviso_;
 };
 
 // The asset list's "Fechar" button closes the taxpayer as the main window's
@@ -105,9 +107,10 @@ void FechaContribuinte()
 {
     if (fechando)
         return;
-    Fechando guarda;
+    const QScopedValueRollback<bool> guarda(fechando, true);
+    std::optional<AvisoFechamento> aviso;
     if (!cpfAberto.isEmpty())
-        avisaFechamento();
+        aviso.emplace();
     AtualizaTitulo({}, {});
     FechaListaBens();
     cpfAberto.clear();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 TFoDialNew::TFoDialNew(QWidget* pai)
@@ -129,19 +130,20 @@ void TFoDialNew::focoMudou(QWidget* antes, QWidget* agora)
 {
     if (verificando_ || !isVisible())
         return;
-    verificando_ = true;
+    const QScopedValueRollback<bool> verificando(verificando_, true);
     if (antes == edCpf_ && (agora == edNome_ || agora == btOk_))
         cpfAceito();
     else if (antes == edNome_ && (agora == edCpf_ || agora == btOk_))
         nomeAceito();
-    verificando_ = false;
 }
 
 void TFoDialNew::BtOkClick()
 {
-    verificando_ = true;
-    const bool aceito = cpfAceito() && nomeAceito();
-    verificando_ = false;
+    bool aceito = false;
+    {
+        const QScopedValueRollback<bool> verificando(verificando_, true);
+        aceito = cpfAceito() && nomeAceito();
+    }
     if (!aceito)
         return;
     tabela_->acrescenta();
