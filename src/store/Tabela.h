@@ -87,7 +87,7 @@ public:
     void insere();      // new row before the current one (state Inserindo)
     void acrescenta();  // new row at the end
     void edita();       // starts from the row as stored now; on an empty table it inserts
-    void grava();       // writes the row: required fields first; ErroBanco for an empty required field or a duplicate key
+    void grava();       // writes the row; ErroBanco for an empty required field or a duplicate key
     void cancela();
     void exclui();      // deletes the current row
     void descarrega();  // forces written changes to disk

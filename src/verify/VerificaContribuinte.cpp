@@ -19,7 +19,8 @@ bool VerificaContribuinte(TPendencias& pendencias)
 
     const QString cpf = contribu.campo(QStringLiteral("NR_CPF")).comoTexto();
     if (!ValidaCpf(cpf))
-        contagem = AdicionaPendencia(MsgCpfCnpjInvalido, QStringLiteral("ERRO"), contagem, FormataCpfCnpj(cpf), pendencias, titulo);
+        contagem = AdicionaPendencia(MsgCpfCnpjInvalido, QStringLiteral("ERRO"), contagem, FormataCpfCnpj(cpf),
+                                     pendencias, titulo);
 
     // Shown whole: a name long enough to break a rule is the one the user
     // most needs to recognise.

@@ -31,8 +31,8 @@ QList<QVariantMap> LinhasGravadas(const QString& tabela, const FiltroTabela& fil
 QMap<QString, QVariantMap> ReceitasGravadas(const QString& natureza, const QString& item)
 {
     QMap<QString, QVariantMap> receitas;
-    for (const QVariantMap& linha :
-         LinhasGravadas(QStringLiteral("GC_ALIEN"), FiltroDoItem(QStringLiteral("GC_ALIEN"), kCpfTeste, natureza, item)))
+    const QString alien = QStringLiteral("GC_ALIEN");
+    for (const QVariantMap& linha : LinhasGravadas(alien, FiltroDoItem(alien, kCpfTeste, natureza, item)))
         receitas.insert(linha.value(QStringLiteral("NR_MES")).toString(), linha);
     return receitas;
 }

@@ -31,8 +31,10 @@ void TesteAjuda::contextoSobePelosPais_data()
     QTest::addColumn<CodigoAjuda>("doPainel");
     QTest::addColumn<CodigoAjuda>("doCampo");
     QTest::addColumn<CodigoAjuda>("esperado");
-    QTest::newRow("campo sem contexto dentro de painel") << SemAjuda << AjudaImpostoPrazo << SemAjuda << AjudaImpostoPrazo;
-    QTest::newRow("o do campo vale mais") << AjudaConteudo << AjudaImpostoPrazo << AjudaImpostoVista << AjudaImpostoVista;
+    QTest::newRow("campo sem contexto dentro de painel")
+        << SemAjuda << AjudaImpostoPrazo << SemAjuda << AjudaImpostoPrazo;
+    QTest::newRow("o do campo vale mais")
+        << AjudaConteudo << AjudaImpostoPrazo << AjudaImpostoVista << AjudaImpostoVista;
     QTest::newRow("sobe até a janela") << AjudaConteudo << SemAjuda << SemAjuda << AjudaConteudo;
     QTest::newRow("ninguém tem") << SemAjuda << SemAjuda << SemAjuda << SemAjuda;
 }

@@ -14,8 +14,10 @@ TEST(MontaMensagem, TextoComplementoEPontoFinal)
     };
     const Caso casos[] = {
         {MsgValorNegativo, {}, QStringLiteral("Este campo não aceita valor negativo.")},
-        {MsgTabelaInacessivel, QStringLiteral(": 'GC_APURA'"), QStringLiteral("Não foi possivel acessar tabela: 'GC_APURA'.")},
-        {MsgArquivoNaoAberto, QStringLiteral("ZELT2010.DB"), QStringLiteral("Não foi possivel abrir arquivoZELT2010.DB.")},
+        {MsgTabelaInacessivel, QStringLiteral(": 'GC_APURA'"),
+         QStringLiteral("Não foi possivel acessar tabela: 'GC_APURA'.")},
+        {MsgArquivoNaoAberto, QStringLiteral("ZELT2010.DB"),
+         QStringLiteral("Não foi possivel abrir arquivoZELT2010.DB.")},
         {MsgPercentualExcede100, {}, QStringLiteral("Percentual excede a 100%.")},
         {CodigoMensagem(4), {}, QStringLiteral("Mensagem reservada 04.")},
         {CodigoMensagem(kCodigosMensagem), QStringLiteral("X"), QStringLiteral("X.")},
@@ -27,7 +29,8 @@ TEST(MontaMensagem, TextoComplementoEPontoFinal)
 TEST(MostraMensagem, AvisosVoltamAoChamador)
 {
     QObject form;
-    for (CodigoMensagem codigo : {CodigoMensagem(0), MsgValorNegativo, MsgFaltaRespostaPrazo, MsgAplicacaoMaiorQueAlienacao}) {
+    for (CodigoMensagem codigo :
+         {CodigoMensagem(0), MsgValorNegativo, MsgFaltaRespostaPrazo, MsgAplicacaoMaiorQueAlienacao}) {
         MensagensGravadas gravadas;
         EXPECT_NO_THROW(MostraMensagem(&form, codigo)) << codigo;
         ASSERT_EQ(gravadas.mostradas.size(), 1) << codigo;

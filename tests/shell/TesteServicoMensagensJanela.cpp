@@ -146,7 +146,8 @@ void TesteServicoMensagensJanela::erroMostraEAborta()
     Formulario form;
     CaixaVista vista;
     observaCaixa(vista, "OK", &form.janela);
-    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso, MostraMensagem(&form.janela, MsgTabelaInacessivel, QStringLiteral(": 'GC_APURA'")));
+    QVERIFY_THROWS_EXCEPTION(AbortoSilencioso,
+                             MostraMensagem(&form.janela, MsgTabelaInacessivel, QStringLiteral(": 'GC_APURA'")));
     QVERIFY(vista.vista);
     QCOMPARE(vista.texto, QStringLiteral("Não foi possivel acessar tabela: 'GC_APURA'."));
     QCOMPARE(vista.icone, QMessageBox::Critical);

@@ -110,22 +110,25 @@ void TesteRegistro::novoSaidaDeUmaCaixa_data()
     QTest::addColumn<QString>("foco");
     QTest::addColumn<QString>("nomeFinal");
     const QString cpfSo;
-    QTest::newRow("CPF inválido para o nome") << "11144477736" << cpfSo << "EdNome" << QStringList{MontaMensagem(MsgCpfInvalido)}
+    const QString cpfInvalido = MontaMensagem(MsgCpfInvalido);
+    const QString cpfRepetido = MontaMensagem(MsgCpfJaCadastrado);
+    QTest::newRow("CPF inválido para o nome") << "11144477736" << cpfSo << "EdNome" << QStringList{cpfInvalido}
                                               << "EdCpf" << "";
-    QTest::newRow("CPF incompleto para o nome") << "1114447" << cpfSo << "EdNome" << QStringList{MontaMensagem(MsgCpfInvalido)}
+    QTest::newRow("CPF incompleto para o nome") << "1114447" << cpfSo << "EdNome" << QStringList{cpfInvalido}
                                                 << "EdCpf" << "";
-    QTest::newRow("CPF repetido para o nome") << kMaria << cpfSo << "EdNome" << QStringList{MontaMensagem(MsgCpfJaCadastrado)} << "EdCpf"
+    QTest::newRow("CPF repetido para o nome") << kMaria << cpfSo << "EdNome" << QStringList{cpfRepetido} << "EdCpf"
                                               << "";
-    QTest::newRow("CPF repetido para o OK") << kMaria << cpfSo << "BtOk" << QStringList{MontaMensagem(MsgCpfJaCadastrado)} << "EdCpf"
+    QTest::newRow("CPF repetido para o OK") << kMaria << cpfSo << "BtOk" << QStringList{cpfRepetido} << "EdCpf"
                                             << "";
     QTest::newRow("CPF válido para o nome") << kJose << cpfSo << "EdNome" << QStringList{} << "EdNome" << "";
     QTest::newRow("CPF inválido para o Cancelar") << "11144477736" << cpfSo << "BtCancelar" << QStringList{}
                                                   << "BtCancelar" << "";
     QTest::newRow("nome com brancos a mais") << kJose << "  JOSE   DE  SOUZA " << "BtOk" << QStringList{} << "BtOk"
                                              << "JOSE DE SOUZA";
-    QTest::newRow("nome com algarismo") << kJose << "JOSE 2 SOUZA" << "EdCpf" << QStringList{MontaMensagem(MsgAlgarismosNoNome)}
-                                        << "EdNome" << "JOSE 2 SOUZA";
-    QTest::newRow("nome vazio") << kJose << "   " << "BtOk" << QStringList{MontaMensagem(MsgNomeVazio)} << "EdNome" << "";
+    QTest::newRow("nome com algarismo") << kJose << "JOSE 2 SOUZA" << "EdCpf"
+                                        << QStringList{MontaMensagem(MsgAlgarismosNoNome)} << "EdNome" << "JOSE 2 SOUZA";
+    QTest::newRow("nome vazio") << kJose << "   " << "BtOk" << QStringList{MontaMensagem(MsgNomeVazio)} << "EdNome"
+                                << "";
     QTest::newRow("nome para o Cancelar") << kJose << "JOSE 2" << "BtCancelar" << QStringList{} << "BtCancelar"
                                           << "JOSE 2";
 }

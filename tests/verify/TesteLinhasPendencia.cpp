@@ -25,10 +25,13 @@ TEST(AdicionaPendencia, MontaALinhaEContaPorTipo)
         int erros, avisos;
     };
     const Caso casos[] = {
-        {kCodigoTextoLivre, "E - Endereço não informado", 0, "Item 01", {"=SEC", "E - Endereço não informado: Item 01"}, 1, 0},
-        {kCodigoTextoLivre, "E - Endereço não informado", 3, "Item 01", {"E - Endereço não informado: Item 01"}, 1, 0},
+        {kCodigoTextoLivre, "E - Endereço não informado", 0, "Item 01",
+         {"=SEC", "E - Endereço não informado: Item 01"}, 1, 0},
+        {kCodigoTextoLivre, "E - Endereço não informado", 3, "Item 01", {"E - Endereço não informado: Item 01"}, 1,
+         0},
         {MsgFaltaNumeroEndereco, "AVISO", 0, "Item 02", {"=SEC", "A - Endereço incompleto, número: Item 02"}, 0, 1},
-        {MsgCpfCnpjInvalido, "ERRO", 1, "111.111.111-11", {"E - Número de Inscrição no CPF/CNPJ inválido: 111.111.111-11"}, 1, 0},
+        {MsgCpfCnpjInvalido, "ERRO", 1, "111.111.111-11",
+         {"E - Número de Inscrição no CPF/CNPJ inválido: 111.111.111-11"}, 1, 0},
         {MsgNomeVazio, "ERRO", 1, "", {"E - Nome deve ser preenchido."}, 1, 0},
         {kCodigoTextoLivre, "", 5, "", {}, 0, 0},
     };

@@ -158,7 +158,8 @@ void AbreListaBens(const QString& cpf)
     if (principal)
         QObject::connect(principal, &TFoPrincipal::estadoJanelaMudou, lista, &TFoAbGanho::AcompanhaEstado);
     QObject::connect(lista, &TFoAbGanho::fechamentoPedido, lista, &fechaPelaLista);
-    QObject::connect(lista, &TFoAbGanho::fechada, lista, [lista](bool peloUsuario) { listaFechada(lista, peloUsuario); });
+    QObject::connect(lista, &TFoAbGanho::fechada, lista,
+                     [lista](bool peloUsuario) { listaFechada(lista, peloUsuario); });
     listaAberta = lista;
     lista->show();
 }
