@@ -1,9 +1,12 @@
 # Two entry points: `make run` (build and start the program on the default
 # data directory) and `make test` (build and run every test headless).
-BUILD ?= build
-JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+# `make install` installs the programs, help pages, menu entry and icons
+# under PREFIX (DESTDIR is honoured); `make deb` builds the Debian package.
+BUILD  ?= build
+JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test dados clean
+.PHONY: all deps configure build run test install deb clean
 
 all: build
 
@@ -16,14 +19,21 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-dados: build
-	@bash scripts/preparar-dados.sh $(BUILD)/bin
-
-run: dados
-	$(BUILD)/bin/zelt2010
+# The same first-start step as the applications menu: the default data
+# directory and ZELT2010.INI are made when the user has no INI yet.
+run: build
+	$(BUILD)/bin/zelt2010-iniciar
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	@bash scripts/instalar-dependencias.sh --pacote
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/zelt2010_*.deb
 
 clean:
 	rm -rf $(BUILD)

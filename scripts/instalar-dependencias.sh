@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
-# only those that are missing. Uses sudo when not run as root.
+# only those that are missing. Uses sudo when not run as root. With
+# --pacote, also what building the Debian package needs (make deb).
 set -euo pipefail
 
 pacotes=(
@@ -10,6 +11,9 @@ pacotes=(
   fonts-dejavu-core fonts-liberation
   poppler-utils
 )
+if [ "${1:-}" = "--pacote" ]; then
+  pacotes=(dpkg-dev file)
+fi
 
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -29,15 +29,29 @@ QString decodificaIni(const QByteArray& bytes)
     return texto;
 }
 
+// A base folder of the XDG rules: the variable when it holds an absolute
+// path, else the default under the home folder.
+QString diretorioXdg(const char* variavel, const QString& padraoNaPastaPessoal)
+{
+    const QString valor = qEnvironmentVariable(variavel);
+    return valor.startsWith('/') ? valor : QDir::homePath() + padraoNaPastaPessoal;
+}
+
 } // namespace
+
+QString CaminhoIniUsuario()
+{
+    return diretorioXdg("XDG_CONFIG_HOME", QStringLiteral("/.config")) + QStringLiteral("/zelt2010/ZELT2010.INI");
+}
+
+QString DiretorioDadosPadrao()
+{
+    return diretorioXdg("XDG_DATA_HOME", QStringLiteral("/.local/share")) + QStringLiteral("/zelt2010/dados");
+}
 
 QString LocalizaArquivoIni()
 {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + "/.config";
-    const QStringList candidatos = {config + "/zelt2010/ZELT2010.INI",
-                                    diretorioDoPrograma() + "/ZELT2010.INI"};
+    const QStringList candidatos = {CaminhoIniUsuario(), diretorioDoPrograma() + "/ZELT2010.INI"};
     for (const QString& c : candidatos) {
         if (!c.startsWith('/'))
             continue;  // never relative to the current directory
@@ -103,9 +117,25 @@ void DefineDiretorioDados(const QString& diretorio)
     diretorioDados = diretorio;
 }
 
+QString LocalizaDiretorioAjuda(const QString& diretorioPrograma)
+{
+    if (diretorioPrograma.isEmpty())
+        return QStringLiteral("/ajuda");
+    const QDir programa(diretorioPrograma);
+    const QString aoLado = programa.filePath(QStringLiteral("ajuda"));
+    if (QFileInfo(aoLado).isDir())
+        return aoLado;
+    // Relative to the program, so an installation moved as a whole (or laid
+    // out under a staging folder) still finds its pages.
+    const QString instalada = QDir::cleanPath(programa.filePath(QStringLiteral(ZELT_AJUDA_INSTALADA)));
+    if (QFileInfo(instalada).isDir())
+        return instalada;
+    return aoLado;
+}
+
 QString DiretorioAjuda()
 {
-    return diretorioDoPrograma() + "/ajuda";
+    return LocalizaDiretorioAjuda(diretorioDoPrograma());
 }
 
 QObject* ControleAFocar()

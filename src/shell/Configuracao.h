@@ -8,9 +8,18 @@ class QObject;
 inline constexpr const char* kTextoErroIni =
     "Arquivo de inicialização 'ZELT2010.INI' incorreto ou não localizado";
 
-// Where ZELT2010.INI is looked for, in order: $XDG_CONFIG_HOME/zelt2010/
-// (default ~/.config/zelt2010/), then the program's directory. Never the
-// current directory. Empty when none exists.
+// The user's own ZELT2010.INI: $XDG_CONFIG_HOME/zelt2010/ZELT2010.INI
+// (default ~/.config/zelt2010/ZELT2010.INI), whether it exists or not. A
+// relative XDG_CONFIG_HOME is ignored, as the XDG rules ask.
+QString CaminhoIniUsuario();
+
+// The data directory a first start makes: $XDG_DATA_HOME/zelt2010/dados
+// (default ~/.local/share/zelt2010/dados).
+QString DiretorioDadosPadrao();
+
+// Where ZELT2010.INI is looked for, in order: the user's own
+// (CaminhoIniUsuario()), then the program's directory. Never the current
+// directory. Empty when none exists.
 QString LocalizaArquivoIni();
 
 // Reads a classic INI text: section and key matched without regard to case,
@@ -28,8 +37,12 @@ bool InicializaConfiguracao(QString* erro = nullptr);
 QString DiretorioDados();
 void DefineDiretorioDados(const QString& diretorio);
 
-// Folder of the help pages installed beside the program.
+// Folder of the help pages: "ajuda" beside the program (the build tree),
+// else the one installed with it (bin/../share/zelt2010/ajuda).
 QString DiretorioAjuda();
+// The same choice for a program living in `diretorioPrograma`; the folder
+// beside the program when neither exists.
+QString LocalizaDiretorioAjuda(const QString& diretorioPrograma);
 
 // Control that should get the focus back after a warning (see MostraMensagem).
 QObject* ControleAFocar();

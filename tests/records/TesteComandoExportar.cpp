@@ -2,6 +2,7 @@
 // command "exportar" and "zelt2010 SAVE CPF", with their exit statuses,
 // messages on standard error, and a disk that fills up while writing.
 #include "ApoioRegistros.h"
+#include "ExecucaoProcesso.h"
 
 #include <QDir>
 #include <QProcess>
@@ -12,23 +13,6 @@ namespace {
 
 const QString kCpf = QStringLiteral("38861484670");
 const QString kBin = QStringLiteral(ZELT_BIN_DIR);
-
-struct Execucao {
-    int status = -1;
-    QString saida;
-    QString erros;
-};
-
-Execucao Termina(QProcess& p)
-{
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 class ComandoExportar : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "shell/Configuracao.h"
 
 #include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -48,4 +49,26 @@ TEST(LeValorIni, ArquivoInexistenteDaOPadrao)
 {
     EXPECT_EQ(LeValorIni("/nao/existe/ZELT2010.INI", "Banco de Dados", "dbdir", "E"), "E");
     EXPECT_EQ(LeValorIni("", "Banco de Dados", "dbdir", "E"), "E");
+}
+
+// The help pages beside the program (the build tree) win; an installed
+// program finds them under share/zelt2010 next to its bin folder.
+TEST(LocalizaDiretorioAjuda, AoLadoDoProgramaOuInstalada)
+{
+    struct Caso {
+        const char* nome;
+        QStringList pastas;  // made under the temporary folder
+        QString esperada;    // relative to it
+    };
+    const Caso casos[] = {
+        {"árvore de build", {"bin/ajuda", "share/zelt2010/ajuda"}, "bin/ajuda"},
+        {"instalado", {"bin", "share/zelt2010/ajuda"}, "share/zelt2010/ajuda"},
+        {"nenhuma", {"bin"}, "bin/ajuda"},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir raiz;
+        for (const QString& p : c.pastas)
+            ASSERT_TRUE(QDir(raiz.path()).mkpath(p));
+        EXPECT_EQ(LocalizaDiretorioAjuda(raiz.filePath("bin")), raiz.filePath(c.esperada)) << c.nome;
+    }
 }

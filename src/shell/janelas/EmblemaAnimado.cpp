@@ -1,8 +1,9 @@
 #include "shell/janelas/EmblemaAnimado.h"
 
+#include "shell/janelas/Emblema.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -18,40 +19,11 @@ constexpr int kPassosRaios = 60;
 constexpr int kPassosCirculos = 40;
 constexpr int kPassosPausa = 45;
 constexpr int kRaios = 16;
-const QColor kAmarelo(255, 220, 40);
-
-QPixmap desenhaEmblema()
-{
-    const int lado = EmblemaAnimado::kLado;
-    QPixmap pixmap(lado, lado);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centro(lado / 2.0, lado / 2.0);
-    QRadialGradient fundo(centro, lado / 2.0);
-    fundo.setColorAt(0, QColor(60, 120, 200));
-    fundo.setColorAt(1, QColor(10, 40, 110));
-    p.setPen(QPen(kAmarelo, 4));
-    p.setBrush(fundo);
-    p.drawEllipse(centro, lado / 2.0 - 8, lado / 2.0 - 8);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(42);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 10, lado, 52), Qt::AlignCenter, QStringLiteral("Z"));
-    f.setPixelSize(15);
-    p.setFont(f);
-    p.setPen(kAmarelo);
-    p.drawText(QRectF(0, 70, lado, 20), Qt::AlignCenter, QStringLiteral("2010"));
-    return pixmap;
-}
-
 } // namespace
 
 EmblemaAnimado::EmblemaAnimado(QWidget* pai)
     : QWidget(pai)
-    , emblema_(desenhaEmblema())
+    , emblema_(QPixmap::fromImage(DesenhaEmblema(kLado)))
 {
     setFixedSize(kLado, kLado);
     recomeca();
@@ -113,7 +85,7 @@ void EmblemaAnimado::pintaRaios(QPainter& p, double fracao) const
 {
     const QPointF centro(kLado / 2.0, kLado / 2.0);
     const double raio = (kLado / 2.0) * fracao;
-    p.setPen(QPen(kAmarelo, 1.5));
+    p.setPen(QPen(kAmareloEmblema, 1.5));
     for (int i = 0; i < kRaios; ++i) {
         const double angulo = 2 * std::numbers::pi * i / kRaios;
         p.drawLine(centro, centro + raio * QPointF(std::cos(angulo), std::sin(angulo)));
@@ -124,7 +96,7 @@ void EmblemaAnimado::pintaCirculos(QPainter& p, double fracao) const
 {
     const QPointF centro(kLado / 2.0, kLado / 2.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAmarelo);
+    p.setBrush(kAmareloEmblema);
     for (int anel = 1; anel <= 3; ++anel) {
         const double raio = (kLado / 2.0 - 4) * fracao * anel / 3.0;
         const int pontos = 12 * anel;

@@ -4,6 +4,7 @@
 #include "records/ModoSave.h"
 #include "shell/Configuracao.h"
 #include "shell/Utilitarios.h"
+#include "shell/janelas/Emblema.h"
 #include "shell/janelas/InstanciaUnica.h"
 #include "shell/janelas/TFoPrincipal.h"
 #include "shell/janelas/comum/ServicoMensagensJanela.h"
@@ -68,6 +69,10 @@ void Inicializacao::criaJanelasPermanentes()
 int Inicializacao::executa()
 {
     QApplication::setApplicationName(QStringLiteral("ZELT2010"));
+    // The menu entry zelt2010.desktop names the windows' icon and groups them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelt2010"));
+    if (!semTela())
+        QApplication::setWindowIcon(IconePrograma());
     instalaServicoMensagens();
 
     QString erro;

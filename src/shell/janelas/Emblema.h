@@ -1,0 +1,20 @@
+#pragma once
+// The program's emblem: a blue disc ringed in yellow with a white "Z" and a
+// yellow "2010". The about box animates it; the window icon and the icons
+// installed for the applications menu are drawn from it.
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+
+inline const QColor kAmareloEmblema(255, 220, 40);
+
+// The emblem in a square of `lado` pixels on a transparent background.
+// Below 64 pixels the year is left out and the "Z" fills the disc, so the
+// small menu and title-bar icons stay legible.
+QImage DesenhaEmblema(int lado);
+
+// The emblem at the usual icon sizes, for the program's windows.
+QIcon IconePrograma();
+
+// Sizes of the icons installed in the desktop's icon theme.
+inline constexpr int kLadosIcone[] = {16, 22, 24, 32, 48, 64, 128, 256};
