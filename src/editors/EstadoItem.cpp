@@ -266,7 +266,7 @@ void EstadoItem::AjustaFichas()
 {
     const int prazo = PaginaPrazo();
     const bool ano2010 = resultado_->ObtemAnoAlienacao() == 2010;
-    grupoPrazoHabilitado_ = ano2010;
+    DefineGrupoPrazoHabilitado(ano2010);
     if (!ano2010) {
         fichas_->HabilitaFichas({0, prazo});
         return;
@@ -277,6 +277,14 @@ void EstadoItem::AjustaFichas()
         fichas_->HabilitaFichas({prazo});
         fichas_->DesabilitaFichas({prazo + 1}, TControlaNotebook::kDesliga);
     }
+}
+
+void EstadoItem::DefineGrupoPrazoHabilitado(bool habilitado)
+{
+    if (grupoPrazoHabilitado_ == habilitado)
+        return;
+    grupoPrazoHabilitado_ = habilitado;
+    Q_EMIT gruposMudaram();
 }
 
 void EstadoItem::EscrevePercentualGanho()

@@ -93,9 +93,12 @@ public:
     // The answer "A alienação foi a prazo/prestação?" can be changed (an
     // alienation of 2010).
     bool GrupoPrazoHabilitado() const { return grupoPrazoHabilitado_; }
+    void DefineGrupoPrazoHabilitado(bool habilitado);
 
 Q_SIGNALS:
     void rotuloMudou(const QString& nome, const QString& texto);
+    // An answer group became changeable or fixed: the radio groups follow.
+    void gruposMudaram();
 
 protected:
     // `nomeObjeto` is the editor form's object name ("FoGanimove"...).

@@ -8,6 +8,9 @@
 // Name and number of each help context the program uses; the help test
 // checks that the index gives every one of them its own page.
 #define ZELT_CONTEXTOS_AJUDA(X)      \
+    X(AjudaValorAplicado, 3)         \
+    X(AjudaDesdobramentoMensal, 8)   \
+    X(AjudaAplicacaoResidencial, 9)  \
     X(AjudaProgramas, 400)           \
     X(AjudaConteudo, 500)            \
     X(AjudaIntroducao, 1000)         \
@@ -20,6 +23,9 @@
     X(AjudaPreenchimento, 1500)      \
     X(AjudaPendencias, 1600)         \
     X(AjudaCalculadora, 1700)        \
+    X(AjudaIsencao, 2000)            \
+    X(AjudaReducao, 2100)            \
+    X(AjudaDesdobramentoAnual, 2200) \
     X(AjudaInstrucoes, 3004)         \
     X(AjudaExportacao, 3005)         \
     X(AjudaCopiaSeguranca, 3006)     \
