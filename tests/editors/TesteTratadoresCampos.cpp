@@ -65,8 +65,9 @@ TEST_P(DocumentoAdquirente, ValidadoPelosDigitos)
     }
     EXPECT_EQ(aceito, caso.aceito) << caso.nome;
     EXPECT_EQ(mensagens.textos().join('|'), QString::fromUtf8(caso.mensagem)) << caso.nome;
-    if (!aceito)
+    if (!aceito) {
         EXPECT_EQ(campo.comoTexto(), "11222333000181") << caso.nome;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
