@@ -3,17 +3,21 @@
 #include "records/MolduraArquivo.h"
 #include "records/TRegContribu.h"
 #include "records/TiposRegistro.h"
+#include "shell/Configuracao.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
+#include "store/Transacao.h"
 
 #include <QDir>
 
 namespace {
 
-// Header, taxpayer, every statement row, trailer.
+// Header, taxpayer, every statement row, trailer, all read from one
+// snapshot of the data.
 void EscreveCopia(const QString& cpf, QIODevice& f)
 {
+    const auto leitura = IniciaLeitura(DiretorioDados());
     MolduraArquivo moldura(cpf, f, QStringLiteral("BK"));
     TTabela& tabela = moldura.Tabela();
     GravaLinha(moldura.Header());
@@ -35,6 +39,8 @@ void EscreveCopia(const QString& cpf, QIODevice& f)
     FechaTabela(tabela);
 
     moldura.GravaTrailler();
+    if (leitura)
+        leitura->confirma();
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "records/MolduraArquivo.h"
 #include "records/TRegContribu.h"
 #include "records/TiposRegistro.h"
+#include "shell/Configuracao.h"
+#include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
+#include "store/Transacao.h"
 #include "verify/VerificaPendencias.h"
 
 #include <QCoreApplication>
@@ -29,9 +32,11 @@ public:
     EscopoBens& operator=(const EscopoBens&) = delete;
 };
 
-// Header, taxpayer, the statements with their figures, trailer.
+// Header, taxpayer, the statements with their figures, trailer, all read
+// from one snapshot of the data.
 void GeraArquivo(const QString& cpf, QIODevice& f, int erros, int avisos)
 {
+    const auto leitura = IniciaLeitura(DiretorioDados());
     EscopoBens bens(cpf);
     MolduraArquivo moldura(cpf, f, QStringLiteral("EX"));
     moldura.Header().DefineContagens(erros, avisos);
@@ -47,6 +52,8 @@ void GeraArquivo(const QString& cpf, QIODevice& f, int erros, int avisos)
     GeraRegistros(cpf, f, moldura.Trailler());
 
     moldura.GravaTrailler();
+    if (leitura)
+        leitura->confirma();
 }
 
 } // namespace
@@ -82,10 +89,20 @@ SituacaoExportacao ExportaContribuinte(const QString& cpf, const QString& direto
 {
     if (!CpfNomeiaArquivo(cpf))
         return SituacaoExportacao::NaoEncontrado;
+    // The counts in the header come from the same snapshot as the lines.
+    const auto leitura = IniciaLeitura(DiretorioDados());
     const ResultadoVerificacao verificacao = VerificaPendencias(cpf, false);
     if (verificacao.codigo == ContribuinteInexistente)
         return SituacaoExportacao::NaoEncontrado;
-    return GravaExportacao(cpf, diretorio, verificacao.erros, verificacao.avisos) == ResultadoGravacao::Continuar
-        ? SituacaoExportacao::Gravado
-        : SituacaoExportacao::NaoGravado;
+    const bool gravado = GravaExportacao(cpf, diretorio, verificacao.erros, verificacao.avisos) == ResultadoGravacao::Continuar;
+    if (leitura) {
+        try {
+            leitura->confirma();
+        } catch (const ErroZelt&) {
+            // The file is whole either way: what could not be kept are the
+            // figures the loading stores beside the rows, made again at the
+            // next loading.
+        }
+    }
+    return gravado ? SituacaoExportacao::Gravado : SituacaoExportacao::NaoGravado;
 }

@@ -291,8 +291,10 @@ void BancoDados::percorre(const QString& sql, const QVariantList& valores,
 
 quint64 BancoDados::geracao()
 {
-    // Inside a transaction no other process can commit (BEGIN IMMEDIATE
-    // holds the write lock): one look at its start is enough.
+    // Inside a transaction no other process can commit: BEGIN IMMEDIATE
+    // holds the write lock, a read transaction the shared lock that any
+    // commit waits for (the database keeps a rollback journal). One look
+    // at its start is enough.
     if (nivel_ > 0 && versaoConferidaNaTransacao_)
         return contador_;
     percorre(QStringLiteral("PRAGMA data_version"), {}, [this](const QSqlQuery& q) {
@@ -306,15 +308,30 @@ quint64 BancoDados::geracao()
     return contador_;
 }
 
-int BancoDados::iniciaTransacao()
+int BancoDados::iniciaTransacao(bool leitura)
 {
+    if (nivel_ > 0) {
+        executa(QStringLiteral("SAVEPOINT nivel%1").arg(nivel_ + 1));
+        return ++nivel_;
+    }
     // IMMEDIATE takes the write lock at once, so a busy database fails here
     // rather than halfway through the work.
-    executa(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                        : QStringLiteral("SAVEPOINT nivel%1").arg(nivel_ + 1));
-    if (nivel_ == 0)
-        versaoConferidaNaTransacao_ = false;
-    return ++nivel_;
+    executa(leitura ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    versaoConferidaNaTransacao_ = false;
+    ++nivel_;
+    if (leitura) {
+        // A deferred transaction reads nothing until its first statement:
+        // the version check is that statement, so the shared lock (and the
+        // snapshot every later read sees) is taken here.
+        try {
+            geracao();
+        } catch (const ErroZelt&) {
+            --nivel_;
+            QSqlQuery(QStringLiteral("ROLLBACK"), conexao());
+            throw;
+        }
+    }
+    return nivel_;
 }
 
 void BancoDados::confirmaTransacao(int nivel)

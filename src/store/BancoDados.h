@@ -58,8 +58,9 @@ public:
     static int comparaNaOrdem(const QVariant& a, const QVariant& b);
 
     // Used by Transacao: the outermost level is a transaction, the inner
-    // ones savepoints.
-    int iniciaTransacao();
+    // ones savepoints. A read transaction takes the shared lock at once and
+    // holds it to the end; a write inside it takes the write lock then.
+    int iniciaTransacao(bool leitura = false);
     void confirmaTransacao(int nivel);
     void desfazTransacao(int nivel);
     int nivelTransacao() const { return nivel_; }

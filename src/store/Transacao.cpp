@@ -3,9 +3,9 @@
 #include "store/BancoDados.h"
 #include "shell/Erros.h"
 
-Transacao::Transacao(const QString& diretorio) : banco_(BancoDados::abre(diretorio))
+Transacao::Transacao(const QString& diretorio, Modo modo) : banco_(BancoDados::abre(diretorio))
 {
-    nivel_ = banco_->iniciaTransacao();
+    nivel_ = banco_->iniciaTransacao(modo == Leitura);
 }
 
 Transacao::~Transacao()
@@ -26,4 +26,13 @@ void Transacao::confirma()
         return;
     banco_->confirmaTransacao(nivel_);
     confirmada_ = true;
+}
+
+std::unique_ptr<Transacao> IniciaLeitura(const QString& diretorio)
+{
+    try {
+        return std::make_unique<Transacao>(diretorio, Transacao::Leitura);
+    } catch (const ErroZelt&) {
+        return nullptr;
+    }
 }

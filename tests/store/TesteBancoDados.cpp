@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 class BancoDadosTeste : public DadosStore {};
@@ -127,6 +128,51 @@ TEST_F(BancoDadosTeste, CommitDeOutraConexaoVistoNaProximaLeitura)
     executaSql(dir(), "INSERT INTO CONTRIBU (NR_CPF) VALUES ('33344455506')");
     t->primeiro();
     EXPECT_EQ(t->quantidade(), 3);
+}
+
+namespace {
+
+// A commit through a connection of its own that does not wait for locks;
+// false when the database refused it.
+bool OutraConexaoGrava(const QString& diretorio, const QString& sql)
+{
+    const QString nome = QStringLiteral("teste-sem-espera");
+    bool gravou = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        db.setDatabaseName(BancoDados::caminhoBanco(diretorio));
+        if (db.open())
+            gravou = QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return gravou;
+}
+
+} // namespace
+
+// A reading transaction is a snapshot: no other connection commits until it
+// ends, and what this process writes inside it is kept only on confirma().
+TEST_F(BancoDadosTeste, TransacaoDeLeituraSeguraOsOutrosEGuardaSoComConfirmacao)
+{
+    auto t = abre("CONTRIBU");
+    {
+        Transacao leitura(dir(), Transacao::Leitura);
+        EXPECT_FALSE(OutraConexaoGrava(dir(), "INSERT INTO CONTRIBU (NR_CPF) VALUES ('22233344405')"));
+        insere("CONTRIBU", {{"NR_CPF", "11144477735"}});
+        t->primeiro();
+        EXPECT_EQ(t->quantidade(), 1);
+    }
+    t->primeiro();
+    EXPECT_EQ(t->quantidade(), 0);
+    {
+        Transacao leitura(dir(), Transacao::Leitura);
+        insere("CONTRIBU", {{"NR_CPF", "11144477735"}});
+        leitura.confirma();
+    }
+    EXPECT_TRUE(OutraConexaoGrava(dir(), "INSERT INTO CONTRIBU (NR_CPF) VALUES ('22233344405')"));
+    t->primeiro();
+    EXPECT_EQ(t->quantidade(), 2);
 }
 
 TEST_F(BancoDadosTeste, ExcecaoDesfazTudo)
