@@ -18,6 +18,9 @@ struct ComandoLote {
     QString descricao;  // one line, Portuguese
     bool precisaDados;  // needs the data directory (from --dados or the INI)
     std::function<int(const QStringList& argumentos, ContextoLote& ctx)> executa;
+    // Draws pages with fonts (PDF files): runs under a GUI application
+    // object on the offscreen platform.
+    bool desenhaPaginas = false;
 };
 
 const QList<ComandoLote>& ComandosLote();

@@ -8,6 +8,7 @@ ComandoLote ComandoVerificar();
 ComandoLote ComandoCopiar();
 ComandoLote ComandoRestaurar();
 ComandoLote ComandoExportar();
+ComandoLote ComandoImprimir();
 
 const QList<ComandoLote>& ComandosLote()
 {
@@ -19,6 +20,7 @@ const QList<ComandoLote>& ComandosLote()
         ComandoCopiar(),
         ComandoRestaurar(),
         ComandoExportar(),
+        ComandoImprimir(),
     };
     return lista;
 }

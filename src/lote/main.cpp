@@ -3,10 +3,12 @@
 #include "shell/Configuracao.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -23,11 +25,38 @@ void mostraAjuda(QTextStream& out)
         out << "  " << c.uso.leftJustified(largura + 2) << c.descricao << "\n";
 }
 
+// The command the line names, the options before it skipped; null when
+// there is none.
+const ComandoLote* ComandoPedido(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1StringView argumento(argv[i]);
+        if (argumento == QLatin1StringView("--dados")) {
+            ++i;
+            continue;
+        }
+        for (const auto& c : ComandosLote())
+            if (c.nome == argumento)
+                return &c;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const ComandoLote* pedido = ComandoPedido(argc, argv);
+    std::unique_ptr<QCoreApplication> aplicacao;
+    if (pedido && pedido->desenhaPaginas) {
+        // Pages are drawn with fonts but never shown: no display is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        aplicacao = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *aplicacao;
     std::setlocale(LC_NUMERIC, "C");
     QTextStream saida(stdout);
     QTextStream erros(stderr);

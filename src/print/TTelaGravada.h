@@ -7,7 +7,7 @@
 #include <QList>
 #include <QStringList>
 
-enum class TipoOperacaoTela { Texto, Traco, Retangulo, NovaPagina };
+enum class TipoOperacaoTela { Texto, Traco, Retangulo, Emblema, NovaPagina };
 
 struct OperacaoTela {
     TipoOperacaoTela tipo = TipoOperacaoTela::Texto;
@@ -16,6 +16,7 @@ struct OperacaoTela {
     int x2 = 0, y2 = 0;  // end of a stroke; width and height of a rectangle
     QString texto;
     FonteImpressao fonte;
+    int pena = 0;  // stroke width of a line or frame
 };
 
 class TTelaGravada : public TTelaImpressao {
@@ -36,6 +37,9 @@ public:
     void escreve(int x, int y, const QString& texto) override;
     void traco(int x1, int y1, int x2, int y2) override;
     void retangulo(int x, int y, int largura, int altura) override;
+    void definePena(int largura) override { pena_ = largura; }
+    int pena() const override { return pena_; }
+    void emblema(int x, int y, int largura, int altura) override;
     void novaPagina() override;
     int pagina() const override { return pagina_; }
 
@@ -45,6 +49,9 @@ public:
     // The text operations, in order.
     QList<OperacaoTela> escritas() const;
 
+    // Draws every operation again on another surface, page by page.
+    void reproduz(TTelaImpressao& destino) const;
+
 private:
     double em() const;
 
@@ -52,6 +59,7 @@ private:
     int altura_;
     int resolucao_;
     int pagina_ = 1;
+    int pena_ = 0;
     FonteImpressao fonte_;
     QList<OperacaoTela> operacoes_;
 };

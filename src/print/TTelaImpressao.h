@@ -37,6 +37,12 @@ public:
     virtual void escreve(int x, int y, const QString& texto) = 0;
     virtual void traco(int x1, int y1, int x2, int y2) = 0;
     virtual void retangulo(int x, int y, int largura, int altura) = 0;
+    // Width of the strokes and frames that follow, in device pixels (0: the
+    // surface's own thin line).
+    virtual void definePena(int largura) = 0;
+    virtual int pena() const = 0;
+    // The program's emblem stretched into the box.
+    virtual void emblema(int x, int y, int largura, int altura) = 0;
     // Ends the page and starts the next one.
     virtual void novaPagina() = 0;
     virtual int pagina() const = 0;  // from 1

@@ -32,6 +32,7 @@
     X(AjudaSair, 3043)               \
     X(AjudaImpostoPrazo, 3200)       \
     X(AjudaImpostoVista, 3300)       \
+    X(AjudaCausaMortis, 3500)        \
     X(AjudaShare, 10105)
 
 enum CodigoAjuda : int {

@@ -5,6 +5,7 @@
 #include "DadosTeste.h"
 #include "DadosVerificacao.h"
 #include "MensagensGravadas.h"
+#include "LeituraPdf.h"
 #include "print/TTelaImpressao.h"
 #include "print/janelas/DestinosImpressao.h"
 #include "shell/janelas/SessaoContribuinte.h"
@@ -107,27 +108,6 @@ void AgeNaVez(int vez, std::function<void(TFoPendenc*)> acao)
         };
         TFoPendenc::Mostra(p);
     });
-}
-
-QString TextoDoPdf(const QString& arquivo, int pagina = 0)
-{
-    QStringList args{"-enc", "UTF-8", "-layout"};
-    if (pagina > 0)
-        args << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
-    QProcess p;
-    p.start("pdftotext", args << arquivo << "-");
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PaginasDoPdf(const QString& arquivo)
-{
-    QProcess p;
-    p.start("pdfinfo", {arquivo});
-    p.waitForFinished(30000);
-    const QRegularExpressionMatch m =
-        QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 void DoisAvisos()

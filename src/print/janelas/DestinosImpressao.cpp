@@ -1,54 +1,139 @@
 #include "print/janelas/DestinosImpressao.h"
 
-#include "print/janelas/TTelaPintor.h"
+#include "print/TTelaPintor.h"
+#include "shell/ServicoMensagens.h"
 
-#include <QPdfWriter>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-bool DesenhaEm(QPagedPaintDevice& dispositivo, const DesenhoImpressao& desenho)
+#include <memory>
+
+namespace {
+
+const QString kTituloTrabalho = QStringLiteral("ZELT2010");
+
+std::unique_ptr<QPrinter>& Impressora()
 {
-    TTelaPintor tela(dispositivo);
-    if (!tela.ativa())
-        return false;
-    desenho(tela);
-    return true;
+    static std::unique_ptr<QPrinter> impressora;
+    return impressora;
+}
+
+GeometriaPagina GeometriaDe(const QPrinter& impressora)
+{
+    return {impressora.width(), impressora.height(), impressora.logicalDpiY()};
+}
+
+} // namespace
+
+QPrinter* ImpressoraPrograma()
+{
+    std::unique_ptr<QPrinter>& impressora = Impressora();
+    if (!impressora) {
+        QPrinterInfo destino = QPrinterInfo::defaultPrinter();
+        if (destino.isNull()) {
+            const QList<QPrinterInfo> todas = QPrinterInfo::availablePrinters();
+            if (todas.isEmpty())
+                return nullptr;
+            destino = todas.first();
+        }
+        impressora = std::make_unique<QPrinter>(destino, QPrinter::HighResolution);
+        impressora->setPageOrientation(QPageLayout::Portrait);
+    }
+    return impressora.get();
+}
+
+void ConfiguraImpressora(QWidget* pai)
+{
+    QPrinter* impressora = ImpressoraPrograma();
+    if (!impressora) {
+        MostraAviso(QString::fromUtf8(kTextoSemImpressora));
+        return;
+    }
+    QPageSetupDialog configuracao(impressora, pai);
+    configuracao.exec();
 }
 
 SituacaoImpressao ImprimeNaImpressoraPadrao(const QString& titulo, const DesenhoImpressao& desenho)
 {
-    QPrinterInfo destino = QPrinterInfo::defaultPrinter();
-    if (destino.isNull()) {
-        const QList<QPrinterInfo> todas = QPrinterInfo::availablePrinters();
-        if (todas.isEmpty())
-            return SituacaoImpressao::SemImpressora;
-        destino = todas.first();
-    }
-    QPrinter impressora(destino, QPrinter::HighResolution);
-    impressora.setDocName(titulo);
-    impressora.setPageOrientation(QPageLayout::Portrait);
-    return DesenhaEm(impressora, desenho) ? SituacaoImpressao::Impresso : SituacaoImpressao::Falhou;
+    QPrinter* impressora = ImpressoraPrograma();
+    if (!impressora)
+        return SituacaoImpressao::SemImpressora;
+    impressora->setDocName(titulo);
+    return DesenhaEm(*impressora, desenho) ? SituacaoImpressao::Impresso : SituacaoImpressao::Falhou;
 }
 
-bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpressao& desenho)
+namespace {
+
+// The preview shows the pages on the program's printer, where its own
+// print button sends them; on a default printer page when there is none.
+void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(QPrinter&)>& pinta)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setTitle(titulo);
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter));
-    return DesenhaEm(pdf, desenho);
+    std::unique_ptr<QPrinter> padrao;
+    QPrinter* impressora = ImpressoraPrograma();
+    if (!impressora) {
+        padrao = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        padrao->setPageOrientation(QPageLayout::Portrait);
+        impressora = padrao.get();
+    }
+    impressora->setDocName(titulo);
+    QPrintPreviewDialog previa(impressora, pai);
+    previa.setWindowTitle(titulo);
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&pinta](QPrinter* p) { pinta(*p); });
+    previa.exec();
 }
+
+} // namespace
 
 void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho)
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(titulo);
-    impressora.setPageOrientation(QPageLayout::Portrait);
-    QPrintPreviewDialog previa(&impressora, pai);
-    previa.setWindowTitle(titulo);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&desenho](QPrinter* p) { DesenhaEm(*p, desenho); });
-    previa.exec();
+    MostraPrevia(pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); });
+}
+
+DestinoImpressora::DestinoImpressora(QPrinter& impressora)
+    : impressora_(impressora)
+{
+}
+
+GeometriaPagina DestinoImpressora::Geometria() const
+{
+    return GeometriaDe(impressora_);
+}
+
+bool DestinoImpressora::Entrega(const QString&, TipoTrabalho, const TTelaGravada& paginas)
+{
+    impressora_.setDocName(kTituloTrabalho);
+    const bool desenhado = DesenhaEm(impressora_, [&paginas](TTelaImpressao& tela) { paginas.reproduz(tela); });
+    if (!desenhado || impressora_.printerState() == QPrinter::Aborted
+        || impressora_.printerState() == QPrinter::Error) {
+        MostraAviso(QString::fromUtf8(kTextoImpressoraComProblemas));
+        return false;
+    }
+    return true;
+}
+
+DestinoVisualizacao::DestinoVisualizacao(const GeometriaPagina& geometria)
+    : DestinoGravado(geometria)
+{
+}
+
+GeometriaPagina DestinoVisualizacao::GeometriaPadrao()
+{
+    if (const QPrinter* impressora = ImpressoraPrograma())
+        return GeometriaDe(*impressora);
+    QPrinter padrao(QPrinter::HighResolution);
+    padrao.setPageOrientation(QPageLayout::Portrait);
+    return GeometriaDe(padrao);
+}
+
+void DestinoVisualizacao::Mostra(QWidget* pai, const QString& titulo)
+{
+    if (Trabalhos().isEmpty())
+        return;
+    MostraPrevia(pai, titulo, [this](QPrinter& p) {
+        TTelaPintor tela(p, Geometria());
+        if (tela.ativa())
+            Reproduz(tela);
+    });
 }

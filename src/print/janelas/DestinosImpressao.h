@@ -1,26 +1,57 @@
 #pragma once
-// Where a drawing of pages goes: the default printer, a PDF file or a
-// print preview. The drawing itself only knows the page surface.
+// Where pages go on this machine: the program's printer (one for the whole
+// run of the program, whose choice and page setup last until it ends), a
+// PDF file or the print preview. The drawing itself only knows the page
+// surface.
+#include "print/GravacaoPdf.h"
+
 #include <QString>
-#include <functional>
 
-class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
-class TTelaImpressao;
-
-using DesenhoImpressao = std::function<void(TTelaImpressao&)>;
 
 enum class SituacaoImpressao { Impresso, SemImpressora, Falhou };
 
-// Draws on a device already set up; false when painting could not start.
-bool DesenhaEm(QPagedPaintDevice& dispositivo, const DesenhoImpressao& desenho);
+inline constexpr const char* kTextoSemImpressora = "Não há impressora instalada no Windows. Impossível imprimir. ";
+inline constexpr const char* kTextoImpressoraComProblemas = " Impressora com problemas ! Verifique, por favor. ";
 
-// Portrait, on the system's default printer (the first one when none is
-// the default). SemImpressora when the system has no printer at all.
+// The program's printer: the system's default one (the first when none is
+// the default) the first time, portrait; null when the system has none.
+QPrinter* ImpressoraPrograma();
+
+// The page setup of the program's printer ("Configurar impressora"); the
+// warning about a missing printer when there is none.
+void ConfiguraImpressora(QWidget* pai);
+
+// On the program's printer. SemImpressora when the system has no printer.
 SituacaoImpressao ImprimeNaImpressoraPadrao(const QString& titulo, const DesenhoImpressao& desenho);
-
-// An A4 PDF file at 600 pixels per inch.
-bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpressao& desenho);
 
 // The pages in the print preview window, from which the user may print.
 void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho);
+
+// Each job to a printer as soon as it is complete, as a print job of its
+// own; a job the printer refuses is reported to the user.
+class DestinoImpressora : public DestinoImpressao {
+public:
+    explicit DestinoImpressora(QPrinter& impressora);
+
+    GeometriaPagina Geometria() const override;
+    bool Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas) override;
+
+private:
+    QPrinter& impressora_;
+};
+
+// Jobs kept, laid out for the page of a printer, to be shown together in
+// the print preview once the run is over.
+class DestinoVisualizacao : public DestinoGravado {
+public:
+    explicit DestinoVisualizacao(const GeometriaPagina& geometria);
+
+    // The page of the program's printer, or of a default printer page
+    // when the system has none.
+    static GeometriaPagina GeometriaPadrao();
+
+    // Shows every job kept; nothing when there is none.
+    void Mostra(QWidget* pai, const QString& titulo);
+};

@@ -1,4 +1,6 @@
-#include "print/janelas/TTelaPintor.h"
+#include "print/TTelaPintor.h"
+
+#include "print/EmblemaImpressao.h"
 
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
@@ -9,9 +11,18 @@ TTelaPintor::TTelaPintor(QPagedPaintDevice& dispositivo)
     , pintor_(&dispositivo)
 {
     if (ativa()) {
-        pintor_.setPen(QPen(Qt::black, qMax(1, resolucao() / 150)));
+        definePena(0);
         defineFonte(fonte_);
     }
+}
+
+TTelaPintor::TTelaPintor(QPagedPaintDevice& dispositivo, const GeometriaPagina& desenhadaPara)
+    : TTelaPintor(dispositivo)
+{
+    geometria_ = desenhadaPara;
+    if (ativa() && desenhadaPara.largura > 0 && desenhadaPara.altura > 0)
+        pintor_.scale(double(dispositivo.width()) / desenhadaPara.largura,
+                      double(dispositivo.height()) / desenhadaPara.altura);
 }
 
 TTelaPintor::~TTelaPintor()
@@ -22,12 +33,12 @@ TTelaPintor::~TTelaPintor()
 
 int TTelaPintor::largura() const
 {
-    return dispositivo_.width();
+    return geometria_ ? geometria_->largura : dispositivo_.width();
 }
 
 int TTelaPintor::altura() const
 {
-    return dispositivo_.height();
+    return geometria_ ? geometria_->altura : dispositivo_.height();
 }
 
 int TTelaPintor::resolucao() const
@@ -68,6 +79,19 @@ void TTelaPintor::traco(int x1, int y1, int x2, int y2)
 void TTelaPintor::retangulo(int x, int y, int largura, int altura)
 {
     pintor_.drawRect(x, y, largura, altura);
+}
+
+void TTelaPintor::definePena(int largura)
+{
+    pena_ = largura;
+    pintor_.setPen(QPen(Qt::black, largura > 0 ? largura : qMax(1, resolucao() / 150)));
+}
+
+void TTelaPintor::emblema(int x, int y, int largura, int altura)
+{
+    pintor_.save();
+    DesenhaEmblema(pintor_, QRectF(x, y, largura, altura));
+    pintor_.restore();
 }
 
 void TTelaPintor::novaPagina()

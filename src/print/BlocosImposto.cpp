@@ -1,0 +1,230 @@
+// The instalments received and the tax of a statement: the month grid of
+// the editor's instalment page, or the figures of its cash page.
+#include "editors/EstadoItem.h"
+#include "editors/GradePrazo.h"
+#include "print/BlocosDemonstrativo.h"
+#include "print/ContextoDemonstrativo.h"
+#include "print/FormatosImpressao.h"
+#include "print/TPaginaImpressao.h"
+
+#include <QStringList>
+
+namespace {
+
+// The instalment frame: two title lines, then 16 lines of headings and
+// months; a real-estate tax block starts right below it.
+constexpr int kLinhasPrazo = 18;
+// Four tax columns share the right of a participation's page: their
+// amounts take fewer characters than the other money columns.
+constexpr int kLarguraValorParticipacao = 12;
+
+int FichaPrazo(int tipo)
+{
+    return tipo == 2 ? 2 : 3;
+}
+
+int FichaCalculo(int tipo)
+{
+    return tipo == 2 ? 3 : 4;
+}
+
+// The months of the visible grid with an amount received, in order.
+QList<int> MesesRecebidos(const GradePrazo& grade)
+{
+    QList<int> meses;
+    for (int mes = GradePrazo::kPrimeiroMes; mes <= GradePrazo::kUltimoMes; ++mes)
+        if (grade.ValorCelula(mes, 1) != 0)
+            meses << mes;
+    return meses;
+}
+
+bool APrazo(const ContextoDemonstrativo& c)
+{
+    return c.FichaHabilitada(FichaPrazo(c.Tipo()));
+}
+
+void Titulos(TPaginaImpressao& p, int coluna, int linha, const QString& titulo, const QString& subtitulo)
+{
+    p.FonteTitulo();
+    p.Escreve(coluna, linha, titulo);
+    p.Escreve(coluna, linha + 1, subtitulo);
+}
+
+void TitulosImposto(TPaginaImpressao& p, int coluna, int linha)
+{
+    Titulos(p, coluna, linha, QStringLiteral("CÁLCULO DO IMPOSTO"), QStringLiteral("CÓDIGO DE RECOLHIMENTO - 4600"));
+}
+
+// A row of amounts at their columns; `largura` is the width each is
+// right-aligned to.
+void EscreveValores(TPaginaImpressao& p, int linha, const QList<int>& colunas, const QStringList& valores,
+                    int largura = kLarguraValorImpresso)
+{
+    p.FonteValor();
+    for (int i = 0; i < colunas.size() && i < valores.size(); ++i)
+        p.Escreve(colunas[i], linha, AlinhaDireita(valores[i], largura), 0, kDescidaLinha);
+}
+
+QStringList Celulas(const GradePrazo& grade, int mes, int primeira, int ultima)
+{
+    QStringList r;
+    for (int coluna = primeira; coluna <= ultima; ++coluna)
+        r << grade.Celula(mes, coluna);
+    return r;
+}
+
+// Movable goods and participations: the tax beside the instalments, on
+// the same rows, from `x` to the page edge.
+void ImprimeImpostoAoLado(ContextoDemonstrativo& c, int x, const QList<int>& colunas, int largura,
+                          const QList<TextoColuna>& cabecalhos, const QStringList& vista)
+{
+    TPaginaImpressao& p = c.Pagina();
+    const int t = p.LinhaAtual;
+    TitulosImposto(p, x + 1, t);
+    p.Quadro(x, t + 2, 80, t + kLinhasPrazo - 1);
+    p.LinhaHorizontal(x, 80, t + 4);
+    p.FonteRotulo();
+    p.EscreveColunas(t + 2, cabecalhos, kDescidaLinha);
+    const int ultima = 3 + int(colunas.size()) - 1;
+    if (APrazo(c)) {
+        const GradePrazo& grade = c.Estado().GradeVisivel();
+        int l = t + 4;
+        for (int mes : MesesRecebidos(grade))
+            EscreveValores(p, l++, colunas, Celulas(grade, mes, 3, ultima), largura);
+    } else {
+        EscreveValores(p, t + 4, colunas, vista, largura);
+    }
+    p.LinhaAtual = t + kLinhasPrazo + 1;
+}
+
+void ImprimeImpostoMovel(ContextoDemonstrativo& c)
+{
+    const bool calculo = c.FichaHabilitada(FichaCalculo(c.Tipo()));
+    const QString zero = QStringLiteral("0,00");
+    const QStringList vista = calculo ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")),
+                                                    c.Rotulo(QStringLiteral("LaTotImpDev"))}
+                                      : QStringList{zero, zero};
+    ImprimeImpostoAoLado(c, 46, {51, 68}, kLarguraValorImpresso,
+                         {{53, QStringLiteral("Ganho de capital - R$")}, {70, QStringLiteral("Imposto devido - R$")}},
+                         vista);
+}
+
+void ImprimeImpostoParticipacao(ContextoDemonstrativo& c)
+{
+    TTabela& parti = c.TabelaItem();
+    const QString zero = QStringLiteral("0,00");
+    const QStringList vista = c.FichaHabilitada(FichaCalculo(c.Tipo()))
+                                  ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")),
+                                                c.Rotulo(QStringLiteral("LaTotImpDev")),
+                                                c.Valor(parti, QStringLiteral("VR_IMP_RENDA_FONTE")),
+                                                c.Valor(parti, QStringLiteral("VR_IMP_DEV_APOS_COMP"))}
+                                  : QStringList{zero, zero, zero, zero};
+    ImprimeImpostoAoLado(c, 33, {37, 49, 60, 71}, kLarguraValorParticipacao,
+                         {{38, QStringLiteral(" Ganho de"), QStringLiteral("capital - R$")},
+                          {50, QStringLiteral(" Imposto"), QStringLiteral("devido - R$")},
+                          {60, QStringLiteral("Imposto retido"), QStringLiteral("na fonte - R$")},
+                          {71, QStringLiteral("Imposto devido"), QStringLiteral("após comp. - R$")}},
+                         vista);
+}
+
+// Real estate: the tax below the instalments, across the page.
+void ImprimeImpostoImovel(ContextoDemonstrativo& c)
+{
+    TPaginaImpressao& p = c.Pagina();
+    p.LinhaAtual += kLinhasPrazo;
+    TitulosImposto(p, 0, p.LinhaAtual);
+    p.LinhaAtual += 2;
+
+    const GradePrazo& grade = c.Estado().GradeVisivel();
+    const bool parcial = c.Texto(c.TabelaItem(), QStringLiteral("IN_MP252")) == QLatin1String("P");
+    const QList<int> colunas = parcial ? QList<int>{1, 16, 35, 47, 63} : QList<int>{10, 40};
+    const QList<TextoColuna> titulos =
+        parcial ? QList<TextoColuna>{{1, QStringLiteral("Ganho de capital 5 - R$")},
+                                     {15, QStringLiteral("Valor aplicado na aquisição"),
+                                      QStringLiteral("de imóvel residencial")},
+                                     {30, QStringLiteral("Percentual do valor aplicado em"),
+                                      QStringLiteral("relação ao valor de alienação")},
+                                     {48, QStringLiteral("Ganho de capital 6 - R$")},
+                                     {65, QStringLiteral("Imposto devido")}}
+                : QList<TextoColuna>{{12, QStringLiteral("Ganho de capital - R$")},
+                                     {42, QStringLiteral("Imposto devido - R$")}};
+    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaTabela, [&p, &titulos, parcial] {
+        p.FonteRotulo();
+        p.EscreveColunas(p.LinhaAtual, titulos, kDescidaLinha);
+        p.LinhaAtual += parcial ? 2 : 1;
+    });
+    const auto escreve = [&](const QStringList& valores) {
+        const int l = tabela.ProximaLinha();
+        p.FonteValor();
+        for (int i = 0; i < colunas.size() && i < valores.size(); ++i) {
+            // The percentage of the reinvestment keeps the width of a percentage.
+            const int largura = parcial && i == 2 ? kLarguraPercentualImpresso : kLarguraValorImpresso;
+            p.Escreve(colunas[i], l, AlinhaDireita(valores[i], largura), 0, kDescidaLinha);
+        }
+    };
+    if (APrazo(c)) {
+        for (int mes : MesesRecebidos(grade))
+            escreve(Celulas(grade, mes, 3, parcial ? 7 : 4));
+    } else if (c.FichaHabilitada(FichaCalculo(c.Tipo()))) {
+        if (parcial)
+            escreve({c.Rotulo(QStringLiteral("LaTotResult")),
+                     c.Valor(c.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_APLICA")),
+                     c.Rotulo(QStringLiteral("LaPercAplic")), c.Rotulo(QStringLiteral("LaTotResult5")),
+                     c.Rotulo(QStringLiteral("LaTotImpDev"))});
+        else
+            escreve({c.Rotulo(QStringLiteral("LaTotResult")), c.Rotulo(QStringLiteral("LaTotImpDev"))});
+    }
+    tabela.Fecha();
+    ++p.LinhaAtual;
+}
+
+} // namespace
+
+void ImprimePrazo(ContextoDemonstrativo& c)
+{
+    TPaginaImpressao& p = c.Pagina();
+    const bool participacao = c.Tipo() == 3;
+    const int direita = participacao ? 32 : 45;
+    const int t = p.LinhaAtual;
+    Titulos(p, 0, t, QStringLiteral("ALIENAÇÃO A PRAZO"), QStringLiteral("CONTROLE DO DIFERIMENTO DA TRIBUTAÇÃO"));
+    p.Quadro(0, t + 2, direita, t + kLinhasPrazo - 1);
+    p.LinhaHorizontal(0, direita, t + 4);
+
+    const QString resultado = c.Tipo() == 1   ? QStringLiteral("Resultado 5 - R$")
+                              : participacao ? QStringLiteral("Resultado 2 - R$")
+                                             : QStringLiteral("Resultado 3 - R$");
+    // Month, amount received, percentage and gain of each row.
+    const QList<int> colunas = participacao ? QList<int>{1, 2, 14, 19} : QList<int>{1, 3, 17, 27};
+    const QList<int> cabecalhos = participacao ? QList<int>{1, 4, 14, 21} : QList<int>{1, 6, 18, 31};
+    p.FonteRotulo();
+    p.EscreveColunas(t + 2,
+                     {{cabecalhos[0], QStringLiteral("Mês")},
+                      {cabecalhos[1], QStringLiteral("Valor recebido - R$")},
+                      {cabecalhos[2], QStringLiteral("Ganho de"), QStringLiteral("Capital (%)")},
+                      {cabecalhos[3], QStringLiteral("Ganho de capital"), resultado}},
+                     kDescidaLinha);
+
+    if (APrazo(c)) {
+        const GradePrazo& grade = c.Estado().GradeVisivel();
+        int l = t + 4;
+        p.FonteValor();
+        for (int mes : MesesRecebidos(grade)) {
+            p.Escreve(colunas[0], l, QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), 0, kDescidaLinha);
+            p.Escreve(colunas[1], l, ValorImpresso(grade.Celula(mes, 1)), 0, kDescidaLinha);
+            p.Escreve(colunas[2], l, AlinhaDireita(grade.Celula(mes, 2), kLarguraPercentualImpresso), 0,
+                      kDescidaLinha);
+            p.Escreve(colunas[3], l, ValorImpresso(grade.Celula(mes, 3)), 0, kDescidaLinha);
+            ++l;
+        }
+    }
+    p.LinhaAtual = t;
+}
+
+void ImprimeImposto(ContextoDemonstrativo& c)
+{
+    switch (c.Tipo()) {
+    case 1: ImprimeImpostoImovel(c); break;
+    case 2: ImprimeImpostoMovel(c); break;
+    default: ImprimeImpostoParticipacao(c); break;
+    }
+}

@@ -1,0 +1,118 @@
+// The blocks only a share-participation statement has: the company and the
+// shares sold, their cost and the gain.
+#include "print/BlocosDemonstrativo.h"
+#include "print/ContextoDemonstrativo.h"
+#include "print/FormatosImpressao.h"
+#include "print/TPaginaImpressao.h"
+#include "shell/Convencoes.h"
+#include "store/Tabela.h"
+
+namespace {
+
+constexpr int kUltimaLinhaQuotas = 62;
+
+QString NomeEspecie(int codigo)
+{
+    switch (codigo) {
+    case 1: return QStringLiteral("Ação preferencial nominativa");
+    case 2: return QStringLiteral("Ação ordinária nominativa");
+    case 3: return QStringLiteral("Quota");
+    case 4: return QStringLiteral("Outras");
+    default: return {};
+    }
+}
+
+TTabela& Quotas(ContextoDemonstrativo& c)
+{
+    return c.Tabela(QStringLiteral("TbGc_quota"));
+}
+
+} // namespace
+
+void ImprimeParticipacao(ContextoDemonstrativo& c)
+{
+    TPaginaImpressao& p = c.Pagina();
+    TTabela& parti = c.TabelaItem();
+    const int t = p.LinhaAtual;
+    ImprimeQuadroTitulado(p, t, QStringLiteral("IDENTIFICAÇÃO DA PARTICIPAÇÃO SOCIETÁRIA"), 4, 3);
+    p.LinhaVertical(59, t + 1, t + 5);
+    p.LinhaVertical(64, t + 3, t + 5);
+    p.FonteRotulo();
+    p.EscreveColunas(t + 1, {{1, QStringLiteral("Nome da sociedade")}, {60, QStringLiteral("CNPJ")}}, kDescidaLinha);
+    p.EscreveColunas(t + 3,
+                     {{16, QStringLiteral("Cidade")}, {61, QStringLiteral("UF")},
+                      {66, QStringLiteral("Data de alienação")}},
+                     kDescidaLinha);
+    p.FonteValor();
+    p.EscreveColunas(t + 2,
+                     {{1, c.Texto(parti, QStringLiteral("NM_SOC"))},
+                      {60, FormataCpfCnpjImpressao(c.Texto(parti, QStringLiteral("NR_SOC")))}},
+                     kDescidaLinha);
+    p.EscreveColunas(t + 4,
+                     {{16, c.Texto(parti, QStringLiteral("NM_CIDADE"))},
+                      {61, c.Texto(parti, QStringLiteral("SG_UF"))},
+                      {66, c.Data(parti, QStringLiteral("DT_ALIEN"))}},
+                     kDescidaLinha);
+    p.LinhaAtual = t + 6;
+
+    TTabela& quota = Quotas(c);
+    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaQuotas, [&p] {
+        p.FonteRotulo(true);
+        p.EscreveColunas(p.LinhaAtual,
+                         {{1, QStringLiteral("   ESPÉCIE DA PARTICIPAÇÃO")},
+                          {60, QStringLiteral("   QUANTIDADE ALIENADA")}},
+                         kDescidaLinha);
+        ++p.LinhaAtual;
+    });
+    for (quota.primeiro(); !quota.fim(); quota.proximo()) {
+        const int l = tabela.ProximaLinha();
+        p.FonteValor();
+        p.Escreve(1, l, NomeEspecie(int(c.Numero(quota, QStringLiteral("CD_ESPECIE")))), 0, kDescidaLinha);
+        p.Escreve(66, l, AlinhaDireita(c.Texto(quota, QStringLiteral("QT_ALIEN")), 12), 0, kDescidaLinha);
+    }
+    tabela.Fecha();
+    ++p.LinhaAtual;
+}
+
+void ImprimeCustoParticipacao(ContextoDemonstrativo& c)
+{
+    TPaginaImpressao& p = c.Pagina();
+    p.FonteTitulo();
+    p.Escreve(0, p.LinhaAtual, QStringLiteral("APURAÇÃO DO CUSTO DE AQUISIÇÃO"));
+    ++p.LinhaAtual;
+    TTabela& quota = Quotas(c);
+    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaQuotas, [&p] {
+        p.FonteRotulo();
+        p.EscreveColunas(p.LinhaAtual,
+                         {{1, QStringLiteral(" Quantidade de quotas/ações alienadas")},
+                          {28, QStringLiteral("    Custo médio ponderado/unitário")},
+                          {54, QStringLiteral("      Custo total de aquisição - R$")}},
+                         kDescidaLinha);
+        ++p.LinhaAtual;
+    });
+    for (quota.primeiro(); !quota.fim(); quota.proximo()) {
+        const int l = tabela.ProximaLinha();
+        p.FonteValor();
+        p.Escreve(2, l, AlinhaDireita(c.Texto(quota, QStringLiteral("QT_ALIEN")), kLarguraValorImpresso), 0,
+                  kDescidaLinha);
+        p.Escreve(31, l, ValorImpresso(FormataValor(c.Numero(quota, QStringLiteral("VR_PONDER")), 4)), 0,
+                  kDescidaLinha);
+        p.Escreve(60, l, ValorImpresso(c.Numero(quota, QStringLiteral("VR_CUSTO"))), 0, kDescidaLinha);
+    }
+    tabela.Fecha();
+    ++p.LinhaAtual;
+}
+
+void ImprimeGanhoParticipacao(ContextoDemonstrativo& c)
+{
+    TPaginaImpressao& p = c.Pagina();
+    const int t = p.LinhaAtual;
+    ImprimeQuadroGanho(p, t);
+    p.LinhaVertical(40, t + 1, t + 7);
+    p.FonteRotulo();
+    p.EscreveColunas(t + 2, {{15, QStringLiteral("Valor de alienação - R$")},
+                             {50, QStringLiteral("Ganho de capital - Resultado 1 - R$")}});
+    p.FonteValor();
+    p.EscreveColunas(t + 5, {{14, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_Vr_Alien")))},
+                             {54, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_vr_result1")))}});
+}

@@ -1,0 +1,146 @@
+#include "print/ContextoDemonstrativo.h"
+
+#include "editors/EstadoItem.h"
+#include "editors/TControlaNotebookMenu.h"
+#include "engine/LeituraCampos.h"
+#include "print/TPaginaImpressao.h"
+#include "shell/Convencoes.h"
+#include "shell/Datas.h"
+
+namespace {
+
+constexpr int kLinhaSecao = 5;
+
+} // namespace
+
+ContextoDemonstrativo::ContextoDemonstrativo(TPaginaImpressao& pagina, EstadoItem& estado, const QString& titulo)
+    : pagina_(pagina)
+    , estado_(estado)
+    , titulo_(titulo)
+{
+}
+
+int ContextoDemonstrativo::Tipo() const
+{
+    return estado_.Tipo();
+}
+
+int& ContextoDemonstrativo::LinhaAtual() const
+{
+    return pagina_.LinhaAtual;
+}
+
+bool ContextoDemonstrativo::FichaHabilitada(int pagina) const
+{
+    return estado_.Fichas() && estado_.Fichas()->FichaHabilitada(pagina);
+}
+
+QString ContextoDemonstrativo::Rotulo(const QString& nome) const
+{
+    return estado_.Rotulo(nome);
+}
+
+TTabela& ContextoDemonstrativo::Tabela(const QString& nomeObjeto) const
+{
+    return estado_.Tabela(nomeObjeto);
+}
+
+TTabela& ContextoDemonstrativo::TabelaItem() const
+{
+    return estado_.TabelaItem();
+}
+
+QString ContextoDemonstrativo::Texto(TTabela& tabela, const QString& campo) const
+{
+    return LeTexto(tabela, campo);
+}
+
+QString ContextoDemonstrativo::Data(TTabela& tabela, const QString& campo) const
+{
+    return FormataData(LeData(tabela, campo));
+}
+
+double ContextoDemonstrativo::Numero(TTabela& tabela, const QString& campo) const
+{
+    return LeNumero(tabela, campo);
+}
+
+QString ContextoDemonstrativo::Valor(TTabela& tabela, const QString& campo) const
+{
+    return FormataValor(LeNumero(tabela, campo));
+}
+
+QString ContextoDemonstrativo::TituloSecao() const
+{
+    return Tipo() == 3 ? QStringLiteral("II - ALIENAÇÃO DE PARTICIPAÇÃO SOCIETÁRIA FORA DA BOLSA DE VALORES "
+                                        "(Valores em Reais)")
+                       : QStringLiteral("I - ALIENAÇÃO DE BEM OU DIREITO, EXCETO PARTICIPAÇÃO SOCIETÁRIA "
+                                        "(Valores em Reais)");
+}
+
+void ContextoDemonstrativo::EscreveTituloSecao(int linha)
+{
+    pagina_.FonteTitulo();
+    pagina_.Escreve(0, linha, TituloSecao());
+}
+
+void ContextoDemonstrativo::ComecaPagina()
+{
+    pagina_.Rodape();
+    pagina_.NovaPagina();
+    pagina_.Cabecalho(titulo_);
+    LinhaAtual() = kLinhaSecao;
+}
+
+void ContextoDemonstrativo::QuebraPagina()
+{
+    ComecaPagina();
+    EscreveTituloSecao(kLinhaSecao);
+    LinhaAtual() = kLinhaSecao + 2;
+}
+
+void ContextoDemonstrativo::QuebraSecao()
+{
+    ComecaPagina();
+    if (Tipo() != 1)
+        return;
+    pagina_.FonteTitulo();
+    pagina_.Escreve(0, kLinhaSecao,
+                    QStringLiteral("IDENTIFICAÇÃO DO BEM OU DIREITO: ") + Texto(TabelaItem(), QStringLiteral("TX_BEM")));
+    EscreveTituloSecao(kLinhaSecao + 1);
+    LinhaAtual() = kLinhaSecao + 3;
+}
+
+TabelaDemonstrativo::TabelaDemonstrativo(ContextoDemonstrativo& contexto, int colunaFinal, int ultimaLinha,
+                                         std::function<void()> cabecalhos)
+    : contexto_(contexto)
+    , colunaFinal_(colunaFinal)
+    , ultimaLinha_(ultimaLinha)
+    , cabecalhos_(std::move(cabecalhos))
+{
+    Abre();
+}
+
+void TabelaDemonstrativo::Abre()
+{
+    TPaginaImpressao& p = contexto_.Pagina();
+    inicio_ = p.LinhaAtual;
+    cabecalhos_();
+    p.LinhaHorizontal(0, colunaFinal_, p.LinhaAtual);
+}
+
+int TabelaDemonstrativo::ProximaLinha()
+{
+    int& linha = contexto_.LinhaAtual();
+    if (linha > ultimaLinha_) {
+        Fecha();
+        contexto_.QuebraPagina();
+        Abre();
+    }
+    return linha++;
+}
+
+void TabelaDemonstrativo::Fecha()
+{
+    contexto_.Pagina().Quadro(0, inicio_, colunaFinal_, contexto_.LinhaAtual());
+}
