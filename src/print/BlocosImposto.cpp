@@ -14,8 +14,8 @@ namespace {
 // The instalment frame: two title lines, then 16 lines of headings and
 // months; a real-estate tax block starts right below it.
 constexpr int kLinhasPrazo = 18;
-// Four tax columns share the right of a participation's page: their
-// amounts take fewer characters than the other money columns.
+// A participation's page holds a narrower instalment frame and four tax
+// columns: their amounts take fewer characters than other money columns.
 constexpr int kLarguraValorParticipacao = 12;
 
 int FichaPrazo(int tipo)
@@ -55,14 +55,18 @@ void TitulosImposto(TPaginaImpressao& p, int coluna, int linha)
     Titulos(p, coluna, linha, QStringLiteral("CÁLCULO DO IMPOSTO"), QStringLiteral("CÓDIGO DE RECOLHIMENTO - 4600"));
 }
 
-// A row of amounts at their columns; `largura` is the width each is
+// Where an amount of a row goes: its column and the width it is
 // right-aligned to.
-void EscreveValores(TPaginaImpressao& p, int linha, const QList<int>& colunas, const QStringList& valores,
-                    int largura = kLarguraValorImpresso)
+struct ColunaValor {
+    int coluna;
+    int largura = kLarguraValorImpresso;
+};
+
+void EscreveValores(TPaginaImpressao& p, int linha, const QList<ColunaValor>& colunas, const QStringList& valores)
 {
     p.FonteValor();
     for (int i = 0; i < colunas.size() && i < valores.size(); ++i)
-        p.Escreve(colunas[i], linha, AlinhaDireita(valores[i], largura), 0, kDescidaLinha);
+        p.Escreve(colunas[i].coluna, linha, AlinhaDireita(valores[i], colunas[i].largura), 0, kDescidaLinha);
 }
 
 QStringList Celulas(const GradePrazo& grade, int mes, int primeira, int ultima)
@@ -75,7 +79,7 @@ QStringList Celulas(const GradePrazo& grade, int mes, int primeira, int ultima)
 
 // Movable goods and participations: the tax beside the instalments, on
 // the same rows, from `x` to the page edge.
-void ImprimeImpostoAoLado(ContextoDemonstrativo& c, int x, const QList<int>& colunas, int largura,
+void ImprimeImpostoAoLado(ContextoDemonstrativo& c, int x, const QList<ColunaValor>& colunas,
                           const QList<TextoColuna>& cabecalhos, const QStringList& vista)
 {
     TPaginaImpressao& p = c.Pagina();
@@ -90,9 +94,9 @@ void ImprimeImpostoAoLado(ContextoDemonstrativo& c, int x, const QList<int>& col
         const GradePrazo& grade = c.Estado().GradeVisivel();
         int l = t + 4;
         for (int mes : MesesRecebidos(grade))
-            EscreveValores(p, l++, colunas, Celulas(grade, mes, 3, ultima), largura);
+            EscreveValores(p, l++, colunas, Celulas(grade, mes, 3, ultima));
     } else {
-        EscreveValores(p, t + 4, colunas, vista, largura);
+        EscreveValores(p, t + 4, colunas, vista);
     }
     p.LinhaAtual = t + kLinhasPrazo + 1;
 }
@@ -104,8 +108,8 @@ void ImprimeImpostoMovel(ContextoDemonstrativo& c)
     const QStringList vista = calculo ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")),
                                                     c.Rotulo(QStringLiteral("LaTotImpDev"))}
                                       : QStringList{zero, zero};
-    ImprimeImpostoAoLado(c, 46, {51, 68}, kLarguraValorImpresso,
-                         {{53, QStringLiteral("Ganho de capital - R$")}, {70, QStringLiteral("Imposto devido - R$")}},
+    ImprimeImpostoAoLado(c, 46, {{51}, {68}},
+                         {{53, QStringLiteral("Ganho de capital - R$")}, {68, QStringLiteral("Imposto devido - R$")}},
                          vista);
 }
 
@@ -119,7 +123,8 @@ void ImprimeImpostoParticipacao(ContextoDemonstrativo& c)
                                                 c.Valor(parti, QStringLiteral("VR_IMP_RENDA_FONTE")),
                                                 c.Valor(parti, QStringLiteral("VR_IMP_DEV_APOS_COMP"))}
                                   : QStringList{zero, zero, zero, zero};
-    ImprimeImpostoAoLado(c, 33, {37, 49, 60, 71}, kLarguraValorParticipacao,
+    const int estreita = kLarguraValorParticipacao;
+    ImprimeImpostoAoLado(c, 33, {{37, estreita}, {49, estreita}, {60, estreita}, {71, estreita}},
                          {{38, QStringLiteral(" Ganho de"), QStringLiteral("capital - R$")},
                           {50, QStringLiteral(" Imposto"), QStringLiteral("devido - R$")},
                           {60, QStringLiteral("Imposto retido"), QStringLiteral("na fonte - R$")},
@@ -137,12 +142,14 @@ void ImprimeImpostoImovel(ContextoDemonstrativo& c)
 
     const GradePrazo& grade = c.Estado().GradeVisivel();
     const bool parcial = c.Texto(c.TabelaItem(), QStringLiteral("IN_MP252")) == QLatin1String("P");
-    const QList<int> colunas = parcial ? QList<int>{1, 16, 35, 47, 63} : QList<int>{10, 40};
+    // The percentage of the reinvestment keeps the width of a percentage.
+    const QList<ColunaValor> colunas = parcial ? QList<ColunaValor>{{1}, {16}, {35, kLarguraPercentualImpresso}, {47}, {63}}
+                                               : QList<ColunaValor>{{10}, {40}};
     const QList<TextoColuna> titulos =
         parcial ? QList<TextoColuna>{{1, QStringLiteral("Ganho de capital 5 - R$")},
                                      {15, QStringLiteral("Valor aplicado na aquisição"),
                                       QStringLiteral("de imóvel residencial")},
-                                     {30, QStringLiteral("Percentual do valor aplicado em"),
+                                     {31, QStringLiteral("Percentual do valor aplicado em"),
                                       QStringLiteral("relação ao valor de alienação")},
                                      {48, QStringLiteral("Ganho de capital 6 - R$")},
                                      {65, QStringLiteral("Imposto devido")}}
@@ -153,15 +160,7 @@ void ImprimeImpostoImovel(ContextoDemonstrativo& c)
         p.EscreveColunas(p.LinhaAtual, titulos, kDescidaLinha);
         p.LinhaAtual += parcial ? 2 : 1;
     });
-    const auto escreve = [&](const QStringList& valores) {
-        const int l = tabela.ProximaLinha();
-        p.FonteValor();
-        for (int i = 0; i < colunas.size() && i < valores.size(); ++i) {
-            // The percentage of the reinvestment keeps the width of a percentage.
-            const int largura = parcial && i == 2 ? kLarguraPercentualImpresso : kLarguraValorImpresso;
-            p.Escreve(colunas[i], l, AlinhaDireita(valores[i], largura), 0, kDescidaLinha);
-        }
-    };
+    const auto escreve = [&](const QStringList& valores) { EscreveValores(p, tabela.ProximaLinha(), colunas, valores); };
     if (APrazo(c)) {
         for (int mes : MesesRecebidos(grade))
             escreve(Celulas(grade, mes, 3, parcial ? 7 : 4));
@@ -193,13 +192,21 @@ void ImprimePrazo(ContextoDemonstrativo& c)
     const QString resultado = c.Tipo() == 1   ? QStringLiteral("Resultado 5 - R$")
                               : participacao ? QStringLiteral("Resultado 2 - R$")
                                              : QStringLiteral("Resultado 3 - R$");
-    // Month, amount received, percentage and gain of each row.
-    const QList<int> colunas = participacao ? QList<int>{1, 2, 14, 19} : QList<int>{1, 3, 17, 27};
-    const QList<int> cabecalhos = participacao ? QList<int>{1, 4, 14, 21} : QList<int>{1, 6, 18, 31};
+    // Month, amount received, percentage and gain of each row; the
+    // narrower frame of a participation takes shorter amounts.
+    const int largura = participacao ? kLarguraValorParticipacao : kLarguraValorImpresso;
+    const QList<ColunaValor> colunas =
+        participacao ? QList<ColunaValor>{{1, 2}, {4, largura}, {13, kLarguraPercentualImpresso}, {20, largura}}
+                     : QList<ColunaValor>{{1, 2}, {3, largura}, {17, kLarguraPercentualImpresso}, {27, largura}};
+    const QList<int> cabecalhos = participacao ? QList<int>{1, 4, 13, 20} : QList<int>{1, 6, 18, 31};
+    // In the narrower frame the amount received takes its heading on two lines.
+    const TextoColuna recebido = participacao
+                                     ? TextoColuna{cabecalhos[1], QStringLiteral("Valor"), QStringLiteral("recebido - R$")}
+                                     : TextoColuna{cabecalhos[1], QStringLiteral("Valor recebido - R$")};
     p.FonteRotulo();
     p.EscreveColunas(t + 2,
                      {{cabecalhos[0], QStringLiteral("Mês")},
-                      {cabecalhos[1], QStringLiteral("Valor recebido - R$")},
+                      recebido,
                       {cabecalhos[2], QStringLiteral("Ganho de"), QStringLiteral("Capital (%)")},
                       {cabecalhos[3], QStringLiteral("Ganho de capital"), resultado}},
                      kDescidaLinha);
@@ -207,15 +214,9 @@ void ImprimePrazo(ContextoDemonstrativo& c)
     if (APrazo(c)) {
         const GradePrazo& grade = c.Estado().GradeVisivel();
         int l = t + 4;
-        p.FonteValor();
-        for (int mes : MesesRecebidos(grade)) {
-            p.Escreve(colunas[0], l, QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), 0, kDescidaLinha);
-            p.Escreve(colunas[1], l, ValorImpresso(grade.Celula(mes, 1)), 0, kDescidaLinha);
-            p.Escreve(colunas[2], l, AlinhaDireita(grade.Celula(mes, 2), kLarguraPercentualImpresso), 0,
-                      kDescidaLinha);
-            p.Escreve(colunas[3], l, ValorImpresso(grade.Celula(mes, 3)), 0, kDescidaLinha);
-            ++l;
-        }
+        for (int mes : MesesRecebidos(grade))
+            EscreveValores(p, l++, colunas,
+                           QStringList{QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'))} + Celulas(grade, mes, 1, 3));
     }
     p.LinhaAtual = t;
 }

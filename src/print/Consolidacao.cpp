@@ -3,6 +3,7 @@
 #include "engine/Bens.h"
 #include "print/FormatosImpressao.h"
 #include "print/TPaginaImpressao.h"
+#include "shell/Convencoes.h"
 
 void ImprimeConsolidacao(TPaginaImpressao& p, const QString& titulo)
 {
@@ -21,8 +22,10 @@ void ImprimeConsolidacao(TPaginaImpressao& p, const QString& titulo)
                          {27, QStringLiteral("Rendimentos isentos e não-tributáveis")},
                          {50, QStringLiteral("Rendimentos sujeitos à tributação exclusiva/definitiva")}});
     p.FonteValor();
-    p.EscreveColunas(10, {{1, ValorImpresso(totais.ImpostoDevido)},
-                          {14, ValorImpresso(totais.ImpostoPago)},
+    // The two narrow boxes take their amounts one character shorter.
+    const auto estreito = [](double valor) { return AlinhaDireita(FormataValor(valor), kLarguraValorImpresso - 1); };
+    p.EscreveColunas(10, {{1, estreito(totais.ImpostoDevido)},
+                          {14, estreito(totais.ImpostoPago)},
                           {36, ValorImpresso(totais.IsentoItens)},
                           {68, ValorImpresso(totais.Tributavel)}});
     p.LinhaAtual = 12;

@@ -261,7 +261,7 @@ TEST_F(Demonstrativo, ParticipacaoComQuatroColunasDeImposto)
         {"1.000,00", 25, 60},
         {"50.000,00", 32, 14},
         {"47.765,50", 32, 54},
-        {"Resultado 2 - R$", prazo + 3, 21},
+        {"Resultado 2 - R$", prazo + 3, 20},
         {"CÁLCULO DO IMPOSTO", prazo, 34},
         {"Imposto retido", prazo + 2, 60},
         {"após comp. - R$", prazo + 3, 71},
