@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 const QString kCpf = QStringLiteral("11144477735");
@@ -39,6 +41,7 @@ private slots:
     void valores_data();
     void valores();
     void janelaPermanenteReaproveitada();
+    void imprimirDesabilitaOBotaoEnquantoImprime();
 };
 
 void TesteResumo::valores_data()
@@ -73,6 +76,31 @@ void TesteResumo::janelaPermanenteReaproveitada()
     QCOMPARE(valoresMostrados(kCpf).size(), 4);
     QCOMPARE(janela->Cpf(), kCpf);
     QCOMPARE(FoResumo(), janela);
+}
+
+// "&Imprimir" hands the CPF to the printing, with the button off meanwhile
+// and on again afterwards, also when printing fails.
+void TesteResumo::imprimirDesabilitaOBotaoEnquantoImprime()
+{
+    DiretorioTeste dir;
+    TFoResumo janela;
+    janela.Preenche(kCpf);
+    auto* botao = janela.findChild<QPushButton*>("BtImprimir");
+    QVERIFY(botao->isEnabled());
+    QStringList impressos;
+    bool habilitadoDurante = true;
+    janela.imprime = [&](const QString& cpf) {
+        impressos << cpf;
+        habilitadoDurante = botao->isEnabled();
+        if (impressos.size() == 2)
+            throw std::runtime_error("falha simulada");
+    };
+    botao->click();
+    QCOMPARE(impressos, QStringList{kCpf});
+    QVERIFY(!habilitadoDurante);
+    QVERIFY(botao->isEnabled());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, janela.BtImprimirClick());
+    QVERIFY(botao->isEnabled());
 }
 
 QTEST_MAIN(TesteResumo)

@@ -128,6 +128,8 @@ private slots:
         QVERIFY(filho<QLabel>(dialogo_.get(), "Label1")->isHidden());
         QVERIFY(filho<QLabel>(dialogo_.get(), "Label2")->isVisible());
         QCOMPARE(filho<QLineEdit>(dialogo_.get(), "Edcpf")->text(), "529.982.247-25");
+        for (const char* escolhido : {"RbDemonstrativo", "RbTudo", "RbImpressora"})
+            QVERIFY2(filho<QRadioButton>(dialogo_.get(), escolhido)->isChecked(), escolhido);
         QVERIFY(filho<QPushButton>(dialogo_.get(), "BtOK")->isHidden());
         QVERIFY(filho<QPushButton>(dialogo_.get(), "BtImprimir")->isVisible());
         const QList<QListWidgetItem*> escolhidos = filho<QListWidget>(dialogo_.get(), "ListCont")->selectedItems();

@@ -188,6 +188,23 @@ TEST_F(ExecucaoImpressao, SemItensImprimeSoAConsolidacao)
     EXPECT_EQ(MensagemFimImpressao(nada, false).left(42), "Não foi realizada a impressão porque o CPF");
 }
 
+TEST_F(ExecucaoImpressao, ConsolidacaoSozinha)
+{
+    TresMoveis(kCpf);
+    DestinoGravado destino;
+    const ResultadoImpressao r = TImpressao(destino, {}).ImprimeResumo(kCpf);
+    EXPECT_TRUE(r.impresso);
+    ASSERT_EQ(destino.Trabalhos().size(), 1);
+    EXPECT_EQ(destino.Trabalhos()[0].tipo, TipoTrabalho::Consolidacao);
+    const TTelaGravada& tela = destino.Trabalhos()[0].paginas;
+    EXPECT_EQ(tela.pagina(), 1);
+    EXPECT_EQ(Procura(tela, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$")->linha, 6);
+    EXPECT_EQ(Procura(tela, "Imposto devido")->linha, 8);
+    // Three sales with a gain of 10.000,00 each.
+    EXPECT_EQ(TextosDaLinha(tela, 1, 10), (QStringList{"4.500,00", "0,00", "0,00", "30.000,00"}));
+    EXPECT_EQ(Procura(tela, "Página 1")->linha, 64);
+}
+
 TEST_F(ExecucaoImpressao, DarfsDasParcelasEDaVendaAVista)
 {
     // Sold on 10/01/2010 for 100.000,00 with a gain of half: receipts in

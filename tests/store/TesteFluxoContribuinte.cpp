@@ -9,6 +9,7 @@
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "engine/janelas/TFoResumo.h"
+#include "print/janelas/TFoDialImpr.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/janelas/SessaoContribuinte.h"
@@ -100,10 +101,12 @@ void TesteFluxoContribuinte::cleanupTestCase()
 
 void TesteFluxoContribuinte::umDiaDeTrabalho()
 {
-    // An empty register: nothing to select, delete or print; Novo works.
-    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid"})
+    // An empty register: nothing to select, delete or print; Novo and the
+    // printer setup work.
+    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir",
+                             "SbImprimir"})
         QVERIFY2(!habilitado(nome), nome);
-    QVERIFY(habilitado("MiNova") && habilitado("SpeedButton10"));
+    QVERIFY(habilitado("MiNova") && habilitado("SpeedButton10") && habilitado("MiConfigurarImpr"));
 
     // Maria is created and opened at once.
     {
@@ -116,7 +119,8 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
     QVERIFY(janela_->ContribuinteAberto());
     QVERIFY(janela_->windowTitle().endsWith("111.444.777-35 MARIA DA SILVA"));
     QVERIFY(FoAbGanho() && FoAbGanho()->isVisible());
-    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid"})
+    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir",
+                             "SbImprimir"})
         QVERIFY2(habilitado(nome), nome);
     QVERIFY(janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
     QVERIFY(!janela_->centralWidget()->isVisible());
@@ -132,6 +136,24 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
         });
         janela_->Comando("SBConsolid")->trigger();
         QCOMPARE(valores, QStringList({"0,00", "0,00", "0,00", "0,00"}));
+    }
+
+    // Printing starts on the open taxpayer, whose collections are made
+    // again once the dialog is gone.
+    {
+        RoteiroModais roteiro;
+        QString cpf;
+        TFoDialImpr::Pagina pagina = TFoDialImpr::Declaracao;
+        roteiro.quando<TFoDialImpr>([&](TFoDialImpr* d) {
+            cpf = d->findChild<QLineEdit*>("Edcpf")->text();
+            pagina = d->PaginaAtual();
+            d->reject();
+        });
+        janela_->Comando("MiImprimir")->trigger();
+        QCOMPARE(roteiro.pendentes(), 0);
+        QCOMPARE(cpf, QStringLiteral("111.444.777-35"));
+        QCOMPARE(pagina, TFoDialImpr::Partes);
+        QVERIFY(Imoveis && Imoveis->ObtemCpf() == kMaria);
     }
 
     // José next: the open taxpayer is closed first; an invalid and a

@@ -1,6 +1,7 @@
 #include "engine/janelas/TFoResumo.h"
 
 #include "engine/Bens.h"
+#include "print/janelas/TFoDialImpr.h"
 #include "shell/Convencoes.h"
 #include "shell/janelas/comum/CentraNaTela.h"
 #include "shell/janelas/comum/TrataEnter.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -108,8 +110,8 @@ TFoResumo::TFoResumo(QWidget* pai)
     auto* botoes = new QDialogButtonBox(Qt::Horizontal, this);
     auto* imprimir = botoes->addButton(QStringLiteral("&Imprimir"), QDialogButtonBox::ActionRole);
     imprimir->setObjectName("BtImprimir");
-    // Printing is not part of the program yet.
-    imprimir->setEnabled(false);
+    connect(imprimir, &QPushButton::clicked, this, &TFoResumo::BtImprimirClick);
+    imprime = [this](const QString& cpf) { TFoDialImpr::ImprimeResumo(cpf, this); };
     auto* fechar = botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
     fechar->setObjectName("BtFechar");
     fechar->setDefault(true);
@@ -139,6 +141,15 @@ void TFoResumo::Preenche(const QString& cpf)
     const double figuras[] = {t.ImpostoDevido, t.ImpostoPago, t.IsentoItens, t.Tributavel};
     for (int i = 0; i < 4; ++i)
         findChild<QLabel*>(kValores[i].nome)->setText(FormataValor(figuras[i]));
+}
+
+void TFoResumo::BtImprimirClick()
+{
+    auto* botao = findChild<QPushButton*>(QStringLiteral("BtImprimir"));
+    botao->setEnabled(false);
+    const auto reabilita = qScopeGuard([botao] { botao->setEnabled(true); });
+    if (imprime && !cpf_.isEmpty())
+        imprime(cpf_);
 }
 
 QString TFoResumo::Valor(const QString& nomeLabel) const

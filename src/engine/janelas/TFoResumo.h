@@ -2,6 +2,7 @@
 // The consolidation window: the four totals of the open taxpayer that go
 // into the annual declaration.
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -26,6 +27,15 @@ public:
     QString Valor(const QString& nomeLabel) const;
 
     static QString TextoExplicativo();
+
+    // What "&Imprimir" does with the CPF: the consolidation page on the
+    // program's printer, unless a test says otherwise.
+    std::function<void(const QString& cpf)> imprime;
+
+public slots:
+    // "&Imprimir": the button stays disabled while the page prints and
+    // comes back also when printing fails.
+    void BtImprimirClick();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

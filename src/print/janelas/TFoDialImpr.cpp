@@ -218,14 +218,15 @@ QWidget* TFoDialImpr::criaPaginaPartes()
     rbDarf_ = nomeado(new QRadioButton(QStringLiteral("Darf"), grupo), "RbDarf");
     rbTudo_ = nomeado(new QRadioButton(QStringLiteral("Todos"), grupo), "RbTudo");
     rbPartes_ = nomeado(new QRadioButton(QStringLiteral("Um ou mais"), grupo), "Rbpartes");
-    rbDemonstrativo_->setChecked(true);
-    rbTudo_->setChecked(true);
+    // Two choices in one box: each pair excludes only its own.
     auto* oQue = new QButtonGroup(grupo);
     oQue->addButton(rbDemonstrativo_);
     oQue->addButton(rbDarf_);
     auto* quais = new QButtonGroup(grupo);
     quais->addButton(rbTudo_);
     quais->addButton(rbPartes_);
+    rbDemonstrativo_->setChecked(true);
+    rbTudo_->setChecked(true);
     connect(rbTudo_, &QRadioButton::clicked, this, &TFoDialImpr::RbTudoClick);
     connect(rbPartes_, &QRadioButton::clicked, this, &TFoDialImpr::RbpartesClick);
     connect(rbDarf_, &QRadioButton::toggled, this, &TFoDialImpr::RbDarfClick);

@@ -61,10 +61,11 @@ public slots:
     void RbDarfClick(bool marcado);
     void NoteimprePageChanged();
     void TiTempTimer();
+    // Escape and the window's close button act as "&Cancelar".
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void reject() override;
 
 private:
     void montaJanela();

@@ -1,7 +1,10 @@
 #include "shell/janelas/TFoPrincipal.h"
 
 #include "editors/janelas/TFoAbGanho.h"
+#include "engine/Bens.h"
 #include "engine/janelas/TFoResumo.h"
+#include "print/janelas/DestinosImpressao.h"
+#include "print/janelas/TFoDialImpr.h"
 #include "records/janelas/TFoBackup.h"
 #include "records/janelas/TFoExporta.h"
 #include "records/janelas/TFoRestore.h"
@@ -28,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
@@ -126,7 +130,6 @@ const DefinicaoBotaoBarra kBotoesBarra[] = {
 // Commands whose windows the program does not have yet: they stay disabled
 // whatever the state says.
 const QStringList kAindaIndisponiveis = {
-    "MiConfigurarImpr", "MiImprimir", "SbImprimir",
     "MiCalculadora", "SbCalculadora",
 };
 
@@ -444,9 +447,24 @@ void TFoPrincipal::ExcluirDeclaracaoClick()
     AtualizaListaContribuintes();
 }
 
-void TFoPrincipal::MiConfigurarImprClick() {}
+void TFoPrincipal::MiConfigurarImprClick()
+{
+    ConfiguraImpressora(this);
+}
 
-void TFoPrincipal::Declarao1Click() {}
+void TFoPrincipal::Declarao1Click()
+{
+    // The run builds and frees the collections of each taxpayer it prints;
+    // the open taxpayer gets fresh ones afterwards, also when it failed.
+    const QString cpf = CpfAberto();
+    if (!cpf.isEmpty())
+        LiberaBens();
+    const auto refaz = qScopeGuard([&cpf] {
+        if (!cpf.isEmpty())
+            CriaBens(cpf);
+    });
+    ImprimeDeclaracoes(cpf, this);
+}
 
 void TFoPrincipal::MiSairClick()
 {
