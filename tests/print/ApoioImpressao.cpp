@@ -1,5 +1,7 @@
 #include "ApoioImpressao.h"
 
+#include "shell/Erros.h"
+
 #include <algorithm>
 
 QList<TextoNaGrade> TextosNaGrade(const TTelaGravada& tela)
@@ -38,4 +40,11 @@ int Ocorrencias(const TTelaGravada& tela, int pagina, const QString& texto)
     for (const TextoNaGrade& t : TextosNaGrade(tela))
         n += t.pagina == pagina && t.texto.trimmed() == texto;
     return n;
+}
+
+void TelaQueFalha::escreve(int x, int y, const QString& texto)
+{
+    if (!gatilho_.isEmpty() && texto.contains(gatilho_))
+        throw ErroZelt(QStringLiteral("falha simulada"));
+    TTelaGravada::escreve(x, y, texto);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Reading recorded pages the way they are laid out: each text at its grid
-// column and line, on its page; and running the batch program.
+// column and line, on its page; running the batch program; recordings
+// that fail on purpose.
 #include "ExecucaoProcesso.h"
+#include "print/DestinoImpressao.h"
 #include "print/TTelaGravada.h"
 
 #include <QList>
@@ -39,3 +41,39 @@ QStringList TextosDaLinha(const TTelaGravada& tela, int pagina, int linha);
 
 // How many texts equal to `texto` (trimmed) a page holds.
 int Ocorrencias(const TTelaGravada& tela, int pagina, const QString& texto);
+
+// A recording that fails, as a drawing that breaks half-way, when it is
+// asked to write a text containing `gatilho` (never when that is empty).
+class TelaQueFalha : public TTelaGravada {
+public:
+    explicit TelaQueFalha(QString gatilho) : gatilho_(std::move(gatilho)) {}
+    void escreve(int x, int y, const QString& texto) override;
+
+private:
+    QString gatilho_;
+};
+
+// Keeps the jobs as DestinoGravado does; they are recorded on TelaQueFalha.
+class DestinoQueFalha : public DestinoGravado {
+public:
+    explicit DestinoQueFalha(QString gatilho = {}) : gatilho(std::move(gatilho)) {}
+    std::unique_ptr<TTelaGravada> NovaGravacao() const override { return std::make_unique<TelaQueFalha>(gatilho); }
+
+    QString gatilho;
+};
+
+// Hands everything on to a destination that outlives it: the print
+// dialog frees the destinations it is given, the test keeps reading its own.
+class DestinoRepassado : public DestinoImpressao {
+public:
+    explicit DestinoRepassado(DestinoImpressao& destino) : destino_(destino) {}
+    GeometriaPagina Geometria() const override { return destino_.Geometria(); }
+    std::unique_ptr<TTelaGravada> NovaGravacao() const override { return destino_.NovaGravacao(); }
+    bool Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas) override
+    {
+        return destino_.Entrega(cpf, tipo, paginas);
+    }
+
+private:
+    DestinoImpressao& destino_;
+};

@@ -10,7 +10,6 @@
 #include "print/DestinoImpressao.h"
 #include "print/TTelaGravada.h"
 #include "print/janelas/TFoDialImpr.h"
-#include "shell/Erros.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,42 +49,11 @@ class Gravacoes {
 public:
     void Instala(TFoDialImpr& dialogo)
     {
-        dialogo.criaDestino = [this] {
-            auto destino = std::make_unique<Repassa>(*this);
-            return std::unique_ptr<DestinoImpressao>(std::move(destino));
-        };
+        dialogo.criaDestino = [this] { return std::make_unique<DestinoRepassado>(destino); };
     }
-    QList<DestinoGravado::Trabalho> trabalhos;
-    QString falhaEm;  // a text whose drawing fails
+    const QList<DestinoGravado::Trabalho>& trabalhos() const { return destino.Trabalhos(); }
 
-private:
-    class TelaQueFalha : public TTelaGravada {
-    public:
-        explicit TelaQueFalha(QString gatilho) : gatilho_(std::move(gatilho)) {}
-        void escreve(int x, int y, const QString& texto) override
-        {
-            if (!gatilho_.isEmpty() && texto.contains(gatilho_))
-                throw ErroZelt(QStringLiteral("falha simulada"));
-            TTelaGravada::escreve(x, y, texto);
-        }
-
-    private:
-        QString gatilho_;
-    };
-    class Repassa : public DestinoImpressao {
-    public:
-        explicit Repassa(Gravacoes& g) : g_(g) {}
-        GeometriaPagina Geometria() const override { return {}; }
-        std::unique_ptr<TTelaGravada> NovaGravacao() const override { return std::make_unique<TelaQueFalha>(g_.falhaEm); }
-        bool Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas) override
-        {
-            g_.trabalhos.append({cpf, tipo, paginas});
-            return true;
-        }
-
-    private:
-        Gravacoes& g_;
-    };
+    DestinoQueFalha destino;
 };
 
 } // namespace
@@ -162,11 +130,11 @@ private slots:
         Clica(dialogo_.get(), "BtImprimir");
         QCOMPARE(mensagens_->textos(), QStringList{"Fim de impressão."});
         QVERIFY(!dialogo_->isVisible());
-        QCOMPARE(gravacoes_->trabalhos.size(), 2);
-        QCOMPARE(gravacoes_->trabalhos[0].cpf, kJose);
-        QCOMPARE(gravacoes_->trabalhos[1].cpf, kMaria);
+        QCOMPARE(gravacoes_->trabalhos().size(), 2);
+        QCOMPARE(gravacoes_->trabalhos()[0].cpf, kJose);
+        QCOMPARE(gravacoes_->trabalhos()[1].cpf, kMaria);
         // Maria: two statements and the consolidation page.
-        QCOMPARE(gravacoes_->trabalhos[1].paginas.pagina(), 3);
+        QCOMPARE(gravacoes_->trabalhos()[1].paginas.pagina(), 3);
     }
 
     void darfAvisaDaCausaMortis()
@@ -205,8 +173,8 @@ private slots:
         mensagens_->limpa();
         Clica(dialogo_.get(), "BtImprimir");
         QCOMPARE(mensagens_->textos(), QStringList{"Fim de impressão."});
-        QCOMPARE(gravacoes_->trabalhos.size(), 1);
-        const TTelaGravada& darfs = gravacoes_->trabalhos[0].paginas;
+        QCOMPARE(gravacoes_->trabalhos().size(), 1);
+        const TTelaGravada& darfs = gravacoes_->trabalhos()[0].paginas;
         QCOMPARE(darfs.pagina(), 1);
         QCOMPARE(TextosDaLinha(darfs, 1, 10).last(), "31/08/2010");
     }
@@ -220,8 +188,8 @@ private slots:
         auto* moveis = filho<QListWidget>(dialogo_.get(), "ListaMoveis");
         moveis->item(1)->setSelected(true);
         Clica(dialogo_.get(), "BtImprimir");
-        QCOMPARE(gravacoes_->trabalhos.size(), 1);
-        const TTelaGravada& tela = gravacoes_->trabalhos[0].paginas;
+        QCOMPARE(gravacoes_->trabalhos().size(), 1);
+        const TTelaGravada& tela = gravacoes_->trabalhos()[0].paginas;
         QCOMPARE(tela.pagina(), 1);
         QVERIFY(Procura(tela, "LANCHA"));
         QVERIFY(!Procura(tela, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$"));
@@ -284,13 +252,13 @@ private slots:
     void falhaAoDesenharTerminaComErroSemFimDeImpressao()
     {
         ComContribuinteAberto(kMaria);
-        gravacoes_->falhaEm = QStringLiteral("LANCHA");
+        gravacoes_->destino.gatilho = QStringLiteral("LANCHA");
         dialogo_->show();
         Clica(dialogo_.get(), "BtImprimir");
         QCOMPARE(mensagens_->textos(),
                  QStringList{"Erro na impressão do CPF 111.444.777-35, bem móvel item 02: falha simulada"});
         QCOMPARE(mensagens_->mostradas[0].tipo, TipoCaixa::Erro);
-        QVERIFY(gravacoes_->trabalhos.isEmpty());
+        QVERIFY(gravacoes_->trabalhos().isEmpty());
         QVERIFY(dialogo_->isVisible());
     }
 

@@ -9,7 +9,6 @@
 #include "print/Darf.h"
 #include "print/TImpressao.h"
 #include "shell/Convencoes.h"
-#include "shell/Erros.h"
 
 #include <gtest/gtest.h>
 
@@ -39,30 +38,6 @@ QList<Darf> DarfsDe(const TTelaGravada& tela)
                   TextosDaLinha(tela, pagina, 12).last()});
     return r;
 }
-
-// A recording that fails when it is asked to write a given text.
-class TelaQueFalha : public TTelaGravada {
-public:
-    explicit TelaQueFalha(QString gatilho) : gatilho_(std::move(gatilho)) {}
-    void escreve(int x, int y, const QString& texto) override
-    {
-        if (texto.contains(gatilho_))
-            throw ErroZelt(QStringLiteral("falha simulada"));
-        TTelaGravada::escreve(x, y, texto);
-    }
-
-private:
-    QString gatilho_;
-};
-
-class DestinoQueFalha : public DestinoGravado {
-public:
-    explicit DestinoQueFalha(QString gatilho) : gatilho_(std::move(gatilho)) {}
-    std::unique_ptr<TTelaGravada> NovaGravacao() const override { return std::make_unique<TelaQueFalha>(gatilho_); }
-
-private:
-    QString gatilho_;
-};
 
 class ExecucaoImpressao : public ::testing::Test {
 protected:
