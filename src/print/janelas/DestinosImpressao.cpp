@@ -2,11 +2,13 @@
 
 #include "print/TTelaPintor.h"
 #include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/CentraNaTela.h"
 
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 #include <memory>
 
@@ -80,6 +82,10 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
     impressora->setDocName(titulo);
     QPrintPreviewDialog previa(impressora, pai);
     previa.setWindowTitle(titulo);
+    // Big enough to read a page: most of the screen, in its middle.
+    if (const QScreen* tela = pai ? pai->screen() : previa.screen())
+        previa.resize(tela->availableGeometry().size() * 0.85);
+    CentraNaTela(&previa);
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&pinta](QPrinter* p) { pinta(*p); });
     previa.exec();
 }
