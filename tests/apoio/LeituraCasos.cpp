@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,15 @@ std::vector<std::string> ArquivosCasos()
     if (nomes.empty())
         FaltaCaso(pasta.absolutePath() + "/*.json", "missing");
     return nomes;
+}
+
+std::string NomeTesteCaso(const std::string& arquivo)
+{
+    std::string nome = arquivo;
+    for (char& c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return nome;
 }
 
 QJsonObject LeCaso(const QString& arquivo)

@@ -14,6 +14,9 @@ QString ArquivoCaso(const QString& nome);
 // The JSON files of the folder, by name.
 std::vector<std::string> ArquivosCasos();
 
+// A case file's name as a test name: letters and digits kept, the rest "_".
+std::string NomeTesteCaso(const std::string& arquivo);
+
 // The case as read; empty when the file is missing or holds no object.
 QJsonObject LeCaso(const QString& arquivo);
 

@@ -195,12 +195,7 @@ TEST_P(ImpressaoCasos, DemonstrativosEDarfsEmPdf)
     EXPECT_EQ(pagos, impostosDarf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Referencia, ImpressaoCasos, ::testing::ValuesIn(ArquivosCasos()), [](const auto& info) {
-    std::string nome = info.param;
-    for (char& c : nome)
-        if (!isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return nome;
-});
+INSTANTIATE_TEST_SUITE_P(Referencia, ImpressaoCasos, ::testing::ValuesIn(ArquivosCasos()),
+                         [](const auto& info) { return NomeTesteCaso(info.param); });
 
 } // namespace

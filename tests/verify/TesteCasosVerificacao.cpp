@@ -75,13 +75,8 @@ TEST_P(CasosVerificacao, LinhasDaVerificacao)
     EXPECT_EQ(lote.linhas, saida);
 }
 
-INSTANTIATE_TEST_SUITE_P(Referencia, CasosVerificacao, ::testing::ValuesIn(Casos()), [](const auto& info) {
-    std::string nome = info.param;
-    for (char& c : nome)
-        if (!isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return nome;
-});
+INSTANTIATE_TEST_SUITE_P(Referencia, CasosVerificacao, ::testing::ValuesIn(Casos()),
+                         [](const auto& info) { return NomeTesteCaso(info.param); });
 
 // The command's own contract: the totals as three digits, the outcome as
 // exit code, and a usage error that no outcome can be mistaken for.
