@@ -9,6 +9,8 @@ class TPaginaImpressao;
 // A block of two rows in a frame: the title at line `t`, the frame over
 // the `linhas` lines below it, divided across at t + `divisao`.
 void ImprimeQuadroTitulado(TPaginaImpressao& p, int t, const QString& titulo, int linhas, int divisao);
+// A block's title alone on LinhaAtual; LinhaAtual goes to the next line.
+void ImprimeTituloBloco(TPaginaImpressao& p, const QString& titulo);
 // The gain blocks' frame: labels at t + 2, values at t + 5.
 void ImprimeQuadroGanho(TPaginaImpressao& p, int t);
 

@@ -80,30 +80,26 @@ void ImprimeReducaoPorAno(ContextoDemonstrativo& c)
 {
     TPaginaImpressao& p = c.Pagina();
     TTabela& reduc = c.Tabela(QStringLiteral("TbGc_reduc"));
-    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaTabela, [&p] {
-        p.FonteRotulo();
-        p.EscreveColunas(p.LinhaAtual,
-                         {{4, QStringLiteral("Coeficiente custo/total - %")},
-                          {21, QStringLiteral("Valor passível de redução - R$"), QStringLiteral("Resultado 1")},
-                          {45, QStringLiteral("    % de redução"), QStringLiteral("Lei nº 7.713, de 1988")},
-                          {64, QStringLiteral("Valor de redução - R$"), QStringLiteral("Lei nº 7.713, de 1988")}},
+    const QString lei = QStringLiteral("Lei nº 7.713, de 1988");
+    TabelaDemonstrativo tabela(c, kUltimaLinhaTabela,
+                               {{4, QStringLiteral("Coeficiente custo/total - %")},
+                                {21, QStringLiteral("Valor passível de redução - R$"), QStringLiteral("Resultado 1")},
+                                {45, QStringLiteral("    % de redução"), lei},
+                                {64, QStringLiteral("Valor de redução - R$"), lei}});
+    const auto numero = [&](const char* campo) { return c.Numero(reduc, QString::fromLatin1(campo)); };
+    tabela.Linhas(reduc, [&](int l) {
+        p.EscreveColunas(l,
+                         {{10, PercentualImpresso(numero("PC_COEF"))}, {25, ValorImpresso(numero("VR_PASRED"))},
+                          {50, PercentualImpresso(numero("PC_REDUC"))}, {65, ValorImpresso(numero("VR_REDUC"))}},
                          kDescidaLinha);
-        p.LinhaAtual += 2;
     });
-    p.FonteValor();
-    for (reduc.primeiro(); !reduc.fim(); reduc.proximo()) {
-        const int l = tabela.ProximaLinha();
-        p.FonteValor();
-        p.Escreve(10, l, PercentualImpresso(c.Numero(reduc, QStringLiteral("PC_COEF"))), 0, kDescidaLinha);
-        p.Escreve(25, l, ValorImpresso(c.Numero(reduc, QStringLiteral("VR_PASRED"))), 0, kDescidaLinha);
-        p.Escreve(50, l, PercentualImpresso(c.Numero(reduc, QStringLiteral("PC_REDUC"))), 0, kDescidaLinha);
-        p.Escreve(65, l, ValorImpresso(c.Numero(reduc, QStringLiteral("VR_REDUC"))), 0, kDescidaLinha);
-    }
     const int total = tabela.ProximaLinha();
     p.LinhaHorizontal(0, 80, total);
     p.FonteValor();
-    p.Escreve(10, total, AlinhaDireita(QStringLiteral("100,00"), kLarguraPercentualImpresso), 0, kDescidaLinha);
-    p.Escreve(65, total, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_reduc"))), 0, kDescidaLinha);
+    p.EscreveColunas(total,
+                     {{10, AlinhaDireita(QStringLiteral("100,00"), kLarguraPercentualImpresso)},
+                      {65, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_reduc")))}},
+                     kDescidaLinha);
     tabela.Fecha();
     ++p.LinhaAtual;
     ImprimeListaResultados(c, ResultadosFR(c, QStringLiteral("Ganho de capital Resultado 2 - R$ ")), 38);
@@ -115,31 +111,23 @@ void ImprimeDesdobramentoMensal(ContextoDemonstrativo& c)
 {
     TPaginaImpressao& p = c.Pagina();
     TTabela& reforma = c.Tabela(QStringLiteral("TbGc_reforma"));
-    p.FonteTitulo();
-    p.Escreve(0, p.LinhaAtual, QStringLiteral("DESDOBRAMENTO DO CUSTO DE AQUISIÇÃO"));
-    ++p.LinhaAtual;
-    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaTabela, [&p] {
-        const QString lei = QStringLiteral("Lei nº 11.196, de 2005");
-        p.FonteRotulo();
-        p.EscreveColunas(p.LinhaAtual,
-                         {{3, QStringLiteral("Mes/Ano")},
-                          {18, QStringLiteral("Desdobramento do custo"), QStringLiteral("  de aquisição - R$")},
-                          {34, QStringLiteral("   Custo mensal"), QStringLiteral("sobre custo total - %")},
-                          {50, QStringLiteral("% de redução - FR1"), lei},
-                          {65, QStringLiteral("% de redução - FR2"), lei}},
+    ImprimeTituloBloco(p, QStringLiteral("DESDOBRAMENTO DO CUSTO DE AQUISIÇÃO"));
+    const QString lei = QStringLiteral("Lei nº 11.196, de 2005");
+    TabelaDemonstrativo tabela(c, kUltimaLinhaTabela,
+                               {{3, QStringLiteral("Mes/Ano")},
+                                {18, QStringLiteral("Desdobramento do custo"), QStringLiteral("  de aquisição - R$")},
+                                {34, QStringLiteral("   Custo mensal"), QStringLiteral("sobre custo total - %")},
+                                {50, QStringLiteral("% de redução - FR1"), lei},
+                                {65, QStringLiteral("% de redução - FR2"), lei}});
+    const auto texto = [&](const char* campo) { return c.Texto(reforma, QString::fromLatin1(campo)); };
+    const auto numero = [&](const char* campo) { return c.Numero(reforma, QString::fromLatin1(campo)); };
+    tabela.Linhas(reforma, [&](int l) {
+        p.EscreveColunas(l,
+                         {{4, texto("NR_MES") + u'/' + texto("NR_ANO")}, {17, ValorImpresso(numero("VR_PARCELA"))},
+                          {40, PercentualImpresso(numero("PC_PARC"))}, {55, PercentualImpresso(numero("PC_RED60"))},
+                          {70, PercentualImpresso(numero("PC_RED35"))}},
                          kDescidaLinha);
-        p.LinhaAtual += 2;
     });
-    for (reforma.primeiro(); !reforma.fim(); reforma.proximo()) {
-        const int l = tabela.ProximaLinha();
-        p.FonteValor();
-        p.Escreve(4, l, c.Texto(reforma, QStringLiteral("NR_MES")) + u'/' + c.Texto(reforma, QStringLiteral("NR_ANO")),
-                  0, kDescidaLinha);
-        p.Escreve(17, l, ValorImpresso(c.Numero(reforma, QStringLiteral("VR_PARCELA"))), 0, kDescidaLinha);
-        p.Escreve(40, l, PercentualImpresso(c.Numero(reforma, QStringLiteral("PC_PARC"))), 0, kDescidaLinha);
-        p.Escreve(55, l, PercentualImpresso(c.Numero(reforma, QStringLiteral("PC_RED60"))), 0, kDescidaLinha);
-        p.Escreve(70, l, PercentualImpresso(c.Numero(reforma, QStringLiteral("PC_RED35"))), 0, kDescidaLinha);
-    }
     tabela.Fecha();
     ++p.LinhaAtual;
 }
@@ -147,9 +135,7 @@ void ImprimeDesdobramentoMensal(ContextoDemonstrativo& c)
 void ImprimeReducao(ContextoDemonstrativo& c)
 {
     TPaginaImpressao& p = c.Pagina();
-    p.FonteTitulo();
-    p.Escreve(0, p.LinhaAtual, QStringLiteral("REDUÇÃO DO GANHO DE CAPITAL"));
-    ++p.LinhaAtual;
+    ImprimeTituloBloco(p, QStringLiteral("REDUÇÃO DO GANHO DE CAPITAL"));
     const auto& estado = static_cast<const EstadoItemImovel&>(c.Estado());
     if (estado.ResultadoImovel()->ObtemReducaoSemDesdobramento())
         ImprimeReducaoUnica(c);

@@ -151,15 +151,11 @@ void ImprimeImpostoImovel(ContextoDemonstrativo& c)
                                       QStringLiteral("de imóvel residencial")},
                                      {31, QStringLiteral("Percentual do valor aplicado em"),
                                       QStringLiteral("relação ao valor de alienação")},
-                                     {48, QStringLiteral("Ganho de capital 6 - R$")},
+                                     {49, QStringLiteral("Ganho de capital 6 - R$")},
                                      {65, QStringLiteral("Imposto devido")}}
                 : QList<TextoColuna>{{12, QStringLiteral("Ganho de capital - R$")},
                                      {42, QStringLiteral("Imposto devido - R$")}};
-    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaTabela, [&p, &titulos, parcial] {
-        p.FonteRotulo();
-        p.EscreveColunas(p.LinhaAtual, titulos, kDescidaLinha);
-        p.LinhaAtual += parcial ? 2 : 1;
-    });
+    TabelaDemonstrativo tabela(c, kUltimaLinhaTabela, titulos);
     const auto escreve = [&](const QStringList& valores) { EscreveValores(p, tabela.ProximaLinha(), colunas, valores); };
     if (APrazo(c)) {
         for (int mes : MesesRecebidos(grade))

@@ -56,20 +56,16 @@ void ImprimeParticipacao(ContextoDemonstrativo& c)
     p.LinhaAtual = t + 6;
 
     TTabela& quota = Quotas(c);
-    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaQuotas, [&p] {
-        p.FonteRotulo(true);
-        p.EscreveColunas(p.LinhaAtual,
-                         {{1, QStringLiteral("   ESPÉCIE DA PARTICIPAÇÃO")},
-                          {60, QStringLiteral("   QUANTIDADE ALIENADA")}},
+    TabelaDemonstrativo tabela(c, kUltimaLinhaQuotas,
+                               {{1, QStringLiteral("   ESPÉCIE DA PARTICIPAÇÃO")},
+                                {60, QStringLiteral("   QUANTIDADE ALIENADA")}},
+                               true);
+    tabela.Linhas(quota, [&](int l) {
+        p.EscreveColunas(l,
+                         {{1, NomeEspecie(int(c.Numero(quota, QStringLiteral("CD_ESPECIE"))))},
+                          {66, AlinhaDireita(c.Texto(quota, QStringLiteral("QT_ALIEN")), 12)}},
                          kDescidaLinha);
-        ++p.LinhaAtual;
     });
-    for (quota.primeiro(); !quota.fim(); quota.proximo()) {
-        const int l = tabela.ProximaLinha();
-        p.FonteValor();
-        p.Escreve(1, l, NomeEspecie(int(c.Numero(quota, QStringLiteral("CD_ESPECIE")))), 0, kDescidaLinha);
-        p.Escreve(66, l, AlinhaDireita(c.Texto(quota, QStringLiteral("QT_ALIEN")), 12), 0, kDescidaLinha);
-    }
     tabela.Fecha();
     ++p.LinhaAtual;
 }
@@ -77,28 +73,19 @@ void ImprimeParticipacao(ContextoDemonstrativo& c)
 void ImprimeCustoParticipacao(ContextoDemonstrativo& c)
 {
     TPaginaImpressao& p = c.Pagina();
-    p.FonteTitulo();
-    p.Escreve(0, p.LinhaAtual, QStringLiteral("APURAÇÃO DO CUSTO DE AQUISIÇÃO"));
-    ++p.LinhaAtual;
+    ImprimeTituloBloco(p, QStringLiteral("APURAÇÃO DO CUSTO DE AQUISIÇÃO"));
     TTabela& quota = Quotas(c);
-    TabelaDemonstrativo tabela(c, 80, kUltimaLinhaQuotas, [&p] {
-        p.FonteRotulo();
-        p.EscreveColunas(p.LinhaAtual,
-                         {{1, QStringLiteral(" Quantidade de quotas/ações alienadas")},
-                          {28, QStringLiteral("    Custo médio ponderado/unitário")},
-                          {54, QStringLiteral("      Custo total de aquisição - R$")}},
+    TabelaDemonstrativo tabela(c, kUltimaLinhaQuotas,
+                               {{1, QStringLiteral(" Quantidade de quotas/ações alienadas")},
+                                {28, QStringLiteral("    Custo médio ponderado/unitário")},
+                                {54, QStringLiteral("      Custo total de aquisição - R$")}});
+    tabela.Linhas(quota, [&](int l) {
+        p.EscreveColunas(l,
+                         {{2, AlinhaDireita(c.Texto(quota, QStringLiteral("QT_ALIEN")), kLarguraValorImpresso)},
+                          {31, ValorImpresso(FormataValor(c.Numero(quota, QStringLiteral("VR_PONDER")), 4))},
+                          {60, ValorImpresso(c.Numero(quota, QStringLiteral("VR_CUSTO")))}},
                          kDescidaLinha);
-        ++p.LinhaAtual;
     });
-    for (quota.primeiro(); !quota.fim(); quota.proximo()) {
-        const int l = tabela.ProximaLinha();
-        p.FonteValor();
-        p.Escreve(2, l, AlinhaDireita(c.Texto(quota, QStringLiteral("QT_ALIEN")), kLarguraValorImpresso), 0,
-                  kDescidaLinha);
-        p.Escreve(31, l, ValorImpresso(FormataValor(c.Numero(quota, QStringLiteral("VR_PONDER")), 4)), 0,
-                  kDescidaLinha);
-        p.Escreve(60, l, ValorImpresso(c.Numero(quota, QStringLiteral("VR_CUSTO"))), 0, kDescidaLinha);
-    }
     tabela.Fecha();
     ++p.LinhaAtual;
 }

@@ -4,8 +4,12 @@
 #include "editors/TControlaNotebookMenu.h"
 #include "engine/LeituraCampos.h"
 #include "print/TPaginaImpressao.h"
+#include "print/TTelaImpressao.h"
 #include "shell/Convencoes.h"
 #include "shell/Datas.h"
+#include "store/Tabela.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -111,12 +115,12 @@ void ContextoDemonstrativo::QuebraSecao()
     LinhaAtual() = kLinhaSecao + 3;
 }
 
-TabelaDemonstrativo::TabelaDemonstrativo(ContextoDemonstrativo& contexto, int colunaFinal, int ultimaLinha,
-                                         std::function<void()> cabecalhos)
+TabelaDemonstrativo::TabelaDemonstrativo(ContextoDemonstrativo& contexto, int ultimaLinha,
+                                         QList<TextoColuna> cabecalhos, bool negrito)
     : contexto_(contexto)
-    , colunaFinal_(colunaFinal)
     , ultimaLinha_(ultimaLinha)
     , cabecalhos_(std::move(cabecalhos))
+    , negrito_(negrito)
 {
     Abre();
 }
@@ -125,8 +129,21 @@ void TabelaDemonstrativo::Abre()
 {
     TPaginaImpressao& p = contexto_.Pagina();
     inicio_ = p.LinhaAtual;
-    cabecalhos_();
-    p.LinhaHorizontal(0, colunaFinal_, p.LinhaAtual);
+    p.FonteRotulo(negrito_);
+    p.EscreveColunas(p.LinhaAtual, cabecalhos_, kDescidaLinha);
+    const bool duasLinhas =
+        std::any_of(cabecalhos_.cbegin(), cabecalhos_.cend(), [](const TextoColuna& t) { return !t.linha2.isEmpty(); });
+    p.LinhaAtual += duasLinhas ? 2 : 1;
+    p.LinhaHorizontal(0, TTelaImpressao::kColunasGrade, p.LinhaAtual);
+}
+
+void TabelaDemonstrativo::Linhas(TTabela& dados, const std::function<void(int linha)>& escreve)
+{
+    for (dados.primeiro(); !dados.fim(); dados.proximo()) {
+        const int linha = ProximaLinha();
+        contexto_.Pagina().FonteValor();
+        escreve(linha);
+    }
 }
 
 int TabelaDemonstrativo::ProximaLinha()
@@ -142,5 +159,5 @@ int TabelaDemonstrativo::ProximaLinha()
 
 void TabelaDemonstrativo::Fecha()
 {
-    contexto_.Pagina().Quadro(0, inicio_, colunaFinal_, contexto_.LinhaAtual());
+    contexto_.Pagina().Quadro(0, inicio_, TTelaImpressao::kColunasGrade, contexto_.LinhaAtual());
 }

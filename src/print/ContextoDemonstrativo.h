@@ -2,11 +2,13 @@
 // What the blocks of a statement share while one item is drawn: the page,
 // the loaded item (its tables, labels, month grids and page flags), the
 // section the item belongs to and the two kinds of page break.
+#include "print/TPaginaImpressao.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
 
 class EstadoItem;
-class TPaginaImpressao;
 class TTabela;
 
 // Rows of a table start no lower than this line; further rows go to the
@@ -58,17 +60,20 @@ private:
     QString titulo_;
 };
 
-// A table of a block, drawn row by row: its headings (drawn by
-// `cabecalhos` at LinhaAtual, which it advances) come again on the next
-// page when a row would start past `ultimaLinha`; the frame around it
-// closes at every break and at the end.
+// A table of a block across the page, drawn row by row: its headings
+// (labels, on two lines when one has a second line) come again on the
+// next page when a row would start past `ultimaLinha`; the frame around
+// it closes at every break and at the end.
 class TabelaDemonstrativo {
 public:
-    TabelaDemonstrativo(ContextoDemonstrativo& contexto, int colunaFinal, int ultimaLinha,
-                        std::function<void()> cabecalhos);
+    TabelaDemonstrativo(ContextoDemonstrativo& contexto, int ultimaLinha, QList<TextoColuna> cabecalhos,
+                        bool negrito = false);
     // The line of the next row (LinhaAtual, advanced past it), after a
     // page break when it would not fit.
     int ProximaLinha();
+    // One row for each row of `dados`, written by `escreve` at its line in
+    // the values' font.
+    void Linhas(TTabela& dados, const std::function<void(int linha)>& escreve);
     // Closes the frame below the last row.
     void Fecha();
 
@@ -76,8 +81,8 @@ private:
     void Abre();
 
     ContextoDemonstrativo& contexto_;
-    int colunaFinal_;
     int ultimaLinha_;
-    std::function<void()> cabecalhos_;
+    QList<TextoColuna> cabecalhos_;
+    bool negrito_;
     int inicio_ = 0;
 };

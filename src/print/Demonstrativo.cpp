@@ -32,11 +32,13 @@ void ImprimeAdquirente(ContextoDemonstrativo& c)
     p.FonteRotulo();
     p.EscreveColunas(l + 1, {{1, QStringLiteral("CPF/CNPJ DO ADQUIRENTE")}, {20, QStringLiteral("NOME DO ADQUIRENTE")}},
                      15);
+    // The values sit higher than their labels: a name's descenders would
+    // run into the foot of the box.
     p.FonteValor();
     p.EscreveColunas(l + 2,
                      {{1, FormataCpfCnpjImpressao(c.Texto(item, QStringLiteral("NR_ADQUIR")))},
                       {20, c.Texto(item, QStringLiteral("NM_ADQUIR"))}},
-                     15);
+                     kDescidaLinha);
     p.LinhaAtual = l + 5;
 }
 
@@ -144,6 +146,13 @@ void ImprimeQuadroTitulado(TPaginaImpressao& p, int t, const QString& titulo, in
     p.Escreve(0, t, titulo);
     p.Quadro(0, t + 1, 80, t + 1 + linhas);
     p.LinhaHorizontal(0, 80, t + divisao);
+}
+
+void ImprimeTituloBloco(TPaginaImpressao& p, const QString& titulo)
+{
+    p.FonteTitulo();
+    p.Escreve(0, p.LinhaAtual, titulo);
+    ++p.LinhaAtual;
 }
 
 void ImprimeQuadroGanho(TPaginaImpressao& p, int t)
