@@ -6,12 +6,21 @@
 #include "editors/RegrasPrazo.h"
 #include "editors/TControlaLinhas.h"
 #include "editors/TControlaNotebookImovel.h"
+#include "editors/TratadoresCampos.h"
 #include "engine/Bens.h"
+#include "engine/FatoresReducao.h"
 #include "engine/Isencoes.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Convencoes.h"
+#include "shell/Erros.h"
+#include "shell/ServicoMensagens.h"
+#include "shell/Valores.h"
+#include "store/LinhasItem.h"
 #include "store/Tabela.h"
+#include "store/TabelasForm.h"
+
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -109,6 +118,7 @@ void EstadoItemImovel::Carrega()
     SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
                                                                      : GradePrazo::kTagComum);
 
+    respostaAplicacao_ = Indicador("IN_MP252");
     CalculaCarregado();
     TResultadosItemImovel& r = *ResultadoImovel();
 
@@ -128,9 +138,8 @@ void EstadoItemImovel::Carrega()
 
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
     DefineRotulo(QStringLiteral("LaDescricao"), Indicador("TX_BEM"));
-    const QString rotuloValor = Permuta() ? kValorTorna : kValorAlienacao;
-    DefineRotulo(QStringLiteral("LbValorAlien"), rotuloValor);
-    DefineRotulo(QStringLiteral("Label26"), rotuloValor);
+    DefineRotulo(QStringLiteral("LbValorAlien"), RotuloValorAlienacao());
+    DefineRotulo(QStringLiteral("Label26"), RotuloValorAlienacao());
 }
 
 void EstadoItemImovel::MostraResultados()
@@ -320,4 +329,176 @@ double EstadoItemImovel::PercentualGanho()
 TBens* EstadoItemImovel::Colecao() const
 {
     return Imoveis && Imoveis->ObtemCpf() == Cpf ? Imoveis.get() : nullptr;
+}
+
+void EstadoItemImovel::DefineGrupoReformaHabilitado(bool habilitado)
+{
+    grupoReformaHabilitado_ = habilitado;
+    Q_EMIT gruposMudaram();
+}
+
+QString EstadoItemImovel::RotuloValorAlienacao() const
+{
+    return Permuta() ? kValorTorna : kValorAlienacao;
+}
+
+void EstadoItemImovel::AjustaRotuloValor()
+{
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    apura.edita();
+    const QString novo = RotuloValorAlienacao();
+    if (Rotulo(QStringLiteral("LbValorAlien")) == novo)
+        return;
+    DefineRotulo(QStringLiteral("LbValorAlien"), novo);
+    DefineRotulo(QStringLiteral("Label26"), novo);
+    apura.campo(QStringLiteral("VR_ALIEN")).limpa();
+}
+
+void EstadoItemImovel::ApuracaoGravada()
+{
+    TResultadosItemImovel* r = ResultadoImovel();
+    if (!r)
+        return;
+    r->LeAnoAlienacao();
+    r->LeAnoAquisicao();
+    r->LeValorAlienacao();
+    r->LeCustoAquisicao();
+    r->VerificaIsencao();
+    r->VerificaUnicoImovel();
+    r->VerificaReducaoSemDesdobramento();
+    r->CalculaCustoTorna();
+    r->CalculaGanho();
+    r->LeImpostoPago();
+    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Alien"), r->ObtemValorAlienacao());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Custo"), Permuta() ? r->ObtemCustoTorna() : r->ObtemCustoAquisicao());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result1"), r->ObtemGanhoCapital());
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), r->ObtemGanhoCapital());
+}
+
+void EstadoItemImovel::MostraReducaoSimples()
+{
+    TResultadosItemImovel& r = *ResultadoImovel();
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    FiltraItem(apura);
+    const double base = Permuta() ? r.ObtemCustoTorna() : r.ObtemCustoAquisicao();
+    const double passivel = LeNumero(apura, QStringLiteral("VR_ALIEN")) - base;
+    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), passivel > 0 ? passivel : 0);
+    const int anoAquisicao = LeData(apura, QStringLiteral("DT_AQUIS")).year();
+    DefineRotulo(QStringLiteral("LaTotBmi_pc_reduc"), Percentual(PercentualReducaoLei7713(QString::number(anoAquisicao)), 0));
+    r.CalculaValorReducao();
+}
+
+void EstadoItemImovel::ReconstroiReducoesAnuais()
+{
+    TTabela& reduc = Tabela(QStringLiteral("TbGc_reduc"));
+    TTabela& reforma = Tabela(QStringLiteral("TbGc_reforma"));
+    ExcluiLinhasItem(reduc, Cpf, QStringLiteral(" "), NrItem);
+    FiltraItem(reforma);
+    QMap<QString, double> porAno;
+    for (reforma.primeiro(); !reforma.fim(); reforma.proximo())
+        porAno[reforma.campo(QStringLiteral("NR_ANO")).comoTexto()]
+            += reforma.campo(QStringLiteral("VR_PARCELA")).comoNumero();
+    for (auto it = porAno.cbegin(); it != porAno.cend(); ++it) {
+        reduc.acrescenta();
+        reduc.campo(QStringLiteral("NR_CPF")).defineTexto(Cpf);
+        reduc.campo(QStringLiteral("NR_ITEM")).defineTexto(NrItem);
+        reduc.campo(QStringLiteral("NR_ANO")).defineTexto(it.key());
+        reduc.campo(QStringLiteral("VR_PARCELA")).defineNumero(TruncaDuasCasas(it.value()));
+        reduc.grava();
+    }
+    FiltraItem(reduc);
+}
+
+void EstadoItemImovel::CalculaComControlesSuspensos(TTabela& tabela)
+{
+    tabela.suspendeControles();
+    const auto retoma = qScopeGuard([&tabela] { tabela.retomaControles(); });
+    ResultadoImovel()->Calcula();
+}
+
+void EstadoItemImovel::AplicacaoMudou()
+{
+    const QString resposta = Indicador("IN_MP252");
+    if (resposta == respostaAplicacao_)
+        return;
+    respostaAplicacao_ = resposta;
+    mp252_->EsvaziaCelulas(1, GradePrazo::kLinhaTotais, 1, 8);
+    SgPrazo().EsvaziaCelulas(1, GradePrazo::kLinhaTotais, 1, 5);
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    apura.edita();
+    apura.campo(QStringLiteral("VR_IMPOSTO")).limpa();
+    apura.campo(QStringLiteral("VR_APLICA")).limpa();
+    ExcluiLinhasItem(TabelaAlien(), Cpf, Natureza(), NrItem);
+    SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
+                                                                     : GradePrazo::kTagComum);
+    CalculaComControlesSuspensos(TabelaItem());
+    MostraResultados();
+}
+
+void EstadoItemImovel::GravaFichasECustoTorna()
+{
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    apura.edita();
+    apura.campo(QStringLiteral("VR_CUSTPERMUTA")).defineNumero(ResultadoImovel()->ObtemCustoTorna());
+    TTabela& imove = TabelaItem();
+    imove.edita();
+    const char* const indicadores[] = {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO", "IN_FICHAPRAZO",
+                                       "IN_FICHACALCULO"};
+    for (int pagina = 0; pagina < 5; ++pagina)
+        imove.campo(QString::fromLatin1(indicadores[pagina]))
+            .defineTexto(Fichas()->FichaHabilitada(pagina) ? QStringLiteral("S") : QStringLiteral("N"));
+    GravaTabelasForm(this);
+    CalculaComControlesSuspensos(TabelaAlien());
+}
+
+bool EstadoItemImovel::FaltaDadoEssencial() const
+{
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    for (const char* campo : {"TX_BEM", "NM_ADQUIR", "IN_PRAZO"})
+        if (Indicador(campo).isEmpty())
+            return true;
+    for (const char* campo : {"DT_AQUIS", "DT_ALIEN"})
+        if (apura.campo(QString::fromLatin1(campo)).vazio())
+            return true;
+    return Indicador("IN_REFORMA").isEmpty() && ResultadoImovel()->ObtemAnoAlienacao() == 2010;
+}
+
+bool EstadoItemImovel::LimpaDadosNaoUsados()
+{
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    TTabela& reduc = Tabela(QStringLiteral("TbGc_reduc"));
+    if (ResultadoImovel()->ObtemAnoAlienacao() == 2010) {
+        if (apura.campo(QStringLiteral("VR_ALIEN")).vazio())
+            return false;
+        if (EhIsento()) {
+            ExcluiLinhasItem(reduc, Cpf, QStringLiteral(" "), NrItem);
+            ExcluiLinhasItem(TabelaAlien(), Cpf, Natureza(), NrItem);
+        }
+        return true;
+    }
+    LimpaImpostos(apura, true);
+    ExcluiLinhasItem(reduc, Cpf, QStringLiteral(" "), NrItem);
+    return true;
+}
+
+bool EstadoItemImovel::ConfereRegistrosPrazo()
+{
+    TTabela& alien = TabelaAlien();
+    if (Indicador("IN_PRAZO") != QLatin1String("S")) {
+        ExcluiLinhasItem(alien, Cpf, Natureza(), NrItem);
+        return true;
+    }
+    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    apura.edita();
+    if (!EhIsento()) {
+        apura.campo(QStringLiteral("VR_IMPOSTO")).limpa();
+        apura.campo(QStringLiteral("VR_APLICA")).limpa();
+    }
+    FiltraItem(alien);
+    if (alien.quantidade() > 12)
+        return false;
+    GravaTabelasForm(this);
+    if (TBens* colecao = Colecao())
+        colecao->CalculaItem(NrItem);
+    return true;
 }

@@ -47,6 +47,40 @@ public:
 
     // The answer about works or parts bought from 1996 on can be changed.
     bool GrupoReformaHabilitado() const { return grupoReformaHabilitado_; }
+    void DefineGrupoReformaHabilitado(bool habilitado);
+
+    // An exchange in which the seller also received money (the "torna"):
+    // VR_ALIEN holds the torna.
+    bool Permuta() const;
+    // The caption of the sale value: "Valor da torna (R$)" for an exchange.
+    QString RotuloValorAlienacao() const;
+    // The operation changed between an exchange and any other kind: the
+    // sale value means something else now, so it is emptied and relabelled.
+    void AjustaRotuloValor();
+    // GC_APURA was written: the engine reads its dates, values and cost
+    // again and the figures of the computation page follow.
+    void ApuracaoGravada();
+    // The single reduction of a property without a yearly breakdown.
+    void MostraReducaoSimples();
+    // The yearly breakdown built again from the monthly one (GC_REFORMA),
+    // one row per year with the sum of its months.
+    void ReconstroiReducoesAnuais();
+    // The answer to the reinvestment question changed: the receipts and
+    // the amounts typed under the old answer no longer apply.
+    void AplicacaoMudou();
+
+    // Closing. The page flags and the torna's cost stored with the item.
+    void GravaFichasECustoTorna();
+    // An answer the item cannot do without is missing.
+    bool FaltaDadoEssencial() const;
+    // The rows of pages that do not apply to the item as answered are
+    // deleted; false (nothing deleted) when the sale value of a 2010 sale
+    // is missing.
+    bool LimpaDadosNaoUsados();
+    // Receipts of a cash sale deleted, taxes of an instalment sale emptied,
+    // the rows written and the item recomputed in the taxpayer's
+    // collection; false when the item holds more than 12 monthly receipts.
+    bool ConfereRegistrosPrazo();
 
 protected:
     void Carrega() override;
@@ -57,13 +91,16 @@ protected:
 
 private:
     QString Indicador(const char* campo) const;
-    bool Permuta() const;
     void CalculaCamposReducao(TTabela& reduc);
+    // The engine's computation with the table's bound controls quiet.
+    void CalculaComControlesSuspensos(TTabela& tabela);
     void CalculaCamposReformaAtual(TTabela& reforma);
     // The labels of the reduction page.
     void MostraReducoes();
 
     GradePrazo* mp252_;
+    // The reinvestment answer the receipts were typed under.
+    QString respostaAplicacao_;
     double valorAplicadoDigitado_ = 0;
     bool grupoReformaHabilitado_ = false;
 };

@@ -251,8 +251,8 @@ void TesteListaBens::editoresAindaIndisponiveis()
 {
     insereItens("GC_IMOVE", 1, "casa");
     TFoAbGanho* lista = abre();
-    lista->Botao("BtNovoImovel")->click();
-    lista->Botao("SbAbrirImov")->click();
+    lista->Botao("SbNovoMov")->click();
+    lista->Botao("BtNovoPS")->click();
     const QString aviso = QString::fromUtf8(TFoAbGanho::kTextoEditorIndisponivel);
     QCOMPARE(mensagens_->textos(), QStringList({aviso, aviso}));
     QCOMPARE(mensagens_->mostradas.first().tipo, TipoCaixa::Informacao);

@@ -1,6 +1,7 @@
 #include "editors/janelas/TFoAbGanho.h"
 
 #include "editors/janelas/FigurasListaBens.h"
+#include "editors/janelas/TFoGanimove.h"
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "engine/ExclusaoItem.h"
@@ -264,8 +265,10 @@ QToolButton* TFoAbGanho::Botao(const QString& nome) const
     return findChild<QToolButton*>(nome);
 }
 
-bool TFoAbGanho::AbreEditor(int, const QString&)
+bool TFoAbGanho::AbreEditor(int tipo, const QString& item)
 {
+    if (tipo == Imovel)
+        return AbreEditorImovel(this, cpf_, item);
     MostraInformacao(QString::fromUtf8(kTextoEditorIndisponivel));
     return false;
 }

@@ -74,8 +74,8 @@ public slots:
 
 protected:
     // Opens the kind's editor for the item ("NV" for a new one); true when
-    // it opened. The editors are not part of the program yet: the user is
-    // told so.
+    // it opened. A kind whose editor is not part of the program yet tells
+    // the user so.
     virtual bool AbreEditor(int tipo, const QString& item);
 
     void showEvent(QShowEvent* evento) override;
