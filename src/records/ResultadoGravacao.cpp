@@ -5,35 +5,16 @@
 #include "shell/ServicoMensagens.h"
 #include "shell/ValidacaoDocumentos.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr int kTamanhoCpf = 11;
 
-bool SalvaSobreSomenteLeitura(TArquivoGravacao& arquivo)
-{
-    if (!arquivo.SomenteLeitura())
-        return arquivo.Conclui();
-    const QFile::Permissions antes = QFile::permissions(arquivo.Nome());
-    if (!QFile::setPermissions(arquivo.Nome(), antes | QFile::WriteOwner))
-        return false;
-    if (arquivo.Conclui())
-        return true;
-    QFile::setPermissions(arquivo.Nome(), antes);
-    return false;
-}
-
-// True when written; otherwise the reason was shown.
-bool TentaEscrever(TArquivoGravacao& arquivo, ArquivoSomenteLeitura somenteLeitura,
-                   const std::function<void(QIODevice&)>& preenche)
+// True when the lines were made; otherwise the reason was shown.
+bool Preenche(TArquivoGravacao& arquivo, const std::function<void(QIODevice&)>& preenche)
 {
     try {
         preenche(arquivo.Dispositivo());
-        // The platform's own reason means little to the user: the failure
-        // message that follows names the file.
-        return somenteLeitura == ArquivoSomenteLeitura::Substitui ? SalvaSobreSomenteLeitura(arquivo)
-                                                                  : arquivo.Conclui();
+        return true;
     } catch (const ErroRegistro&) {
     } catch (const ErroZelt& e) {
         MostraErro(e.texto());
@@ -53,9 +34,10 @@ ResultadoGravacao PerguntaDiscoCheio()
     return ServicoMensagens::atual().mostra(p) == BotaoOk ? ResultadoGravacao::Repetir : ResultadoGravacao::Parar;
 }
 
-void AvisaArquivoNaoSalvo(const QString& nomeExibido)
+void AvisaArquivoNaoSalvo(const QString& nomeExibido, const QString& motivo)
 {
-    MostraErro(QStringLiteral("Arquivo ") + nomeExibido + QStringLiteral(" não pôde ser salvo"));
+    const QString texto = QStringLiteral("Arquivo ") + nomeExibido + QStringLiteral(" não pôde ser salvo");
+    MostraErro(motivo.isEmpty() ? texto : texto + QStringLiteral(": ") + motivo);
 }
 
 bool CpfNomeiaArquivo(const QString& cpf)
@@ -71,14 +53,21 @@ ResultadoGravacao GravaArquivoContribuinte(const QString& cpf, const QString& no
         return ResultadoGravacao::Parar;
     }
     TArquivoGravacao arquivo(nome);
+    QString motivo;  // empty when the user already saw why
     if (somenteLeitura == ArquivoSomenteLeitura::Mantem && arquivo.SomenteLeitura()) {
-        // Kept as it is: only the closing message.
+        motivo = QStringLiteral("o arquivo existente é somente leitura");
     } else if (arquivo.EspacoInsuficiente()) {
         if (PerguntaDiscoCheio() == ResultadoGravacao::Repetir)
             return ResultadoGravacao::Repetir;
-    } else if (TentaEscrever(arquivo, somenteLeitura, preenche)) {
-        return ResultadoGravacao::Continuar;
+    } else if (Preenche(arquivo, preenche)) {
+        FalhaArquivo falha;
+        if (arquivo.Conclui(&falha))
+            return ResultadoGravacao::Continuar;
+        if (!falha.discoCheio())
+            motivo = falha.descricao();
+        else if (PerguntaDiscoCheio() == ResultadoGravacao::Repetir)
+            return ResultadoGravacao::Repetir;
     }
-    AvisaArquivoNaoSalvo(arquivo.NomeExibido());
+    AvisaArquivoNaoSalvo(arquivo.NomeExibido(), motivo);
     return ResultadoGravacao::Parar;
 }

@@ -17,21 +17,24 @@ enum class ResultadoGravacao {
 // Parar for Cancel.
 ResultadoGravacao PerguntaDiscoCheio();
 
-// "Arquivo <nome> não pôde ser salvo".
-void AvisaArquivoNaoSalvo(const QString& nomeExibido);
+// "Arquivo <nome> não pôde ser salvo", followed by ": " and the reason
+// when there is one the user has not seen yet.
+void AvisaArquivoNaoSalvo(const QString& nomeExibido, const QString& motivo = {});
 
 // Eleven digits: nothing else may reach the name of a taxpayer's file.
 bool CpfNomeiaArquivo(const QString& cpf);
 
 // An existing file of the name that may not be written: the backup keeps
 // it; the export replaces it as the user's system would after clearing its
-// read-only mark, and the mark comes back when the file cannot be saved.
+// read-only mark.
 enum class ArquivoSomenteLeitura { Mantem, Substitui };
 
 // Writes the file `nome` of the taxpayer `cpf`: "CPF inválido: " and Parar
 // for a CPF that cannot name a file; less than the minimum free space asks
 // PerguntaDiscoCheio; else `preenche` writes the lines and the file is
-// saved whole or not at all. A failure is shown (a record failure was
-// already), followed by AvisaArquivoNaoSalvo, and gives Parar.
+// saved whole or not at all (a disk found full while saving asks
+// PerguntaDiscoCheio too). A failure is shown (a record failure was
+// already), followed by AvisaArquivoNaoSalvo with the platform's reason,
+// and gives Parar.
 ResultadoGravacao GravaArquivoContribuinte(const QString& cpf, const QString& nome, ArquivoSomenteLeitura somenteLeitura,
                                            const std::function<void(QIODevice&)>& preenche);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 TArquivoGravacao::TArquivoGravacao(QString nome) : nome_(std::move(nome))
@@ -29,15 +28,11 @@ bool TArquivoGravacao::SomenteLeitura() const
 bool TArquivoGravacao::EspacoInsuficiente() const
 {
     const QStorageInfo destino(QFileInfo(nome_).absolutePath());
-    return destino.isValid() && destino.isReady() && destino.bytesAvailable() >= 0
+    return destino.isValid() && destino.isReady() && !destino.isReadOnly() && destino.bytesAvailable() >= 0
         && destino.bytesAvailable() < kEspacoMinimo;
 }
 
-bool TArquivoGravacao::Conclui()
+bool TArquivoGravacao::Conclui(FalhaArquivo* falha)
 {
-    QSaveFile arquivo(nome_);
-    // The lines wait in the device's buffer; a disk that fills up while they
-    // are flushed cuts the file short, and commit would not notice.
-    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(conteudo_.data()) == conteudo_.size()
-        && arquivo.flush() && arquivo.commit();
+    return GravaArquivoInteiro(nome_, conteudo_.data(), falha);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A record file being written. The lines go to memory; Conclui writes them
-// through a temporary file in the destination folder that is renamed over
-// the final name only when complete, so a failure at any point leaves an
-// earlier file of that name as it was and no partial file behind.
+// through a temporary file in the destination folder that is synced and
+// then renamed over the final name only when complete, so a failure at any
+// point leaves an earlier file of that name as it was and no partial file
+// behind.
+#include "shell/GravacaoArquivo.h"
+
 #include <QBuffer>
 #include <QString>
 
@@ -24,11 +27,14 @@ public:
     // An existing file of that name that may not be written (no write
     // permission at all, as a read-only file, whoever runs the program).
     bool SomenteLeitura() const;
-    // The destination reports less than kEspacoMinimo bytes free.
+    // The destination, writable, reports less than kEspacoMinimo bytes
+    // free (a read-only disk has none free and is not full).
     bool EspacoInsuficiente() const;
 
-    // Writes the lines to the final name; false when the platform refused.
-    bool Conclui();
+    // Writes the lines to the final name; false with the reason when the
+    // platform refused. An existing file gives its permissions to the new
+    // one, with the owner's write permission added.
+    bool Conclui(FalhaArquivo* falha);
 
 private:
     QString nome_;

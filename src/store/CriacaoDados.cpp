@@ -4,6 +4,7 @@
 #include "store/ComandosTabela.h"
 #include "store/Esquema.h"
 #include "shell/Erros.h"
+#include "shell/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -100,16 +98,6 @@ void escreveBanco(const QString& caminho)
     QSqlDatabase::removeDatabase(conexao);
 }
 
-// The rename is only durable once the directory entry is on disk too.
-void sincronizaDiretorio(const QString& diretorio)
-{
-    const int fd = ::open(QFile::encodeName(diretorio).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 void CriaDiretorioDados(const QString& diretorio)
@@ -121,21 +109,13 @@ void CriaDiretorioDados(const QString& diretorio)
         throw ErroZelt(QStringLiteral("O diretório %1 já tem um banco de dados (%2); nada foi alterado")
                            .arg(diretorio, destino));
 
-    QTemporaryFile temporario(QDir(diretorio).filePath(QStringLiteral("ZELT2010.DB.XXXXXX")));
-    if (!temporario.open())
-        throw ErroZelt(QStringLiteral("Não foi possível criar um arquivo em %1: %2")
-                           .arg(diretorio, temporario.errorString()));
-    temporario.close();
-    const QString caminho = temporario.fileName();
-    try {
-        escreveBanco(caminho);
-    } catch (...) {
-        QFile::remove(caminho + QStringLiteral("-journal"));
-        throw;  // the temporary file removes itself
-    }
-    // QFile::rename refuses an existing target, so a database made meanwhile is kept.
-    if (!QFile::rename(caminho, destino))
-        throw ErroZelt(QStringLiteral("Não foi possível gravar %1").arg(destino));
-    temporario.setAutoRemove(false);
-    sincronizaDiretorio(diretorio);
+    ArquivoTemporario temporario(destino);
+    FalhaArquivo falha;
+    if (!temporario.cria(&falha))
+        throw ErroZelt(QStringLiteral("Não foi possível criar um arquivo em %1: %2").arg(diretorio, falha.descricao()));
+    // A failure leaves the temporary file and its journal to the destructor.
+    escreveBanco(temporario.caminho());
+    // A database made meanwhile is kept.
+    if (!temporario.conclui(&falha, false))
+        throw ErroZelt(QStringLiteral("Não foi possível gravar %1: %2").arg(destino, falha.descricao()));
 }

@@ -3,6 +3,7 @@
 // the restore and what each answer leaves behind; the copy's failures.
 #include "ApoioRegistros.h"
 #include "DadosTeste.h"
+#include "FalhaArquivos.h"
 #include "MensagensGravadas.h"
 #include "engine/Bens.h"
 #include "records/CopiaSeguranca.h"
@@ -12,7 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -220,12 +225,22 @@ protected:
         GravaBytes(nome, "COPIA ANTERIOR\r\n");
         return nome;
     }
-    void EsperaFalha(const QString& pasta, const QStringList& antes)
+    QString NaoSalvo(const QString& pasta, const QString& motivo = {}) const
+    {
+        const QString texto = "Arquivo " + QDir::toNativeSeparators(NomeArquivoCopia(pasta, kCpf)) + " não pôde ser salvo";
+        return motivo.isEmpty() ? texto : texto + ": " + motivo;
+    }
+    void EsperaFalha(const QString& pasta, const QStringList& antes, const QString& motivo)
     {
         EXPECT_EQ(GravaCopiaSeguranca(kCpf, pasta), ResultadoGravacao::Parar);
-        EXPECT_EQ(mensagens.textos(),
-                  antes + QStringList{"Arquivo " + QDir::toNativeSeparators(NomeArquivoCopia(pasta, kCpf))
-                                      + " não pôde ser salvo"});
+        EXPECT_EQ(mensagens.textos(), antes + QStringList{NaoSalvo(pasta, motivo)});
+    }
+    // The earlier copy is all the folder holds, as it was.
+    void EsperaAnterior(const QString& nome)
+    {
+        EXPECT_EQ(LeBytes(nome), "COPIA ANTERIOR\r\n");
+        EXPECT_EQ(QDir(QFileInfo(nome).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QFileInfo(nome).fileName()});
     }
 };
 
@@ -233,33 +248,94 @@ TEST_F(CopiaQueFalha, AlvoSomenteLeituraFicaComoEra)
 {
     const QString nome = Anterior("a");
     QFile::setPermissions(nome, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    EsperaFalha(dir.caminho("a"), {});
-    EXPECT_EQ(LeBytes(nome), "COPIA ANTERIOR\r\n");
-    EXPECT_EQ(QDir(dir.caminho("a")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EsperaFalha(dir.caminho("a"), {}, "o arquivo existente é somente leitura");
+    EsperaAnterior(nome);
 }
 
 TEST_F(CopiaQueFalha, PastaQueNaoExisteOuEhUmArquivo)
 {
-    EsperaFalha(dir.caminho("nao/existe"), {});
+    EsperaFalha(dir.caminho("nao/existe"), {},
+                "a pasta " + QDir::toNativeSeparators(dir.caminho("nao/existe")) + " não existe");
     GravaBytes(dir.caminho("arquivo"), "x");
     mensagens.limpa();
-    EsperaFalha(dir.caminho("arquivo"), {});
+    EsperaFalha(dir.caminho("arquivo"), {}, QDir::toNativeSeparators(dir.caminho("arquivo")) + " não é uma pasta");
     EXPECT_EQ(LeBytes(dir.caminho("arquivo")), "x");
 }
 
+// Where permissions do not stop this user (the administrator), the folder
+// refuses the file through the file system seam instead.
 TEST_F(CopiaQueFalha, PastaSemPermissaoDeEscritaGuardaACopiaAnterior)
 {
     const QString nome = Anterior("a");
     QFile::setPermissions(dir.caminho("a"), QFile::ReadOwner | QFile::ExeOwner);
     const bool consegueEscrever = QFile(dir.caminho("a/teste")).open(QIODevice::WriteOnly);
-    if (!consegueEscrever) {
-        EsperaFalha(dir.caminho("a"), {});
-        EXPECT_EQ(LeBytes(nome), "COPIA ANTERIOR\r\n");
-        EXPECT_EQ(QDir(dir.caminho("a")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QFile::remove(dir.caminho("a/teste"));
+    {
+        std::optional<FalhaArquivos> recusa;
+        if (consegueEscrever)
+            recusa.emplace(FalhaArquivos::Chamada::Abertura, EACCES);
+        EsperaFalha(dir.caminho("a"), {},
+                    "sem permissão para gravar na pasta " + QDir::toNativeSeparators(dir.caminho("a")));
     }
     QFile::setPermissions(dir.caminho("a"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (consegueEscrever)
-        GTEST_SKIP() << "permissions do not stop this user";
+    EsperaAnterior(nome);
+}
+
+// Each call of the writing that can fail: the earlier copy stays, no
+// temporary file is left, and the user reads why. A failed sync is found
+// before the new file takes the name.
+TEST_F(CopiaQueFalha, FalhaDoDiscoGuardaACopiaAnteriorEDizPorQue)
+{
+    using C = FalhaArquivos::Chamada;
+    const QString pasta = QDir::toNativeSeparators(dir.caminho("a"));
+    const QString es = QString::fromLocal8Bit(std::strerror(EIO));
+    struct Caso {
+        C chamada;
+        int erro;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {C::Abertura, EACCES, "sem permissão para gravar na pasta " + pasta},
+        {C::Abertura, EROFS, "a pasta " + pasta + " fica num disco somente leitura"},
+        {C::Gravacao, EIO, "erro de gravação no disco (" + es + ")"},
+        {C::Sincronizacao, EIO, "o disco não confirmou a gravação (" + es + ")"},
+        {C::Fechamento, EIO, "erro de gravação no disco (" + es + ")"},
+        {C::Renomeacao, EACCES, "sem permissão para gravar na pasta " + pasta},
+        {C::Renomeacao, EXDEV, "erro do sistema (" + QString::fromLocal8Bit(std::strerror(EXDEV)) + ")"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motivo.toStdString());
+        mensagens.limpa();
+        const QString nome = Anterior("a");
+        FalhaArquivos falha(c.chamada, c.erro);
+        EsperaFalha(dir.caminho("a"), {}, c.motivo);
+        EXPECT_EQ(falha.falhas(), 1);
+        EsperaAnterior(nome);
+    }
+}
+
+// A disk found full while the copy is saved is a full disk: the question,
+// then the same taxpayer again (OK) or the end (Cancel).
+TEST_F(CopiaQueFalha, DiscoCheioAoGravarPergunta)
+{
+    const QString nome = Anterior("a");
+    for (int erro : {ENOSPC, EDQUOT}) {
+        FalhaArquivos falha(FalhaArquivos::Chamada::Gravacao, erro);
+        mensagens.limpa();
+        mensagens.responde(BotaoOk);
+        EXPECT_EQ(GravaCopiaSeguranca(kCpf, dir.caminho("a")), ResultadoGravacao::Repetir);
+        EXPECT_EQ(mensagens.textos(), QStringList{"Disco cheio, coloque outro no drive"});
+        mensagens.limpa();
+        mensagens.responde(BotaoCancelar);
+        EXPECT_EQ(GravaCopiaSeguranca(kCpf, dir.caminho("a")), ResultadoGravacao::Parar);
+        EXPECT_EQ(mensagens.textos(), (QStringList{"Disco cheio, coloque outro no drive", NaoSalvo(dir.caminho("a"))}));
+        EsperaAnterior(nome);
+    }
+    // Any other failure is no full disk.
+    FalhaArquivos falha(FalhaArquivos::Chamada::Gravacao, EIO);
+    mensagens.limpa();
+    EXPECT_EQ(GravaCopiaSeguranca(kCpf, dir.caminho("a")), ResultadoGravacao::Parar);
+    EXPECT_FALSE(mensagens.textos().join('\n').contains("Disco cheio"));
 }
 
 TEST_F(CopiaQueFalha, TextoForaDoWindows1252NaoGravaNada)

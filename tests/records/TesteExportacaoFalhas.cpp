@@ -4,13 +4,17 @@
 #include "ApoioExportacao.h"
 #include "ApoioRegistros.h"
 #include "DadosTeste.h"
+#include "FalhaArquivos.h"
 #include "MensagensGravadas.h"
 #include "records/Exportacao.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -36,15 +40,17 @@ protected:
         GravaBytes(nome, kAnterior);
         return nome;
     }
-    QString NaoSalvo(const QString& pasta) const
+    QString NaoSalvo(const QString& pasta, const QString& motivo = {}) const
     {
-        return "Arquivo " + QDir::toNativeSeparators(NomeArquivoExportacao(pasta, kCpf)) + " não pôde ser salvo";
+        const QString texto = "Arquivo " + QDir::toNativeSeparators(NomeArquivoExportacao(pasta, kCpf)) + " não pôde ser salvo";
+        return motivo.isEmpty() ? texto : texto + ": " + motivo;
     }
     // The writing fails with these messages and the folder keeps what it had.
-    void EsperaFalha(const QString& pasta, const QStringList& antes, const QStringList& arquivos)
+    void EsperaFalha(const QString& pasta, const QStringList& antes, const QStringList& arquivos,
+                     const QString& motivo = {})
     {
         EXPECT_EQ(GravaExportacao(kCpf, pasta, 1, 2), ResultadoGravacao::Parar);
-        EXPECT_EQ(mensagens.textos(), antes + QStringList{NaoSalvo(pasta)});
+        EXPECT_EQ(mensagens.textos(), antes + QStringList{NaoSalvo(pasta, motivo)});
         EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System), arquivos);
     }
 
@@ -77,7 +83,9 @@ TEST_F(ExportacaoQueFalha, TextoForaDoWindows1252NaoSaiDesfigurado)
 TEST_F(ExportacaoQueFalha, PastaQueNaoExisteOuEhUmArquivo)
 {
     EXPECT_EQ(GravaExportacao(kCpf, raiz.filePath("nao/existe"), 0, 0), ResultadoGravacao::Parar);
-    EXPECT_EQ(mensagens.textos(), QStringList{NaoSalvo(raiz.filePath("nao/existe"))});
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{NaoSalvo(raiz.filePath("nao/existe"),
+                                   "a pasta " + QDir::toNativeSeparators(raiz.filePath("nao/existe")) + " não existe")});
     EXPECT_FALSE(QDir(raiz.filePath("nao")).exists());
 
     GravaBytes(raiz.filePath("arquivo"), "x");
@@ -86,17 +94,32 @@ TEST_F(ExportacaoQueFalha, PastaQueNaoExisteOuEhUmArquivo)
     EXPECT_EQ(LeBytes(raiz.filePath("arquivo")), "x");
 }
 
+// Where nothing keeps this user out of a folder, the folder refuses the
+// file through the file system seam instead.
 TEST_F(ExportacaoQueFalha, PastaQueNaoAceitaArquivosGuardaOArquivoAnterior)
 {
     const QString nome = Anterior(Pasta("a"));
     const bool fechada = FechaPasta(raiz.filePath("a"));
-    if (fechada) {
-        EsperaFalha(raiz.filePath("a"), {}, {QFileInfo(nome).fileName()});
-        EXPECT_EQ(LeBytes(nome), kAnterior);
+    {
+        std::optional<FalhaArquivos> recusa;
+        if (!fechada)
+            recusa.emplace(FalhaArquivos::Chamada::Abertura, EACCES);
+        EsperaFalha(raiz.filePath("a"), {}, {QFileInfo(nome).fileName()},
+                    "sem permissão para gravar na pasta " + QDir::toNativeSeparators(raiz.filePath("a")));
     }
     AbrePasta(raiz.filePath("a"));
-    if (!fechada)
-        GTEST_SKIP() << "nothing here keeps this user from writing into a folder";
+    EXPECT_EQ(LeBytes(nome), kAnterior);
+}
+
+// The new file is synced before it takes the name: a sync that fails keeps
+// the earlier export and says so.
+TEST_F(ExportacaoQueFalha, SincronizacaoQueFalhaGuardaOArquivoAnterior)
+{
+    const QString nome = Anterior(Pasta("a"));
+    FalhaArquivos falha(FalhaArquivos::Chamada::Sincronizacao, EIO);
+    EsperaFalha(raiz.filePath("a"), {}, {QFileInfo(nome).fileName()},
+                "o disco não confirmou a gravação (" + QString::fromLocal8Bit(std::strerror(EIO)) + ")");
+    EXPECT_EQ(LeBytes(nome), kAnterior);
 }
 
 // The export clears the read-only mark of its own earlier file, as the

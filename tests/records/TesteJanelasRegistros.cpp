@@ -160,7 +160,8 @@ void TesteJanelasRegistros::exportacaoParaNoPrimeiroQueFalha()
     QVERIFY(QFileInfo(bruno).isDir());
     QVERIFY(!QFile::exists(NomeArquivoExportacao(pasta_->path(), "52998224725")));
     QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{1, 2}));
-    QCOMPARE(mensagens.textos(), (QStringList{"Arquivo " + QDir::toNativeSeparators(bruno) + " não pôde ser salvo",
+    QCOMPARE(mensagens.textos(), (QStringList{"Arquivo " + QDir::toNativeSeparators(bruno) + " não pôde ser salvo: "
+                                                  + QDir::toNativeSeparators(bruno) + " é uma pasta",
                                               "Gravação cancelada"}));
     QCOMPARE(mensagens.mostradas.last().tipo, TipoCaixa::Aviso);
     QVERIFY(janela.BtGrava()->isEnabled());
