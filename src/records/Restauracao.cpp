@@ -5,6 +5,7 @@
 #include "records/TiposRegistro.h"
 #include "records/VerificacaoArquivo.h"
 #include "shell/Configuracao.h"
+#include "shell/GravacaoArquivo.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/Textos.h"
 #include "store/AcessoTabelas.h"
@@ -13,7 +14,6 @@
 #include "store/Transacao.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -23,12 +23,16 @@ constexpr qint64 kTamanhoMaximoArquivo = 64LL * 1024 * 1024;
 constexpr int kUltimoTipoRestauravel = 69;
 constexpr int kTamanhoCpfDoNome = 14;
 
-bool CarregaArquivo(const QString& caminho, QBuffer& conteudo)
+// Only a regular file, and never more than the limit of it.
+bool CarregaArquivo(const QString& caminho, QBuffer& conteudo, QString* motivo)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kTamanhoMaximoArquivo)
+    QByteArray bytes;
+    FalhaArquivo falha;
+    if (!LeArquivoComum(caminho, kTamanhoMaximoArquivo, &bytes, &falha)) {
+        *motivo = falha.descricao();
         return false;
-    conteudo.setData(arquivo.readAll());
+    }
+    conteudo.setData(bytes);
     return conteudo.open(QIODevice::ReadOnly);
 }
 
@@ -76,14 +80,6 @@ void AbreParaAcrescentar(TTabela& tabela, const QString& cpf, int tipo)
     FiltraTabela(tabela, FiltroCpf(cpf).com(QStringLiteral("NR_CPF"), QStringLiteral("<>"), cpf));
 }
 
-// The restore of a checked file inside the transaction of the caller.
-void Substitui(QIODevice& arquivo, const QString& cpf)
-{
-    TTabela tabela(QStringLiteral("Tabela"));
-    ExcluiDemonstrativos(cpf, tabela);
-    RestauraLinhas(arquivo, cpf, tabela, RestauraContribuinte(arquivo, cpf, tabela));
-    FechaTabela(tabela);
-}
 
 [[noreturn]] void FalhaRestauracao(const QString& cpf)
 {
@@ -153,14 +149,24 @@ void RestauraLinhas(QIODevice& arquivo, const QString& cpf, TTabela& tabela, Tip
     }
 }
 
+void SubstituiContribuinte(QIODevice& arquivo, const QString& cpf)
+{
+    TTabela tabela(QStringLiteral("Tabela"));
+    ExcluiDemonstrativos(cpf, tabela);
+    RestauraLinhas(arquivo, cpf, tabela, RestauraContribuinte(arquivo, cpf, tabela));
+    FechaTabela(tabela);
+}
+
 SituacaoRestauracao RestauraArquivo(const QString& caminho)
 {
     QBuffer conteudo;
     QString cpf;
-    if (!CarregaArquivo(caminho, conteudo) || !VerificaArquivo(conteudo, &cpf)) {
-        MostraErro(QStringLiteral("Houve problemas durante a leitura da cópia de segurança do CPF %1. "
-                                  "Verifique-a e tente restaurar novamente.")
-                       .arg(QFileInfo(caminho).fileName().left(kTamanhoCpfDoNome)));
+    QString motivo;
+    if (!CarregaArquivo(caminho, conteudo, &motivo) || !VerificaArquivo(conteudo, &cpf, &motivo)) {
+        const QString texto = QStringLiteral("Houve problemas durante a leitura da cópia de segurança do CPF %1. "
+                                             "Verifique-a e tente restaurar novamente.")
+                                  .arg(QFileInfo(caminho).fileName().left(kTamanhoCpfDoNome));
+        MostraErro(motivo.isEmpty() ? texto : texto + u'\n' + motivo);
         return SituacaoRestauracao::Recusado;
     }
     try {
@@ -168,7 +174,7 @@ SituacaoRestauracao RestauraArquivo(const QString& caminho)
             return SituacaoRestauracao::Mantido;
         // Old rows go and new rows come together, or not at all.
         Transacao transacao(DiretorioDados());
-        Substitui(conteudo, cpf);
+        SubstituiContribuinte(conteudo, cpf);
         transacao.confirma();
         return SituacaoRestauracao::Restaurado;
     } catch (const ErroRegistro&) {

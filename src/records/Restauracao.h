@@ -30,6 +30,12 @@ TipoLinha RestauraContribuinte(QIODevice& arquivo, const QString& cpf, TTabela& 
 // recuperado corretamente..." and fails with ErroRegistro.
 void RestauraLinhas(QIODevice& arquivo, const QString& cpf, TTabela& tabela, TipoLinha linha);
 
+// The stored data of the taxpayer replaced by those of a checked file:
+// the statement rows deleted, the taxpayer line and every other line
+// written. Meant for the transaction of the caller, which a failure should
+// roll back.
+void SubstituiContribuinte(QIODevice& arquivo, const QString& cpf);
+
 // One file, as the user chose it: check, the replace question for a
 // taxpayer already stored, deletion of the old statement rows and the
 // writing of the new ones.

@@ -13,9 +13,12 @@ class QIODevice;
 // item numbers 01..99, months 01..12, a nature code the line type allows,
 // dates that exist or the zero date; the taxpayer line, when there is one,
 // right after the header. On success `cpf` gets the header's CPF.
+// Every number must also fit the table column it is restored into.
 // A foreign header shows "Você deve colocar um disquete com os dados
-// salvos do programa Zelt - 2010"; the other rejections show nothing here.
-bool VerificaArquivo(QIODevice& arquivo, QString* cpf = nullptr);
+// salvos do programa Zelt - 2010"; the other rejections show nothing here
+// (a line that cannot be read shows the record's own message) and give
+// `motivo`: the line, the field and what is wrong with it.
+bool VerificaArquivo(QIODevice& arquivo, QString* cpf = nullptr, QString* motivo = nullptr);
 
 // The type code of two digits as a number; -1 for anything else.
 int CodigoDoTipo(const QString& codigo);

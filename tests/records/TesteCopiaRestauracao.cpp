@@ -187,9 +187,10 @@ TEST_F(CopiaRestauracao, VariosArquivosParamNoPrimeiroRecusado)
     mensagens.limpa();
     EXPECT_EQ(RestauraArquivos({boa, ruim, boa}),
               (QList<SituacaoRestauracao>{SituacaoRestauracao::Restaurado, SituacaoRestauracao::Recusado}));
+    // The box names the line that could not be read.
     EXPECT_EQ(mensagens.textos().last(),
               "Houve problemas durante a leitura da cópia de segurança do CPF 11122233344-ru. Verifique-a e tente "
-              "restaurar novamente.");
+              "restaurar novamente.\nLinha 1 (cabeçalho): Erro recuperando registro 00");
     EXPECT_FALSE(mensagens.textos().contains("Restauração realizada com sucesso"));
 
     mensagens.limpa();
