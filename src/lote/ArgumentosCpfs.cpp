@@ -4,7 +4,8 @@
 
 bool EhCpfDoLote(const QString& argumento)
 {
-    static const QRegularExpression onzeDigitos(QStringLiteral("^[0-9]{11}$"));
+    // Anchored to the whole text: "$" alone would let a final line break through.
+    static const QRegularExpression onzeDigitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{11}")));
     return onzeDigitos.match(argumento).hasMatch();
 }
 

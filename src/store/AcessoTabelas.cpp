@@ -21,9 +21,14 @@ private:
     TTabela& t_;
 };
 
-void mostraErroTabela(const QString& nome)
+// Message 95 with the table, then what the data store said: the folder,
+// the file, a table in use by another program, SQLite's own reason.
+void mostraErroTabela(const QString& nome, const ErroBanco& erro)
 {
-    MostraMensagem(nullptr, MsgTabelaInacessivel, QStringLiteral(": '") + nome + u'\'');
+    QString causa = erro.texto().trimmed();
+    while (causa.endsWith(u'.'))
+        causa.chop(1);
+    MostraMensagem(nullptr, MsgTabelaInacessivel, QStringLiteral(": '") + nome + QStringLiteral("'. ") + causa);
 }
 
 } // namespace
@@ -36,8 +41,8 @@ void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice, con
         if (!indice.isEmpty())
             tabela.defineIndice(indice.split(u';', Qt::SkipEmptyParts));
         tabela.abre();
-    } catch (const ErroBanco&) {
-        mostraErroTabela(nome);
+    } catch (const ErroBanco& e) {
+        mostraErroTabela(nome, e);
     }
     if (!filtro.isEmpty())
         FiltraTabela(tabela, filtro);
@@ -95,8 +100,8 @@ void GravaPendente(TTabela& tabela)
         return;
     try {
         tabela.grava();
-    } catch (const ErroBanco&) {
-        mostraErroTabela(tabela.nomeTabela());
+    } catch (const ErroBanco& e) {
+        mostraErroTabela(tabela.nomeTabela(), e);
     }
 }
 

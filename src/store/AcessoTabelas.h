@@ -8,7 +8,8 @@ class TTabela;
 
 // Binds the table to DiretorioDados() and `nome`, sets the index fields
 // ("NR_CPF;NR_ITEM") when given, opens it and applies `filtro` when given.
-// A database error shows message 95 with ": '" + nome + "'" and aborts.
+// A database error shows message 95 with ": '" + nome + "'. " and the
+// store's reason, and aborts.
 void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice = {}, const QString& filtro = {});
 
 // First row, the filter, filtering on, first row again.
@@ -25,7 +26,7 @@ void ExcluiRegistros(TTabela& tabela, const QString& filtro);
 double SomaCampo(TTabela& tabela, const QString& campo);
 
 // Writes the row being edited or inserted (TTabela::grava); a database
-// error shows message 95 with the table name and aborts.
+// error shows message 95 with the table name and the reason, and aborts.
 void GravaPendente(TTabela& tabela);
 
 // GravaPendente, then the written rows are made durable.

@@ -31,6 +31,18 @@ QString textoErro(const QSqlError& e)
                         .arg(BancoDados::caminhoBanco(diretorio), textoErro(q.lastError())));
 }
 
+// Why a directory gives no database: the folder itself, or the file.
+QString faltaBanco(const QString& diretorio)
+{
+    const QFileInfo pasta(diretorio);
+    const QString nome = QDir::toNativeSeparators(diretorio);
+    if (!pasta.exists())
+        return QStringLiteral("A pasta de dados %1 não existe").arg(nome);
+    if (!pasta.isDir())
+        return QStringLiteral("%1 não é uma pasta").arg(nome);
+    return QStringLiteral("A pasta de dados %1 não tem o banco de dados %2").arg(nome, QLatin1String(BancoDados::kNomeArquivo));
+}
+
 // SQLite's storage classes in the order ORDER BY puts them.
 enum class Classe { Nula, Numero, Texto, Blob };
 
@@ -160,7 +172,7 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
 
     const QString caminho = caminhoBanco(chave);
     if (!QFileInfo(caminho).isFile())
-        throw ErroBanco(QStringLiteral("Banco de dados não encontrado: %1").arg(caminho));
+        throw ErroBanco(faltaBanco(chave));
 
     static int sequencia = 0;
     const QString nomeConexao = QStringLiteral("zelt2010-banco-%1").arg(++sequencia);

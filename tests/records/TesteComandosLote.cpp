@@ -1,6 +1,7 @@
 // zelt2010-lote copiar and restaurar, run as built: exit status, messages
 // on standard error, the replace question answered by --substituir.
 #include "ApoioRegistros.h"
+#include "store/BancoDados.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,6 +15,7 @@ const QString kCpf = QStringLiteral("11972360230");
 struct Execucao {
     int status = -1;
     QString erros;
+    QString saida;
 };
 
 class ComandosLote : public ::testing::Test {
@@ -34,7 +36,7 @@ protected:
         p.start(QStringLiteral(ZELT_BIN_DIR) + "/zelt2010-lote", todos);
         p.waitForFinished(120000);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardError())};
+                QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
     }
 
     QString Dbk() const { return ArquivoCaso(kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
@@ -91,6 +93,81 @@ TEST_F(ComandosLote, FalhasDaoStatusDiferenteDeZero)
     for (const QStringList& uso : {QStringList{"copiar"}, QStringList{"copiar", "123"}, QStringList{"copiar", kCpf, "--destino"},
                                    QStringList{"restaurar"}, QStringList{"restaurar", "--substituir"}})
         EXPECT_EQ(Executa(uso).status, 2) << uso.join(' ').toStdString();
+}
+
+// A CPF that is not stored, and a CPF argument that is more than eleven
+// digits (a line break after them included).
+TEST_F(ComandosLote, CpfNaoCadastradoOuComAlgoMais)
+{
+    ASSERT_EQ(Executa({"restaurar", Dbk()}).status, 0);
+    const Execucao consolidar = Executa({"consolidar", "52998224725"});
+    EXPECT_EQ(consolidar.status, 1);
+    EXPECT_TRUE(consolidar.erros.contains("Contribuinte 52998224725 não encontrado")) << consolidar.erros.toStdString();
+    EXPECT_TRUE(consolidar.saida.isEmpty()) << consolidar.saida.toStdString();
+    EXPECT_EQ(Executa({"consolidar", kCpf}).status, 0);
+
+    for (const QString& cpf : {kCpf + "\n", kCpf + " ", "\n" + kCpf, kCpf + "\r\n"})
+        for (const QStringList& comando : {QStringList{"consolidar", cpf}, QStringList{"verificar", cpf},
+                                           QStringList{"copiar", cpf, "--destino", pasta.path()},
+                                           QStringList{"exportar", cpf, "--destino", pasta.path()}}) {
+            const Execucao e = Executa(comando);
+            EXPECT_TRUE(e.erros.startsWith("uso:")) << comando.join(' ').toStdString() << " " << e.erros.toStdString();
+            EXPECT_NE(e.status, 0) << comando.first().toStdString();
+        }
+}
+
+// Data directories the commands cannot use: the message names the table,
+// then says what is wrong with the folder, the file or the table.
+TEST_F(ComandosLote, BancoInacessivelDizAPastaOArquivoEAMotivo)
+{
+    const QString semBanco = pasta.filePath("sem-banco");
+    QDir().mkpath(semBanco);
+    const QString corrompido = pasta.filePath("corrompido");
+    QDir().mkpath(corrompido);
+    GravaBytes(corrompido + "/ZELT2010.DB", QByteArray(8192, 'x'));
+    const QString outraVersao = pasta.filePath("outra-versao");
+    ASSERT_EQ(Executa({"criar-dados", outraVersao}).status, 0);
+    BancoDados::abre(outraVersao)->executa("PRAGMA user_version = 7");
+
+    struct Caso {
+        QString dados;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {pasta.filePath("nao-existe"), "A pasta de dados " + pasta.filePath("nao-existe") + " não existe"},
+        {semBanco, "A pasta de dados " + semBanco + " não tem o banco de dados ZELT2010.DB"},
+        {corrompido, "file is not a database"},
+        {outraVersao, "versão desconhecida do banco de dados"},
+    };
+    const QStringList comandos[] = {{"consolidar", kCpf}, {"verificar", kCpf}, {"copiar", kCpf, "--destino", pasta.path()},
+                                    {"exportar", kCpf, "--destino", pasta.path()}, {"restaurar", Dbk()}};
+    for (const Caso& c : casos)
+        for (const QStringList& comando : comandos) {
+            dados = c.dados;
+            const Execucao e = Executa(comando);
+            EXPECT_NE(e.status, 0) << comando.first().toStdString();
+            EXPECT_TRUE(e.erros.contains("Não foi possivel acessar tabela: '")) << e.erros.toStdString();
+            EXPECT_TRUE(e.erros.contains(c.motivo)) << comando.first().toStdString() << ": " << e.erros.toStdString();
+        }
+}
+
+// A table held by another program keeps "em uso por outro programa".
+TEST_F(ComandosLote, TabelaEmUsoPorOutroPrograma)
+{
+    ASSERT_EQ(Executa({"restaurar", Dbk()}).status, 0);
+    QProcess outro;
+    outro.start(QStringLiteral(ZELT_BIN_DIR) + "/auxiliar_bloqueio", {dados, "CONTRIBU", "exclusiva", "segura"});
+    ASSERT_TRUE(outro.waitForReadyRead(30000));
+    ASSERT_EQ(outro.readLine().trimmed(), "aberta");
+    for (const QStringList& comando : {QStringList{"consolidar", kCpf}, QStringList{"copiar", kCpf, "--destino", pasta.path()},
+                                       QStringList{"restaurar", "--substituir", Dbk()}}) {
+        const Execucao e = Executa(comando);
+        EXPECT_NE(e.status, 0) << comando.first().toStdString();
+        EXPECT_TRUE(e.erros.contains("Não foi possivel acessar tabela: '")) << e.erros.toStdString();
+        EXPECT_TRUE(e.erros.contains("em uso por outro programa")) << e.erros.toStdString();
+    }
+    outro.closeWriteChannel();
+    outro.waitForFinished(30000);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
+#include "store/BancoDados.h"
 #include "store/ErroBanco.h"
 
 #include <QDir>
@@ -28,8 +29,17 @@ TEST(AbreTabela, SemBancoMostraMensagem95ENadaCria)
     DefineDiretorioDados(vazio.path());
     TTabela t;
     EXPECT_THROW(AbreTabela(t, "CONTRIBU"), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'."}));
+    // The message names the table, then the folder and the file that are missing.
+    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
+                                               + BancoDados::chaveDiretorio(vazio.path())
+                                               + " não tem o banco de dados ZELT2010.DB."}));
     EXPECT_EQ(mensagens.mostradas.first().tipo, TipoCaixa::Erro);
+    mensagens.limpa();
+    DefineDiretorioDados(vazio.filePath("nao-existe"));
+    EXPECT_THROW(AbreTabela(t, "CONTRIBU"), AbortoSilencioso);
+    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
+                                               + BancoDados::chaveDiretorio(vazio.filePath("nao-existe"))
+                                               + " não existe."}));
     EXPECT_FALSE(t.aberta());
     EXPECT_TRUE(QDir(vazio.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
@@ -39,7 +49,9 @@ TEST_F(AcessoTabelas, TabelaAusenteMostraMensagem95)
     executaSql(dir(), "DROP TABLE GC_REFORMA");
     TTabela t;
     EXPECT_THROW(AbreTabela(t, "Gc_reforma.db"), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'Gc_reforma.db'."}));
+    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'Gc_reforma.db'. Tabela GC_REFORMA "
+                                               "não encontrada no banco de dados "
+                                               + BancoDados::caminhoBanco(BancoDados::chaveDiretorio(dir())) + "."}));
     TTabela desconhecida;
     EXPECT_THROW(AbreTabela(desconhecida, "GC_NADA"), AbortoSilencioso);
 }
@@ -138,7 +150,8 @@ TEST_F(AcessoTabelas, GravaPendenteMostraMensagem95)
     t["NR_CPF"].defineTexto(kCpfA);
     t["NR_ITEM"].defineTexto("01");
     EXPECT_THROW(GravaTabela(t), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'GC_BMOVE'."}));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList({"Não foi possivel acessar tabela: 'GC_BMOVE'. Chave duplicada na tabela GC_BMOVE (NR_CPF;NR_ITEM)."}));
     EXPECT_EQ(t.estado(), EstadoTabela::Inserindo);
     t["NR_ITEM"].defineTexto("02");
     GravaTabela(t);

@@ -164,7 +164,9 @@ TEST(TabelaAusente, ParaARodadaComAMensagem95)
         const ResultadoVerificacao r = VerificaPendencias(kCpfTeste, false);
         EXPECT_EQ(r.codigo, VerificacaoInterrompida);
         EXPECT_EQ(r.linhas, c.linhas);
-        EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Não foi possivel acessar tabela: '%1'.").arg(c.tabela)});
+        EXPECT_EQ(mensagens.textos(),
+                  QStringList{QStringLiteral("Não foi possivel acessar tabela: '%1'. Tabela %1 não encontrada no banco de dados %2.")
+                                  .arg(c.tabela, BancoDados::caminhoBanco(BancoDados::chaveDiretorio(DiretorioDados())))});
     }
 }
 
