@@ -6,7 +6,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test install deb clean
+.PHONY: all deps configure build run test install deb fuzz clean
 
 all: build
 
@@ -35,5 +35,18 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/zelt2010_*.deb
 
+# The record-file fuzzer, in its own build directory; not part of `test`.
+# Runs FUZZ_SEGUNDOS seconds from the reference files and what earlier runs
+# kept in $(FUZZ_BUILD)/corpus; crashes and hangs land in
+# $(FUZZ_BUILD)/achados (copy each into tests/dados/achados to replay it).
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SEGUNDOS ?= 600
+
+fuzz:
+	@bash scripts/instalar-dependencias.sh --fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELT_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_arquivo_registros
+	@bash scripts/rodar-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SEGUNDOS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

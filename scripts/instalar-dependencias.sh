@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
 # only those that are missing. Uses sudo when not run as root. With
-# --pacote, also what building the Debian package needs (make deb).
+# --pacote, what building the Debian package needs (make deb).
 set -euo pipefail
 
 pacotes=(
@@ -13,6 +13,11 @@ pacotes=(
 )
 if [ "${1:-}" = "--pacote" ]; then
   pacotes=(dpkg-dev file)
+fi
+
+# --fuzz: also the compiler and runtime of the fuzzer (make fuzz).
+if [ "${1:-}" = "--fuzz" ]; then
+  pacotes+=(clang libclang-rt-14-dev)
 fi
 
 faltam=()
