@@ -6,7 +6,6 @@
 #include "store/Tabela.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -41,17 +40,6 @@ double NumeroDoTexto(const QString& texto)
     if (!v)
         throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
     return *v;
-}
-
-// The value for an integer column; one the column cannot hold is a
-// failure, never a number wrapped round (the file check refuses such lines).
-int InteiroDaColuna(double valor, TipoCampo tipo)
-{
-    const qint64 inteiro = std::llround(valor);
-    const qint64 maior = tipo == TipoCampo::Curto ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
-    if (!std::isfinite(valor) || inteiro < 0 || inteiro > maior)
-        throw ErroZelt(QStringLiteral("%1 não cabe no campo").arg(inteiro));
-    return int(inteiro);
 }
 
 qint64 NumeroDaData(const QDate& data)
@@ -129,7 +117,8 @@ void TRegistroGeracao::CampoParaTabela(TCampo& campo) const
         }
         case TipoCampo::Inteiro:
         case TipoCampo::Curto:
-            campo.defineInteiro(InteiroDaColuna(LeNumero(nome), campo.tipo()));
+            // Whole, never cut to an int: the field refuses what it cannot hold.
+            campo.defineValor(qint64(std::llround(LeNumero(nome))));
             break;
         case TipoCampo::Valor:
         case TipoCampo::Numero:

@@ -9,11 +9,11 @@
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "store/Esquema.h"
+#include "store/ValorCampo.h"
 
 #include <QIODevice>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -78,16 +78,8 @@ std::optional<qint64> MaiorValorGuardado(int tipo, const QString& campo)
 {
     const DefinicaoTabela* tabela = Esquema::tabela(NomeTabelaDoTipo(tipo));
     const int i = tabela ? tabela->posicaoCampo(campo) : -1;
-    if (i < 0)
-        return std::nullopt;
-    switch (tabela->campos[i].tipo) {
-    case TipoCampo::Inteiro:
-        return std::numeric_limits<qint32>::max();
-    case TipoCampo::Curto:
-        return std::numeric_limits<qint16>::max();
-    default:
-        return std::nullopt;
-    }
+    const qint64 maior = i < 0 ? 0 : MaiorInteiroDoCampo(tabela->campos[i].tipo);
+    return maior > 0 ? std::optional<qint64>(maior) : std::nullopt;
 }
 
 void ConfereCampos(const TRegistroGeracao& r, int numero, int tipo)

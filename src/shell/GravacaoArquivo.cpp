@@ -274,6 +274,11 @@ int RemoveTemporariosAbandonados(const QString& destino)
 
 bool LeArquivoComum(const QString& caminho, qint64 limite, QByteArray* dados, FalhaArquivo* falha)
 {
+    // A device is not even opened (opening some has effects of its own);
+    // the check is made again on what was opened.
+    struct stat antes{};
+    if (::stat(Nativo(caminho).constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
+        return Falha(falha, FalhaArquivo::Etapa::NaoComum, caminho, 0);
     // Non-blocking, so that opening a pipe does not wait for a writer.
     const int fd = ::open(Nativo(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)

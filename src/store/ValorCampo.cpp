@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -49,10 +50,26 @@ QVariant normalizaNumero(const QString& campo, const QVariant& valor)
     return d;
 }
 
+} // namespace
+
+qint64 MaiorInteiroDoCampo(TipoCampo tipo)
+{
+    switch (tipo) {
+    case TipoCampo::Inteiro:
+        return std::numeric_limits<qint32>::max();
+    case TipoCampo::Curto:
+        return std::numeric_limits<qint16>::max();
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
 QVariant normalizaInteiro(const QString& campo, TipoCampo tipo, const QVariant& valor)
 {
     const double d = normalizaNumero(campo, valor).toDouble();
-    const double limite = tipo == TipoCampo::Curto ? 32767.0 : 2147483647.0;
+    const double limite = double(MaiorInteiroDoCampo(tipo));
     const double r = std::round(d);
     if (r > limite || r < -limite - 1)
         throw ErroZelt(QStringLiteral("Valor fora da faixa do campo %1: %2").arg(campo, valor.toString()));

@@ -15,6 +15,10 @@ QVariant NormalizaValorCampo(const QString& campo, TipoCampo tipo, int tamanho, 
 // Dates as dd/mm/yyyy, numbers in C notation, "" when empty.
 QString TextoValorCampo(TipoCampo tipo, const QVariant& valor);
 
+// The largest value an integer or short field holds (the smallest is one
+// less than its negative); 0 for the other types.
+qint64 MaiorInteiroDoCampo(TipoCampo tipo);
+
 QVariant ValorParaSql(TipoCampo tipo, const QVariant& valor);
 QVariant ValorDeSql(TipoCampo tipo, const QVariant& valor);
 QString TipoSql(TipoCampo tipo);
