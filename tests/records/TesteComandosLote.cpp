@@ -1,6 +1,7 @@
 // zelt2010-lote copiar and restaurar, run as built: exit status, messages
 // on standard error, the replace question answered by --substituir.
 #include "ApoioRegistros.h"
+#include "ExecucaoProcesso.h"
 #include "store/BancoDados.h"
 
 #include <QDir>
@@ -11,12 +12,6 @@
 namespace {
 
 const QString kCpf = QStringLiteral("11972360230");
-
-struct Execucao {
-    int status = -1;
-    QString erros;
-    QString saida;
-};
 
 class ComandosLote : public ::testing::Test {
 protected:
@@ -34,9 +29,7 @@ protected:
         if (args.first() != u"criar-dados")
             todos = QStringList{"--dados", dados} + args;
         p.start(QStringLiteral(ZELT_BIN_DIR) + "/zelt2010-lote", todos);
-        p.waitForFinished(120000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
+        return Termina(p);
     }
 
     QString Dbk() const { return ArquivoCaso(kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
