@@ -89,3 +89,13 @@ void AlteraVendaPrazo(TCampo& campo, EstadoItem& estado)
     fichas.HabilitaFichas({paginaPrazo});
     FiltraItem(alien, estado.ObtemCpf(), estado.Natureza(), estado.ObtemNrItem());
 }
+
+void AlteraValorAlienacao(TCampo& valor, TTabela& item, double limite)
+{
+    if (!item.aberta())
+        return;
+    if (item.estado() == EstadoTabela::Navegando)
+        item.edita();
+    item.campo(QStringLiteral("IN_BAIXO")).defineTexto(valor.comoNumero() > limite ? QStringLiteral("S")
+                                                                                  : QStringLiteral("N"));
+}

@@ -7,6 +7,7 @@
 
 class EstadoItem;
 class TCampo;
+class TTabela;
 
 // DT_ALIEN changed. An emptied date gets "Data não preenchida.", the focus
 // moves on and the change is refused. Otherwise the months from the
@@ -23,3 +24,8 @@ void AlteraDataAlienacao(TCampo& campo, EstadoItem& estado, const AcaoFoco& foca
 // an instalment sale switches the cash page off with its data, enables the
 // instalment page and narrows GC_ALIEN to the item.
 void AlteraVendaPrazo(TCampo& campo, EstadoItem& estado);
+
+// VR_ALIEN changed: IN_BAIXO of the item row (put in editing) is "S" when
+// the value is above `limite`, else "N". The exemption questions may
+// change it afterwards.
+void AlteraValorAlienacao(TCampo& valor, TTabela& item, double limite);

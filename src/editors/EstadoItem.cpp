@@ -312,6 +312,25 @@ void EstadoItem::GravaAoDesativar()
         EscrevePercentualGanho();
     GravaGrade(GradeVisivel(), TabelaAlien(), Cpf, NrItem, Natureza());
     GravaTabelasForm(this);
+    CalculaNaColecao();
+}
+
+void EstadoItem::FichasAposIsencoes()
+{
+    const int prazo = PaginaPrazo();
+    const int opcoes = TControlaNotebook::kDesliga | TControlaNotebook::kLimpaDados;
+    const bool aPrazo = LeTexto(TabelaItem(), QStringLiteral("IN_PRAZO")) == QLatin1String("S");
+    if (EhIsento() || !aPrazo) {
+        fichas_->DesabilitaFichas({prazo}, opcoes);
+        fichas_->HabilitaFichas({prazo + 1});
+    } else {
+        fichas_->HabilitaFichas({prazo});
+        fichas_->DesabilitaFichas({prazo + 1}, opcoes);
+    }
+}
+
+void EstadoItem::CalculaNaColecao()
+{
     if (TBens* colecao = Colecao())
         colecao->CalculaItem(NrItem);
 }

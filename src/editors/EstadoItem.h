@@ -63,6 +63,15 @@ public:
     // and the item recomputed in the taxpayer's collection when one exists.
     void GravaAoDesativar();
 
+    // After the exemption questions of a 2010 sale: an exempt or cash sale
+    // keeps the cash page and loses the instalment page with its receipts;
+    // a taxable instalment sale the other way round.
+    void FichasAposIsencoes();
+    // The item recomputed in the taxpayer's collection, when one exists.
+    void CalculaNaColecao();
+    // The instalment page of the kind's editor (the cash page follows it).
+    int PaginaDoPrazo() const { return PaginaPrazo(); }
+
     int Tipo() const { return tipo_; }  // 1 real estate, 2 movable goods, 3 participation
     QString Natureza() const;           // "1", "2" or "3"
     QString ObtemCpf() const { return Cpf; }

@@ -11,6 +11,7 @@
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemParticipacao.h"
 #include "shell/Convencoes.h"
+#include "store/LinhasItem.h"
 #include "store/Tabela.h"
 
 namespace {
@@ -96,6 +97,43 @@ void EstadoItemParticipacao::DefineVarianteGrade()
         tag = GradePrazo::kTagFundoImobiliario;
     SgPrazo().DefineTag(tag);
     SgPrazo().DefineParadaTab(5, tag == GradePrazo::kTagComum);
+}
+
+bool EstadoItemParticipacao::TemDadosDaEspecie()
+{
+    if (!Carregado())
+        return false;
+    TTabela& quota = Tabela(QStringLiteral("TbGc_quota"));
+    if (quota.estado() == EstadoTabela::Inserindo || !quota.vazia())
+        return true;
+    for (int mes = 1; mes <= 12; ++mes)
+        if (Linhas()->LinhaHabilitada(mes))
+            for (int coluna : {1, 5, 7})
+                if (coluna < SgPrazo().Colunas() && !SgPrazo().Celula(mes, coluna).isEmpty())
+                    return true;
+    return !TabelaAlien().vazia();
+}
+
+void EstadoItemParticipacao::EspecieMudou()
+{
+    if (!Carregado())
+        return;
+    TTabela& quota = Tabela(QStringLiteral("TbGc_quota"));
+    quota.cancela();
+    ExcluiLinhasItem(quota, Cpf, Natureza(), NrItem);
+    ExcluiLinhasItem(TabelaAlien(), Cpf, Natureza(), NrItem);
+    for (int coluna : {1, 5, 7})
+        PreencheColuna(SgPrazo(), coluna, QString(), *Linhas());
+    TTabela& parti = TabelaItem();
+    if (parti.estado() == EstadoTabela::Navegando)
+        parti.edita();
+    parti.campo(kImpostoRetido).limpa();
+    parti.campo(QStringLiteral("VR_IMPOSTO")).limpa();
+    DefineVarianteGrade();
+    PreencheGrade(SgPrazo(), *ResultadoParticipacao(), *Linhas());
+    ResultadoParticipacao()->CalculaCustoAquisicao();
+    ResultadoParticipacao()->CalculaGanho();
+    MostraResultados();
 }
 
 void EstadoItemParticipacao::MostraResultados()

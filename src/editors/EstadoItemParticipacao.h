@@ -29,6 +29,12 @@ public:
     // The grid's tag and the typing of the withholding column follow the
     // kind of participation (IN_ESPECIE).
     void DefineVarianteGrade();
+    // The item has cost rows or receipts that a change of kind would delete.
+    bool TemDadosDaEspecie();
+    // The kind of participation changed: its cost rows and receipts go, the
+    // typed months and the taxes of the item row are emptied, and the month
+    // grid takes the variant of the new kind.
+    void EspecieMudou();
     // Shares ("A") show the withholding field and the tax after compensation.
     bool RetencaoVisivel() const;
 

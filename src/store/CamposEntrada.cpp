@@ -6,7 +6,11 @@
 #include "shell/TextoWindows1252.h"
 #include "shell/Textos.h"
 #include "shell/Valores.h"
+#include "shell/Erros.h"
+#include "shell/ServicoMensagens.h"
 #include "store/Campo.h"
+
+#include <cmath>
 
 namespace {
 
@@ -29,6 +33,25 @@ void DefineNumero(TCampo& campo, const QString& texto)
         campo.defineNumero(numero->paraDouble());
     else
         campo.limpa();
+}
+
+void DefineQuantidade(TCampo& campo, const QString& texto)
+{
+    const QString limpo = LimpaNumero(texto);
+    if (limpo.size() > 9) {
+        MostraAviso(QStringLiteral("Valor excede o máximo permitido pelo programa"));
+        Aborta();
+    }
+    const auto numero = NumeroDecimal::deTexto(limpo, u'.');
+    if (numero)
+        campo.defineNumero(std::round(numero->paraDouble()));
+    else
+        campo.limpa();
+}
+
+QString TextoQuantidade(const TCampo& campo)
+{
+    return campo.vazio() ? QString() : FormataValor(std::trunc(campo.comoNumero()), 0);
 }
 
 QString TextoValor(const TCampo& campo)

@@ -17,6 +17,14 @@ void DefineValor(TCampo& campo, const QString& texto, QObject* form = nullptr);
 // Plain number field: LimpaNumero; nothing convertible clears the field.
 void DefineNumero(TCampo& campo, const QString& texto);
 
+// Quantity field (shares or quotas sold): LimpaNumero, at most nine
+// characters (else "Valor excede o máximo permitido pelo programa" and
+// the entry is refused), stored as the nearest integer; nothing
+// convertible clears the field.
+void DefineQuantidade(TCampo& campo, const QString& texto);
+// Quantity display: whole units with thousands separators ("1.500").
+QString TextoQuantidade(const TCampo& campo);
+
 // Money display: "1.234,56"; empty for an empty field.
 QString TextoValor(const TCampo& campo);
 // The same with four decimals ("12,3456"), for unit costs.

@@ -1,6 +1,6 @@
 // The asset list window: rows and buttons per kind, the selection that
 // never rests on an empty row, deleting an item with the renumbering shown,
-// a deletion left pending by an editor, the editors not there yet, and the
+// a deletion left pending by an editor, the editors opened by New, and the
 // exclusive use of the item tables.
 #include "ApoioRegistro.h"
 #include "DadosTeste.h"
@@ -51,7 +51,7 @@ private slots:
     void naoNaConfirmacao();
     void exclusaoPendente_data();
     void exclusaoPendente();
-    void editoresAindaIndisponiveis();
+    void novoAbreOEditorDoTipo();
     void tabelasExclusivas();
     void outroProgramaComAsTabelas();
 
@@ -247,16 +247,23 @@ void TesteListaBens::exclusaoPendente()
     QVERIFY(mensagens_->mostradas.isEmpty());
 }
 
-void TesteListaBens::editoresAindaIndisponiveis()
+// New on the movable-goods and participation pages opens their editors in
+// place of the list; the list comes back when the editor closes.
+void TesteListaBens::novoAbreOEditorDoTipo()
 {
-    insereItens("GC_IMOVE", 1, "casa");
     TFoAbGanho* lista = abre();
-    lista->Botao("SbNovoMov")->click();
-    lista->Botao("BtNovoPS")->click();
-    const QString aviso = QString::fromUtf8(TFoAbGanho::kTextoEditorIndisponivel);
-    QCOMPARE(mensagens_->textos(), QStringList({aviso, aviso}));
-    QCOMPARE(mensagens_->mostradas.first().tipo, TipoCaixa::Informacao);
-    QVERIFY(lista->isVisible());
+    const std::pair<const char*, const char*> casos[] = {{"SbNovoMov", "FoGanbmove"}, {"BtNovoPS", "FoGanparti"}};
+    for (const auto& [botao, editor] : casos) {
+        lista->Botao(botao)->click();
+        QVERIFY(lista->findChild<QWidget*>(editor));
+        QVERIFY(!lista->isVisible());
+        // Left without any answer, the new item goes with the window.
+        mensagens_->responde(BotaoSim);
+        lista->findChild<QWidget*>(editor)->close();
+        QTRY_VERIFY(!lista->findChild<QWidget*>(editor));
+        QVERIFY(lista->isVisible());
+    }
+    QVERIFY(mensagens_->textos().filter(QString::fromUtf8(TFoAbGanho::kTextoEditorIndisponivel)).isEmpty());
 }
 
 // While the list is open, another program cannot open the item tables.

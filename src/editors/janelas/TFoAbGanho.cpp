@@ -2,6 +2,8 @@
 
 #include "editors/janelas/FigurasListaBens.h"
 #include "editors/janelas/TFoGanimove.h"
+#include "editors/janelas/TFoGanbmove.h"
+#include "editors/janelas/TFoGanparti.h"
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "engine/ExclusaoItem.h"
@@ -269,6 +271,10 @@ bool TFoAbGanho::AbreEditor(int tipo, const QString& item)
 {
     if (tipo == Imovel)
         return AbreEditorImovel(this, cpf_, item);
+    if (tipo == Movel)
+        return AbreEditorBemMovel(item, cpf_, this);
+    if (tipo == Participacao)
+        return AbreEditorParticipacao(item, cpf_, this);
     MostraInformacao(QString::fromUtf8(kTextoEditorIndisponivel));
     return false;
 }

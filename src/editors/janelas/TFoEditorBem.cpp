@@ -1,0 +1,515 @@
+#include "editors/janelas/TFoEditorBem.h"
+
+#include "editors/AlteracoesItem.h"
+#include "editors/ConferenciaGradePrazo.h"
+#include "editors/EstadoItem.h"
+#include "editors/OperacoesGradePrazo.h"
+#include "editors/TControlaNotebookMenu.h"
+#include "editors/TratadoresCampos.h"
+#include "editors/janelas/EntradaVinculada.h"
+#include "editors/janelas/FocaProximoControle.h"
+#include "editors/janelas/TDBRadioGroup.h"
+#include "editors/janelas/TFoAbGanho.h"
+#include "editors/janelas/TFoDatalien.h"
+#include "editors/janelas/TGradeMeses.h"
+#include "editors/janelas/TNavegacaoFichas.h"
+#include "editors/janelas/VerificaIsencoes.h"
+#include "editors/janelas/VinculoCampo.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TResultadosItem.h"
+#include "shell/Erros.h"
+#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/Escala.h"
+#include "shell/janelas/comum/TrataEnter.h"
+#include "store/Campo.h"
+#include "store/CamposEntrada.h"
+#include "store/ItensBens.h"
+#include "store/LinhasItem.h"
+#include "store/Tabela.h"
+#include "store/TabelasForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Above this value the alienation is not one of small value unless the
+// user says so (IN_BAIXO).
+constexpr double kLimiteValorBaixo = 20000.0;
+
+const char* const kMaisDeDozeRecebimentos =
+    "Há um número maior que 12 registros na tabela de alienação a prazo. Favor mudar a pergunta \"A alienação "
+    "foi a prazo\" para Não e depois para Sim a fim de corrigir o erro.";
+
+} // namespace
+
+TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QStringList& entradasMenu,
+                           QWidget* lista)
+    : QWidget(lista, Qt::Window), estado_(estado), lista_(qobject_cast<TFoAbGanho*>(lista)),
+      menu_(new QMenuBar(this)), navegacao_(new TNavegacaoFichas(estado->Tipo(), abas, this))
+{
+    estado_->setParent(this);
+    setObjectName(estado_->objectName());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(TituloIdentificacao(estado_->Natureza()));
+    navegacao_->CriaMenuFichas(menu_, entradasMenu);
+    navegacao_->validaSaida = [this](int pagina) { validaSaida(pagina); };
+    navegacao_->gravaTabelas = [this] { gravaTabelas(); };
+    connect(navegacao_, &TNavegacaoFichas::paginaMudou, this, [this](int pagina) {
+        if (estado_->Carregado())
+            PaginaMostrada(pagina);
+    });
+    connect(estado_, &EstadoItem::rotuloMudou, this, [this](const QString& nome, const QString& texto) {
+        if (QLabel* r = rotulos_.value(nome))
+            r->setText(texto);
+    });
+    connect(estado_, &EstadoItem::gruposMudaram, this, [this] {
+        if (prazo_)
+            prazo_->setEnabled(estado_->GrupoPrazoHabilitado());
+    });
+
+    lbItem_ = new QLabel(this);
+    lbItem_->setObjectName(QStringLiteral("LbItem"));
+    laDescricao_ = new QLabel(this);
+    laDescricao_->setObjectName(QStringLiteral("LaDescricao"));
+    for (QLabel* r : {lbItem_, laDescricao_}) {
+        QFont negrito = r->font();
+        negrito.setBold(true);
+        r->setFont(negrito);
+    }
+    sair_ = new QPushButton(QStringLiteral("&Sair"), this);
+    sair_->setObjectName(QStringLiteral("BitBtn1"));
+    sair_->setToolTip(QStringLiteral("Sai deste bem ou direito e volta para a declaração"));
+    connect(sair_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TFoEditorBem::~TFoEditorBem() = default;
+
+QString TFoEditorBem::NrItem() const
+{
+    return estado_->ObtemNrItem();
+}
+
+void TFoEditorBem::MontaJanela()
+{
+    auto* cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(lbItem_);
+    cabecalho->addWidget(laDescricao_, 1);
+    cabecalho->addWidget(sair_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu_);
+    layout->addLayout(cabecalho);
+    layout->addWidget(navegacao_, 1);
+}
+
+void TFoEditorBem::AdicionaPaginas(const QList<QWidget*>& paginas)
+{
+    for (QWidget* p : paginas)
+        navegacao_->AdicionaPagina(p);
+}
+
+TDBEdit* TFoEditorBem::CriaEdit(const QString& tabela, const QString& campo, TDBEdit::Formato formato)
+{
+    auto* e = new TDBEdit(this, formato);
+    e->setObjectName(campo);
+    edits_.insert(campo, {e, tabela});
+    return e;
+}
+
+TDBEdit* TFoEditorBem::LinhaEdit(QFormLayout* layout, const QString& rotulo, const QString& tabela,
+                                 const QString& campo, TDBEdit::Formato formato, int largura)
+{
+    TDBEdit* e = CriaEdit(tabela, campo, formato);
+    auto* r = new QLabel(rotulo, this);
+    e->DefineRotulo(r);
+    if (largura > 0)
+        e->setMaximumWidth(Escala(this, largura));
+    layout->addRow(r, e);
+    return e;
+}
+
+QLabel* TFoEditorBem::CriaRotuloValor(const QString& nome)
+{
+    auto* r = new QLabel(QStringLiteral("0,00"), this);
+    r->setObjectName(nome);
+    r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    r->setFrameShape(QFrame::Panel);
+    r->setFrameShadow(QFrame::Sunken);
+    r->setMinimumWidth(Escala(this, 140));
+    r->setMaximumWidth(Escala(this, 180));
+    r->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rotulos_.insert(nome, r);
+    return r;
+}
+
+void TFoEditorBem::LinhaValor(QFormLayout* layout, const QString& rotulo, const QString& nome)
+{
+    QLabel* valor = CriaRotuloValor(nome);
+    valor->setAccessibleName(rotulo);
+    layout->addRow(new QLabel(rotulo, this), valor);
+}
+
+TDBRadioGroup* TFoEditorBem::CriaGrupoPrazo(const QString& pergunta, QWidget* pai)
+{
+    prazo_ = new TDBRadioGroup(pergunta, TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pai);
+    prazo_->setObjectName(QStringLiteral("DBRadioGroup1"));
+    return prazo_;
+}
+
+QWidget* TFoEditorBem::CriaPaginaPrazo()
+{
+    auto* pagina = new QWidget(this);
+    meses_ = new TGradeMeses(pagina);
+    meses_->setObjectName(QStringLiteral("SgPrazo"));
+    meses_->setAccessibleName(QStringLiteral("Alienação a prazo/prestação: valores de 2010 mês a mês"));
+    connect(meses_, &TGradeMeses::celulaConferida, this, [this] {
+        if (estado_->Carregado())
+            if (QLabel* r = rotulos_.value(QStringLiteral("LabExclusivoPrazo")))
+                r->setText(SaldoExclusivoPrazo(estado_->SgPrazo()));
+    });
+    auto* f = new QFormLayout;
+    f->setLabelAlignment(Qt::AlignRight);
+    LinhaValor(f, QStringLiteral("Rendimento isento e não-tributável"), QStringLiteral("LabIsentoPrazo"));
+    LinhaValor(f, QStringLiteral("Rendimento sujeito à tributação exclusiva/definitiva"),
+               QStringLiteral("LabExclusivoPrazo"));
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(meses_, 1);
+    layout->addLayout(f);
+    return pagina;
+}
+
+QWidget* TFoEditorBem::CriaPaginaCalculo(const QString& tabela, const std::function<void(QFormLayout*)>& retencao)
+{
+    auto* pagina = new QWidget(this);
+    auto* f = new QFormLayout;
+    f->setLabelAlignment(Qt::AlignRight);
+    LinhaValor(f, QStringLiteral("Ganho de capital"), QStringLiteral("LaTotResult"));
+    auto* aliquota = new QLabel(QStringLiteral("15%"), pagina);
+    aliquota->setObjectName(QStringLiteral("LaAliquota"));
+    aliquota->setAccessibleName(QStringLiteral("Alíquota"));
+    rotulos_.insert(aliquota->objectName(), aliquota);
+    f->addRow(new QLabel(QStringLiteral("Alíquota"), pagina), aliquota);
+    LinhaValor(f, QStringLiteral("Imposto devido em reais"), QStringLiteral("LaTotImpDev"));
+    if (retencao)
+        retencao(f);
+    TDBEdit* pago = LinhaEdit(f, QStringLiteral("Imposto &pago em reais"), tabela, QStringLiteral("VR_IMPOSTO"),
+                              TDBEdit::Formato::Valor, 180);
+    pago->setToolTip(QStringLiteral("Total do Imposto Pago no ano"));
+    auto* rendimentos = new QFormLayout;
+    rendimentos->setLabelAlignment(Qt::AlignRight);
+    LinhaValor(rendimentos, QStringLiteral("Rendimento isento e não-tributável"), QStringLiteral("LabIsentoVista"));
+    LinhaValor(rendimentos, QStringLiteral("Rendimento sujeito à tributação exclusiva/definitiva"),
+               QStringLiteral("LabExclusivoVista"));
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(f);
+    layout->addSpacing(Escala(this, 16));
+    layout->addLayout(rendimentos);
+    layout->addStretch(1);
+    return pagina;
+}
+
+void TFoEditorBem::InformaIsencao()
+{
+    PedidoMensagem pedido;
+    pedido.tipo = TipoCaixa::Informacao;
+    pedido.texto = QStringLiteral("O imposto devido é igual a zero tendo em vista que, pelos dados digitados, o ganho "
+                                  "de capital está isento de tributação. ");
+    pedido.botoes = BotaoOk | BotaoAjuda;
+    pedido.contextoAjuda = AjudaIsencao;
+    pedido.janela = this;
+    ServicoMensagens::atual().mostra(pedido);
+}
+
+void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QString& campoDescricao, const QStringList& camposValor)
+{
+    datas_ = &datas;
+    EstadoItem& e = *estado_;
+    TTabela& item = e.TabelaItem();
+    // A new item takes the lowest free number.
+    item.antesDeInserir = [](TTabela& t) { ProximoNumeroItem(t); };
+    item.depoisDeInserir = [&e](TTabela& t) {
+        QString numero;
+        NumeraNovoItem(t, e.ObtemCpf(), numero);
+    };
+    QObject* form = this;
+    const AcaoFoco foca = [this] { FocaProximoControle(this); };
+
+    item[QStringLiteral("NM_ADQUIR")].aoValidar = [form](TCampo& c) { ValidaNomeAdquirente(c, form); };
+    TCampo& documento = item[QStringLiteral("NR_ADQUIR")];
+    documento.aoValidar = [form, &e](TCampo& c) { ValidaDocumentoAdquirente(c, e.ObtemCpf(), form); };
+    documento.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
+    documento.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
+    item[campoDescricao].aoMudar = [this](TCampo& c) { laDescricao_->setText(c.comoTexto()); };
+    item[QStringLiteral("IN_PRAZO")].aoMudar = [&e](TCampo& c) { AlteraVendaPrazo(c, e); };
+
+    TCampo& alienacao = datas[QStringLiteral("DT_ALIEN")];
+    alienacao.aoDefinirTexto = [form](TCampo& c, const QString& t) { AjustaData(c, t, form); };
+    alienacao.aoValidar = [form, foca, &e](TCampo& c) { ValidaDataOperacao(c, e.Natureza(), form, foca); };
+    alienacao.aoMudar = [&e, foca](TCampo& c) { AlteraDataAlienacao(c, e, foca); };
+    datas[QStringLiteral("VR_ALIEN")].aoMudar = [&item](TCampo& c) {
+        AlteraValorAlienacao(c, item, kLimiteValorBaixo);
+    };
+    for (const QString& nome : camposValor) {
+        TCampo& valor = datas[nome];
+        valor.aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
+        valor.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValorPositivo(c, t, form); };
+    }
+    // The figures follow what was posted.
+    const auto recalcula = [this](TTabela&) {
+        if (!estado_->Carregado())
+            return;
+        estado_->Resultado()->Calcula();
+        estado_->MostraResultados();
+    };
+    item.depoisDeGravar = recalcula;
+    datas.depoisDeGravar = recalcula;
+}
+
+void TFoEditorBem::CarregaItem(const QString& cpf, const QString& item)
+{
+    estado_->CarregaItem(cpf, item);
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it)
+        it.value().edit->Vincula(&estado_->Tabela(it.value().tabela), it.key());
+    if (prazo_) {
+        prazo_->Vincula(&estado_->TabelaItem(), QStringLiteral("IN_PRAZO"));
+        prazo_->setEnabled(estado_->GrupoPrazoHabilitado());
+    }
+    if (meses_)
+        meses_->Vincula(estado_, &estado_->SgPrazo());
+    VinculaEntradas();
+    navegacao_->DefineFichas(estado_->Fichas());
+    mostraRotulos();
+    navegacao_->MostraInicio();
+}
+
+void TFoEditorBem::mostraRotulos()
+{
+    for (const QString& nome : estado_->NomesRotulos())
+        if (QLabel* r = rotulos_.value(nome))
+            r->setText(estado_->Rotulo(nome));
+    lbItem_->setText(estado_->Rotulo(QStringLiteral("LbItem")));
+    laDescricao_->setText(estado_->Rotulo(QStringLiteral("LaDescricao")));
+}
+
+void TFoEditorBem::Mostra()
+{
+    resize(sizeHint().expandedTo(QSize(Escala(this, 640), Escala(this, 373))));
+    QWidget* principal = lista_ ? lista_->parentWidget() : nullptr;
+    if (const QScreen* tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        int topo = principal ? principal->frameGeometry().bottom() + 2 : area.top();
+        if (topo + height() > area.bottom())
+            topo = std::max(area.top(), area.bottom() - height());
+        move(area.left() + (area.width() - width()) / 2, topo);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFoEditorBem::PreparaPagina(const QString& titulo, QWidget* foco)
+{
+    setWindowTitle(titulo);
+    if (foco && isVisible())
+        foco->setFocus();
+}
+
+void TFoEditorBem::FocaCampo(const QString& campo)
+{
+    if (TDBEdit* e = Edit(campo))
+        e->Vinculo().DevolveFoco();
+}
+
+int TFoEditorBem::AnoAlienacao() const
+{
+    const QDate data = LeData(*datas_, QStringLiteral("DT_ALIEN"));
+    return data.isValid() ? data.year() : 1899;
+}
+
+void TFoEditorBem::Exige(TTabela& tabela, const QString& campo, CodigoMensagem codigo)
+{
+    if (!tabela.campo(campo).vazio() && !tabela.campo(campo).comoTexto().trimmed().isEmpty())
+        return;
+    MostraMensagem(this, codigo);
+    FocaCampo(campo);
+    Aborta();
+}
+
+void TFoEditorBem::gravaTabelas()
+{
+    DescartaLinhasVazias();
+    GravaTabelasForm(estado_);
+}
+
+void TFoEditorBem::validaSaida(int pagina)
+{
+    if (pagina == 0)
+        ValidaIdentificacao();
+}
+
+void TFoEditorBem::ValidaIdentificacao()
+{
+    ConfereIdentificacao();
+    TTabela& item = estado_->TabelaItem();
+    if (AnoAlienacao() == 2010) {
+        TCampo& valor = datas_->campo(QStringLiteral("VR_ALIEN"));
+        try {
+            VerificaIsencoes(valor, item, estado_->Natureza(), 0, valor.comoNumero(), this);
+        } catch (...) {
+            estado_->FichasAposIsencoes();
+            throw;
+        }
+        estado_->FichasAposIsencoes();
+    } else if (AvisoAlienacaoAnterior(false, LeData(*datas_, QStringLiteral("DT_ALIEN")), this)) {
+        FocaCampo(QStringLiteral("DT_ALIEN"));
+        Aborta();
+    }
+    gravaTabelas();
+}
+
+bool TFoEditorBem::ConfirmaExclusao(const QString& pergunta)
+{
+    if (!PerguntaSimNao(pergunta))
+        return false;
+    codigoExclusao_ = estado_->Tipo() * 1000 + NrItem().toInt();
+    return true;
+}
+
+void TFoEditorBem::ConfereRegistrosPrazo()
+{
+    if (LeTexto(estado_->TabelaItem(), QStringLiteral("IN_PRAZO")) != QLatin1String("S"))
+        return;
+    if (!estado_->EhIsento()) {
+        if (datas_->estado() == EstadoTabela::Navegando)
+            datas_->edita();
+        for (const QString& campo : ImpostosDoPrazo())
+            datas_->campo(campo).limpa();
+    }
+    if (estado_->TabelaAlien().quantidade() > 12) {
+        MostraAviso(QString::fromUtf8(kMaisDeDozeRecebimentos));
+        Aborta();
+    }
+}
+
+bool TFoEditorBem::Fecha()
+{
+    if (!estado_->Carregado() || !isVisible())
+        return true;
+    if (!ConfirmaEntradaPendente() || !EntradaValida)
+        return false;
+    TTabela& item = estado_->TabelaItem();
+    if (item.estado() == EstadoTabela::Navegando)
+        item.edita();
+    const QStringList fichas = CamposFichas();
+    for (int pagina = 0; pagina < fichas.size(); ++pagina)
+        item.campo(fichas[pagina]).defineTexto(estado_->Fichas()->FichaHabilitada(pagina) ? QStringLiteral("S")
+                                                                                           : QStringLiteral("N"));
+    // The months typed are written as when the window loses the focus.
+    DescartaLinhasVazias();
+    estado_->GravaAoDesativar();
+    estado_->Resultado()->Calcula();
+
+    codigoExclusao_ = 0;
+    if (ItemCompleto()) {
+        bool segue = true;
+        if (AnoAlienacao() == 2010) {
+            if (datas_->campo(QStringLiteral("VR_ALIEN")).vazio()) {
+                if (!ConfirmaExclusao(PerguntaValorAlienacao()))
+                    return false;
+                segue = false;
+            } else if (!ConfereCusto()) {
+                segue = false;
+            } else if (estado_->EhIsento()) {
+                ExcluiLinhasItem(estado_->TabelaAlien(), estado_->ObtemCpf(), estado_->Natureza(), NrItem());
+            }
+        } else {
+            LimpaDadosNaoUsados();
+        }
+        if (segue) {
+            ConfereRegistrosPrazo();
+            GravaTabelasForm(estado_);
+            estado_->CalculaNaColecao();
+        }
+    } else if (!ConfirmaExclusao(PerguntaExclusao())) {
+        return false;
+    }
+    estado_->DescarregaItem();
+    if (lista_) {
+        lista_->DefineExclusaoPendente(codigoExclusao_);
+        lista_->show();
+    }
+    return true;
+}
+
+void TFoEditorBem::closeEvent(QCloseEvent* evento)
+{
+    if (fechado_ || fechando_) {
+        evento->setAccepted(fechado_);
+        return;
+    }
+    bool fecha = false;
+    fechando_ = true;
+    try {
+        fecha = Fecha();
+    } catch (const AbortoSilencioso&) {
+    } catch (const ErroZelt& e) {
+        MostraErro(e.texto());
+    }
+    fechando_ = false;
+    fechado_ = fecha;
+    evento->setAccepted(fecha);
+}
+
+void TFoEditorBem::GravaAoDesativar()
+{
+    if (!EntradaValida)
+        return;
+    try {
+        DescartaLinhasVazias();
+        estado_->GravaAoDesativar();
+    } catch (const AbortoSilencioso&) {
+    } catch (const ErroZelt& e) {
+        MostraErro(e.texto());
+    }
+}
+
+void TFoEditorBem::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    // A question of this window (a modal box) is not a departure from it.
+    if (evento->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !fechando_
+        && !fechado_ && estado_->Carregado() && !QApplication::activeModalWidget())
+        GravaAoDesativar();
+}
+
+void TFoEditorBem::keyPressEvent(QKeyEvent* evento)
+{
+    if (!TrataEnter(this, evento))
+        QWidget::keyPressEvent(evento);
+}
+
+bool AbreEditorItem(TFoEditorBem* editor, const QString& nrItem, const QString& cpf)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        editor->CarregaItem(cpf, nrItem);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        delete editor;
+        throw;
+    }
+    editor->Mostra();
+    QApplication::restoreOverrideCursor();
+    return true;
+}

@@ -1,0 +1,210 @@
+#include "editors/janelas/TFoGanbmove.h"
+
+#include "editors/EstadoItemMovel.h"
+#include "editors/TratadoresCampos.h"
+#include "editors/janelas/FocaProximoControle.h"
+#include "editors/janelas/TDBComboLista.h"
+#include "editors/janelas/TDBRadioGroup.h"
+#include "editors/janelas/TGradeMeses.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TResultadosItemMovel.h"
+#include "shell/janelas/comum/Escala.h"
+#include "store/Campo.h"
+#include "store/CamposEntrada.h"
+#include "store/Tabela.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kBmove = QStringLiteral("TbGc_bmove");
+const QString kApura = QStringLiteral("TbGc_apura");
+
+const QStringList kOperacoes = {"Venda", "Desapropriação", "Dação em Pagamento", "Doação",
+                                "Proc. Causa Própria", "Prom. Compra e Venda", "Cessão de Direitos", "Outros"};
+
+} // namespace
+
+TFoGanbmove::TFoGanbmove(QWidget* lista)
+    : TFoEditorBem(new EstadoItemMovel, {"Identificação", "Apuração", "Cálculo do Imposto"},
+                   {"&Identificação", "&Apuração", "Cá&lculo do Imposto"}, lista)
+{
+    AdicionaPaginas({paginaIdentificacao(), paginaApuracao(), CriaPaginaPrazo(), paginaCalculo()});
+    MontaJanela();
+    ligaEventos();
+}
+
+EstadoItemMovel& TFoGanbmove::EstadoMovel() const
+{
+    return static_cast<EstadoItemMovel&>(Estado());
+}
+
+QWidget* TFoGanbmove::paginaIdentificacao()
+{
+    auto* pagina = new QWidget(this);
+    auto* adquirente = new QGroupBox(QStringLiteral("Adquirente"), pagina);
+    auto* fa = new QFormLayout(adquirente);
+    LinhaEdit(fa, QStringLiteral("&Nome"), kBmove, QStringLiteral("NM_ADQUIR"), TDBEdit::Formato::Texto);
+    LinhaEdit(fa, QStringLiteral("CPF/CN&PJ"), kBmove, QStringLiteral("NR_ADQUIR"), TDBEdit::Formato::CpfCnpj, 200)
+        ->DefineMaximoDigitado(14);
+
+    auto* bem = new QGroupBox(QStringLiteral("Especificação do bem móvel e dados da operação"), pagina);
+    auto* fb = new QFormLayout(bem);
+    LinhaEdit(fb, QStringLiteral("&Especificação"), kBmove, QStringLiteral("TX_BEM"), TDBEdit::Formato::Texto);
+    natureza_ = new TDBComboLista(kOperacoes, bem);
+    natureza_->setObjectName(QStringLiteral("DBCoBm_tx_oper"));
+    auto* rotuloNatureza = new QLabel(QStringLiteral("Na&tureza"), bem);
+    natureza_->DefineRotulo(rotuloNatureza);
+    natureza_->setMaximumWidth(Escala(this, 260));
+    fb->addRow(rotuloNatureza, natureza_);
+    LinhaEdit(fb, QStringLiteral("Data de a&quisição"), kApura, QStringLiteral("DT_AQUIS"), TDBEdit::Formato::Data, 120);
+    LinhaEdit(fb, QStringLiteral("Data de a&lienação"), kApura, QStringLiteral("DT_ALIEN"), TDBEdit::Formato::Data, 120);
+    LinhaEdit(fb, QStringLiteral("&Valor de alienação(R$)"), kApura, QStringLiteral("VR_ALIEN"),
+              TDBEdit::Formato::Valor, 180);
+    fb->addRow(CriaGrupoPrazo(QStringLiteral("A alienação foi a prazo/prestação?"), bem));
+
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(adquirente);
+    layout->addWidget(bem);
+    layout->addStretch(1);
+    return pagina;
+}
+
+QWidget* TFoGanbmove::paginaApuracao()
+{
+    auto* pagina = new QWidget(this);
+    auto* f = new QFormLayout;
+    f->setLabelAlignment(Qt::AlignRight);
+    LinhaValor(f, QStringLiteral("Valor da alienação"), QStringLiteral("LaTotBmi_Vr_Alien"));
+    LinhaEdit(f, QStringLiteral("&Custo de aquisição"), kApura, QStringLiteral("VR_PAGO"), TDBEdit::Formato::Valor, 180)
+        ->setObjectName(QStringLiteral("DBEditCustoAquis"));
+    LinhaValor(f, QStringLiteral("Ganho de capital - Resultado 1"), QStringLiteral("LaTotBmi_vr_result1"));
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(f);
+    layout->addStretch(1);
+    return pagina;
+}
+
+QWidget* TFoGanbmove::paginaCalculo()
+{
+    return CriaPaginaCalculo(kApura);
+}
+
+void TFoGanbmove::ligaEventos()
+{
+    EstadoItemMovel& e = EstadoMovel();
+    TTabela& apura = e.Tabela(kApura);
+    LigaEventosComuns(apura, QStringLiteral("TX_BEM"), {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO"});
+    QObject* form = this;
+    const AcaoFoco foca = [this] { FocaProximoControle(this); };
+    TCampo& aquisicao = apura[QStringLiteral("DT_AQUIS")];
+    aquisicao.aoDefinirTexto = [form](TCampo& c, const QString& t) { AjustaData(c, t, form); };
+    aquisicao.aoValidar = [form, foca](TCampo& c) { ValidaDataOperacao(c, QStringLiteral("2"), form, foca); };
+    aquisicao.aoMudar = [foca](TCampo& c) { AlteraDataAquisicao(c, foca); };
+    // The gain follows the cost as soon as it is typed.
+    apura[QStringLiteral("VR_PAGO")].aoMudar = [&e](TCampo&) {
+        if (!e.Carregado())
+            return;
+        e.Resultado()->Calcula();
+        e.MostraResultados();
+    };
+    apura[QStringLiteral("VR_IMPOSTO")].aoMudar = [this, &e](TCampo&) {
+        if (!e.Carregado())
+            return;
+        e.Resultado()->LeImpostoPago();
+        Rotulo(QStringLiteral("LabExclusivoVista"))->setText(e.RetornaExclusivoVista());
+    };
+}
+
+void TFoGanbmove::VinculaEntradas()
+{
+    natureza_->Vincula(&Estado().TabelaItem(), QStringLiteral("TX_OPER"));
+}
+
+void TFoGanbmove::ConfereIdentificacao()
+{
+    TTabela& bmove = Estado().TabelaItem();
+    TTabela& apura = TabelaDatas();
+    Exige(bmove, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
+    Exige(bmove, QStringLiteral("TX_BEM"), MsgFaltaEspecificacaoBem);
+    Exige(bmove, QStringLiteral("TX_OPER"), MsgFaltaDescricaoOperacao);
+    Exige(apura, QStringLiteral("DT_AQUIS"), MsgFaltaData);
+    Exige(apura, QStringLiteral("DT_ALIEN"), MsgFaltaData);
+    if (AnoAlienacao() == 2010)
+        Exige(apura, QStringLiteral("VR_ALIEN"), MsgFaltaValorAlienacao);
+    Exige(bmove, QStringLiteral("IN_PRAZO"), MsgFaltaRespostaPrazo);
+}
+
+void TFoGanbmove::PaginaMostrada(int pagina)
+{
+    EstadoItemMovel& e = EstadoMovel();
+    switch (pagina) {
+    case 0:
+        PreparaPagina(QStringLiteral("Bens Móveis - Identificação"), Edit(QStringLiteral("NM_ADQUIR")));
+        break;
+    case 1:
+        PreparaPagina(QStringLiteral("Bens Móveis - Apuração do ganho de capital"), Edit(QStringLiteral("VR_PAGO")));
+        break;
+    case 2:
+        PreparaPagina(QStringLiteral("Bens Móveis - Alienação a prazo/prestação e cálculo do imposto"), Meses());
+        e.PreparaPaginaPrazo();
+        break;
+    case 3:
+        PreparaPagina(QStringLiteral("Bens Móveis - Alienação à vista e cálculo do imposto"),
+                      Edit(QStringLiteral("VR_IMPOSTO")));
+        e.PreparaPaginaCalculo();
+        if (e.EhIsento())
+            InformaIsencao();
+        break;
+    default:
+        break;
+    }
+}
+
+QStringList TFoGanbmove::CamposFichas() const
+{
+    return {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
+}
+
+bool TFoGanbmove::ItemCompleto()
+{
+    TTabela& bmove = Estado().TabelaItem();
+    TTabela& apura = TabelaDatas();
+    for (TCampo* c : {&bmove.campo(QStringLiteral("TX_BEM")), &bmove.campo(QStringLiteral("NM_ADQUIR")),
+                      &apura.campo(QStringLiteral("DT_AQUIS")), &apura.campo(QStringLiteral("DT_ALIEN")),
+                      &bmove.campo(QStringLiteral("IN_PRAZO"))})
+        if (c->vazio() || c->comoTexto().trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+QString TFoGanbmove::PerguntaExclusao() const
+{
+    return QStringLiteral("A especificação do bem, o nome do adquirente, as datas de aquisição e alienação  e a "
+                          "resposta à pergunta \"A alienação foi a prazo/prestação?\" devem ser informados. Se você "
+                          "sair deste bem móvel, seus dados serão apagados. Deseja sair e excluir este bem?");
+}
+
+QString TFoGanbmove::PerguntaValorAlienacao() const
+{
+    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
+                          "você sair deste item, seus dados serão apagados. Deseja sair e excluir este bem?");
+}
+
+void TFoGanbmove::LimpaDadosNaoUsados()
+{
+    LimpaImpostos(TabelaDatas(), false);
+}
+
+QStringList TFoGanbmove::ImpostosDoPrazo() const
+{
+    return {"VR_IMPOSTO"};
+}
+
+bool AbreEditorBemMovel(const QString& nrItem, const QString& cpf, QWidget* lista)
+{
+    return AbreEditorItem(new TFoGanbmove(lista), nrItem, cpf);
+}

@@ -1,0 +1,485 @@
+#include "editors/janelas/TFoGanparti.h"
+
+#include "editors/EstadoItemParticipacao.h"
+#include "editors/TControlaNotebook.h"
+#include "editors/TControlaNotebookMenu.h"
+#include "editors/TratadoresCampos.h"
+#include "editors/janelas/FocaProximoControle.h"
+#include "editors/janelas/TDBLookupCombo.h"
+#include "editors/janelas/TDBRadioGroup.h"
+#include "editors/janelas/TGCGrid.h"
+#include "editors/janelas/TGradeMeses.h"
+#include "engine/LeituraCampos.h"
+#include "engine/TResultadosItemParticipacao.h"
+#include "shell/Erros.h"
+#include "shell/IndiceAjuda.h"
+#include "shell/ServicoMensagens.h"
+#include "shell/ValidacaoDocumentos.h"
+#include "shell/janelas/comum/ContextoAjuda.h"
+#include "shell/janelas/comum/Escala.h"
+#include "store/Campo.h"
+#include "store/CamposEntrada.h"
+#include "store/FiltroTabela.h"
+#include "store/Tabela.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kParti = QStringLiteral("TbGc_parti");
+const QString kQuota = QStringLiteral("TbGc_quota");
+const QString kEspecies = QStringLiteral("TbTabespar");
+
+// The kinds of share or quota of a cost row.
+QString NomeEspecie(int codigo)
+{
+    switch (codigo) {
+    case 1: return QStringLiteral("Ação preferencial nominativa");
+    case 2: return QStringLiteral("Ação ordinária nominativa");
+    case 3: return QStringLiteral("Quota");
+    case 4: return QStringLiteral("Outras");
+    default: return {};
+    }
+}
+
+QString TextoEspecie(const TCampo& campo)
+{
+    return campo.vazio() ? QString() : NomeEspecie(campo.comoInteiro());
+}
+
+// "1 - Ação preferencial nominativa; 2 - ..." for the kinds the reference
+// table offers now.
+QString EspeciesOferecidas(TTabela& especies)
+{
+    QStringList itens;
+    for (especies.primeiro(); !especies.fim(); especies.proximo()) {
+        const int codigo = especies.campo(QStringLiteral("CD_ESPECIE")).comoInteiro();
+        itens << QStringLiteral("%1 - %2").arg(codigo).arg(NomeEspecie(codigo));
+    }
+    especies.primeiro();
+    return itens.join(QStringLiteral("; "));
+}
+
+// A kind typed in the cost grid: its code or the start of its name, among
+// the kinds offered for the kind of participation.
+void DefineEspecie(TCampo& campo, const QString& texto, TTabela& especies)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        campo.limpa();
+        return;
+    }
+    for (especies.primeiro(); !especies.fim(); especies.proximo()) {
+        const int codigo = especies.campo(QStringLiteral("CD_ESPECIE")).comoInteiro();
+        if (t == QString::number(codigo) || NomeEspecie(codigo).startsWith(t, Qt::CaseInsensitive)) {
+            especies.primeiro();
+            campo.defineInteiro(codigo);
+            return;
+        }
+    }
+    MostraAviso(QStringLiteral("Espécie de participação societária inválida. Informe: ") + EspeciesOferecidas(especies)
+                + QStringLiteral("."));
+    Aborta();
+}
+
+} // namespace
+
+static bool LinhaCustoVazia(TTabela& t);
+static void DescartaLinhaSemEspecie(TTabela& t);
+
+TFoGanparti::TFoGanparti(QWidget* lista)
+    : TFoEditorBem(new EstadoItemParticipacao, {"Identificação", "Custo de Aquisição", "Apuração", "Cálculo do Imposto"},
+                   {"&Identificação", "&Custo de Aquisição", "&Apuração", "Cá&lculo do Imposto"}, lista)
+{
+    QWidget* prazo = CriaPaginaPrazo();
+    DefineContextoAjuda(prazo, AjudaImpostoPrazo);
+    QWidget* calculo = CriaPaginaCalculo(kParti, [this](QFormLayout* f) {
+        auto* fonte = new QLabel(QStringLiteral("Imp. renda na fonte (Lei nº 11.033, de 2004)"), this);
+        fonte->setObjectName(QStringLiteral("Label15"));
+        TDBEdit* e = CriaEdit(kParti, QStringLiteral("VR_IMP_RENDA_FONTE"), TDBEdit::Formato::Valor);
+        e->DefineRotulo(fonte);
+        e->setToolTip(QStringLiteral("Imposto de renda retido na fonte."));
+        e->setMaximumWidth(Escala(this, 180));
+        f->addRow(fonte, e);
+        auto* apos = new QLabel(QStringLiteral("Imposto devido após compensação"), this);
+        apos->setObjectName(QStringLiteral("Label12"));
+        QLabel* valor = CriaRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"));
+        valor->setAccessibleName(apos->text());
+        f->addRow(apos, valor);
+        retencao_ = {fonte, e, apos, valor};
+    });
+    DefineContextoAjuda(calculo, AjudaImpostoVista);
+    AdicionaPaginas({paginaIdentificacao(), paginaCusto(), paginaApuracao(), prazo, calculo});
+    MontaJanela();
+    ligaEventos();
+}
+
+EstadoItemParticipacao& TFoGanparti::EstadoParticipacao() const
+{
+    return static_cast<EstadoItemParticipacao&>(Estado());
+}
+
+QWidget* TFoGanparti::paginaIdentificacao()
+{
+    auto* pagina = new QWidget(this);
+    auto* adquirente = new QGroupBox(QStringLiteral("Adquirente"), pagina);
+    auto* fa = new QFormLayout(adquirente);
+    LinhaEdit(fa, QStringLiteral("&Nome"), kParti, QStringLiteral("NM_ADQUIR"), TDBEdit::Formato::Texto);
+    LinhaEdit(fa, QStringLiteral("CPF/CN&PJ"), kParti, QStringLiteral("NR_ADQUIR"), TDBEdit::Formato::CpfCnpj, 200)
+        ->DefineMaximoDigitado(14);
+
+    auto* sociedade = new QGroupBox(QStringLiteral("Especificação da participação societária"), pagina);
+    auto* fs = new QFormLayout(sociedade);
+    LinhaEdit(fs, QStringLiteral("Nome da &Sociedade"), kParti, QStringLiteral("NM_SOC"), TDBEdit::Formato::Texto);
+    LinhaEdit(fs, QStringLiteral("CNPJ da Socie&dade"), kParti, QStringLiteral("NR_SOC"), TDBEdit::Formato::CpfCnpj, 200)
+        ->DefineMaximoDigitado(14);
+    auto* cidadeUf = new QHBoxLayout;
+    TDBEdit* cidade = CriaEdit(kParti, QStringLiteral("NM_CIDADE"), TDBEdit::Formato::Texto);
+    auto* rotuloCidade = new QLabel(QStringLiteral("&Município"), sociedade);
+    cidade->DefineRotulo(rotuloCidade);
+    uf_ = new TDBLookupCombo(sociedade);
+    uf_->setObjectName(QStringLiteral("DBLoPs_sg_uf"));
+    auto* rotuloUf = new QLabel(QStringLiteral("&UF"), sociedade);
+    uf_->DefineRotulo(rotuloUf);
+    uf_->DefineLarguraLista(Escala(this, 230));
+    uf_->setMinimumWidth(Escala(this, 70));
+    cidadeUf->addWidget(cidade, 1);
+    cidadeUf->addSpacing(Escala(this, 12));
+    cidadeUf->addWidget(rotuloUf);
+    cidadeUf->addWidget(uf_);
+    fs->addRow(rotuloCidade, cidadeUf);
+
+    auto* condicoes = new QGroupBox(QStringLiteral("Condições da alienação"), pagina);
+    auto* fc = new QFormLayout;
+    LinhaEdit(fc, QStringLiteral("Data de a&lienação"), kParti, QStringLiteral("DT_ALIEN"), TDBEdit::Formato::Data, 120);
+    LinhaEdit(fc, QStringLiteral("&Valor de alienação(R$)"), kParti, QStringLiteral("VR_ALIEN"), TDBEdit::Formato::Valor,
+              180);
+    especie_ = new TDBRadioGroup(QStringLiteral("Qual a espécie de participação societária?"),
+                                 {QStringLiteral("Ações"), QStringLiteral("F.I.I."), QStringLiteral("Quotas/Outros")},
+                                 {QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("Q")}, condicoes, 3);
+    especie_->setObjectName(QStringLiteral("DBRadioGroup2"));
+    auto* perguntas = new QHBoxLayout;
+    perguntas->addWidget(CriaGrupoPrazo(QStringLiteral("A alienação foi a prazo/prestação?"), condicoes), 1);
+    perguntas->addWidget(especie_, 2);
+    auto* lc = new QVBoxLayout(condicoes);
+    lc->addLayout(fc);
+    lc->addLayout(perguntas);
+
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(adquirente);
+    layout->addWidget(sociedade);
+    layout->addWidget(condicoes);
+    layout->addStretch(1);
+    return pagina;
+}
+
+QWidget* TFoGanparti::paginaCusto()
+{
+    auto* pagina = new QWidget(this);
+    custos_ = new TGCGrid(pagina);
+    custos_->setObjectName(QStringLiteral("DBGrPs_quota"));
+    custos_->setAccessibleName(QStringLiteral("Custo de aquisição das ações ou quotas alienadas"));
+    custos_->DefineEnterComoTab(true);
+    // The cost of a row is worked out from its quantity and unit cost.
+    custos_->aoHabilitarCelula = [](int coluna, bool& habilitada) {
+        if (coluna == 3)
+            habilitada = false;
+    };
+    especies_ = new QLabel(pagina);
+    especies_->setObjectName(QStringLiteral("LaEspecies"));
+    especies_->setWordWrap(true);
+    planilha_ = new QPushButton(QStringLiteral("Planilha de custo &médio"), pagina);
+    planilha_->setObjectName(QStringLiteral("BtPlanilha"));
+    planilha_->setToolTip(QStringLiteral("A planilha de custo médio ainda não está disponível."));
+    planilha_->setEnabled(false);
+    auto* f = new QFormLayout;
+    f->setLabelAlignment(Qt::AlignRight);
+    LinhaValor(f, QStringLiteral("Total do custo de aquisição em reais"), QStringLiteral("LaTotPs_Custo"));
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(planilha_, 0, Qt::AlignTop);
+    rodape->addStretch(1);
+    rodape->addLayout(f);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(custos_, 1);
+    layout->addWidget(especies_);
+    layout->addLayout(rodape);
+    return pagina;
+}
+
+QWidget* TFoGanparti::paginaApuracao()
+{
+    auto* pagina = new QWidget(this);
+    auto* f = new QFormLayout;
+    f->setLabelAlignment(Qt::AlignRight);
+    LinhaValor(f, QStringLiteral("Valor da alienação"), QStringLiteral("LaTotPs_Vr_Alien"));
+    LinhaValor(f, QStringLiteral("Custo de aquisição"), QStringLiteral("LaTotPs_vr_custo"));
+    LinhaValor(f, QStringLiteral("Ganho de capital - Resultado 1"), QStringLiteral("LaTotPs_vr_result1"));
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(f);
+    layout->addStretch(1);
+    return pagina;
+}
+
+void TFoGanparti::ligaEventos()
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    TTabela& parti = e.TabelaItem();
+    LigaEventosComuns(parti, QStringLiteral("NM_SOC"), {"VR_ALIEN", "VR_IMPOSTO", "VR_IMP_RENDA_FONTE"});
+    QObject* form = this;
+    const AcaoFoco foca = [this] { FocaProximoControle(this); };
+    TCampo& cnpj = parti[QStringLiteral("NR_SOC")];
+    cnpj.aoValidar = [foca](TCampo& c) { ValidaCnpjCpfFonte(c, foca); };
+    cnpj.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
+    cnpj.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
+    parti[QStringLiteral("SG_UF")].aoValidar = [form, &e](TCampo& c) { ValidaUf(c, e.Tabela(QStringLiteral("TbTabuf")), form); };
+    // A new kind takes the cost rows and the months typed with it.
+    TCampo& especie = parti[QStringLiteral("IN_ESPECIE")];
+    especie.aoValidar = [&e](TCampo&) {
+        if (e.TemDadosDaEspecie()
+            && !PerguntaSimNao(QStringLiteral("Ao mudar a espécie de participação societária, o custo de aquisição "
+                                              "e os valores mensais já informados serão apagados. Deseja mudar a "
+                                              "espécie?")))
+            Aborta();
+    };
+    especie.aoMudar = [this, &e](TCampo&) {
+        e.EspecieMudou();
+        mostraRetencao();
+    };
+    parti[QStringLiteral("VR_IMP_RENDA_FONTE")].aoValidar = [form, &e](TCampo& c) {
+        const TResultadosItemParticipacao* r = e.ResultadoParticipacao();
+        if (r && c.comoNumero() > r->ObtemImpostoDevido())
+            MostraMensagem(form, MsgFonteMaiorQueDevido);
+    };
+    ligaEventosCusto();
+}
+
+void TFoGanparti::ligaEventosCusto()
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    TTabela& quota = e.Tabela(kQuota);
+    QObject* form = this;
+    TCampo& especie = quota[QStringLiteral("CD_ESPECIE")];
+    especie.aoObterTexto = [](const TCampo& c) { return TextoEspecie(c); };
+    especie.aoDefinirTexto = [&e](TCampo& c, const QString& t) { DefineEspecie(c, t, e.Tabela(kEspecies)); };
+    TCampo& quantidade = quota[QStringLiteral("QT_ALIEN")];
+    quantidade.aoObterTexto = [](const TCampo& c) { return TextoQuantidade(c); };
+    quantidade.aoDefinirTexto = [](TCampo& c, const QString& t) { DefineQuantidade(c, t); };
+    quantidade.aoValidar = [form](TCampo& c) {
+        if (c.comoNumero() < 0) {
+            MostraMensagem(form, MsgValorNegativo);
+            Aborta();
+        }
+    };
+    TCampo& custo = quota[QStringLiteral("VR_PONDER")];
+    custo.aoObterTexto = [](const TCampo& c) { return TextoValor4(c); };
+    custo.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValor(c, t, form); };
+    quota[QStringLiteral("VR_CUSTO")].aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
+    // A row without its kind is dropped, or kept for the user to finish.
+    quota.antesDeGravar = [](TTabela& t) {
+        if (!t.campo(QStringLiteral("CD_ESPECIE")).vazio())
+            return;
+        DescartaLinhaSemEspecie(t);
+        Aborta();
+    };
+    quota.depoisDeGravar = [this](TTabela&) { recalculaCusto(); };
+    quota.depoisDeExcluir = [this](TTabela&) { recalculaCusto(); };
+}
+
+static bool LinhaCustoVazia(TTabela& t)
+{
+    return t.campo(QStringLiteral("CD_ESPECIE")).vazio() && t.campo(QStringLiteral("QT_ALIEN")).vazio()
+           && t.campo(QStringLiteral("VR_PONDER")).vazio();
+}
+
+// The row being typed has no kind: an empty one is dropped; otherwise the
+// user decides whether to drop it or stay on it (an abort).
+static void DescartaLinhaSemEspecie(TTabela& t)
+{
+    if (!LinhaCustoVazia(t)
+        && !PerguntaSimNao(QStringLiteral("O campo espécie de participação deve ser preenchido e não o foi. Deseja "
+                                          "sair desta linha e deletar o registro?")))
+        Aborta();
+    t.cancela();
+}
+
+void TFoGanparti::DescartaLinhasVazias()
+{
+    TTabela& quota = Estado().Tabela(kQuota);
+    const EstadoTabela estado = quota.aberta() ? quota.estado() : EstadoTabela::Inativa;
+    if ((estado == EstadoTabela::Inserindo || estado == EstadoTabela::Editando)
+        && quota.campo(QStringLiteral("CD_ESPECIE")).vazio())
+        DescartaLinhaSemEspecie(quota);
+}
+
+void TFoGanparti::recalculaCusto()
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    TResultadosItemParticipacao* r = e.ResultadoParticipacao();
+    if (!r)
+        return;
+    TTabela& quota = e.Tabela(kQuota);
+    const Marcador linha = quota.marcador();
+    quota.suspendeControles();
+    r->CalculaCustoAquisicao();
+    r->CalculaGanho();
+    quota.vaiPara(linha);
+    quota.retomaControles();
+    e.MostraResultados();
+}
+
+void TFoGanparti::VinculaEntradas()
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    TTabela& parti = e.TabelaItem();
+    uf_->Vincula(&parti, QStringLiteral("SG_UF"));
+    uf_->DefineLista(&e.Tabela(QStringLiteral("TbTabuf")), QStringLiteral("SG_UF"), {QStringLiteral("NM_UF")});
+    especie_->Vincula(&parti, QStringLiteral("IN_ESPECIE"));
+    custos_->Vincula(&e.Tabela(kQuota),
+                     {{QStringLiteral("CD_ESPECIE"), QStringLiteral("Espécie de participação~societária")},
+                      {QStringLiteral("QT_ALIEN"), QStringLiteral("Quantidade de quotas/~ações alienadas"),
+                       Qt::AlignRight},
+                      {QStringLiteral("VR_PONDER"), QStringLiteral("Custo médio pond./~unitário em Reais"),
+                       Qt::AlignRight},
+                      {QStringLiteral("VR_CUSTO"), QStringLiteral("Custo total de~aquisição em Reais"), Qt::AlignRight,
+                       true}});
+    custos_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mostraRetencao();
+}
+
+void TFoGanparti::mostraRetencao()
+{
+    const bool visivel = EstadoParticipacao().RetencaoVisivel();
+    for (QWidget* w : retencao_)
+        w->setVisible(visivel);
+}
+
+void TFoGanparti::filtraEspecies()
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    const QString especie = LeTexto(e.TabelaItem(), QStringLiteral("IN_ESPECIE"));
+    FiltroTabela filtro;
+    if (especie == QLatin1String("A"))
+        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral("<="), QStringLiteral("2"));
+    else if (especie == QLatin1String("Q"))
+        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral(">"), QStringLiteral("2"));
+    else
+        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral("="), QStringLiteral("3"));
+    TTabela& especies = e.Tabela(kEspecies);
+    especies.defineFiltro(filtro);
+    especies.defineFiltrado(true);
+    especies_->setText(QStringLiteral("Espécies de participação societária: ") + EspeciesOferecidas(especies)
+                       + QStringLiteral("."));
+}
+
+void TFoGanparti::ConfereIdentificacao()
+{
+    TTabela& parti = TabelaDatas();
+    Exige(parti, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
+    Exige(parti, QStringLiteral("NM_SOC"), MsgFaltaNomeSociedade);
+    if (!ValidaCnpj(LeTexto(parti, QStringLiteral("NR_SOC")))
+        && LeTexto(parti, QStringLiteral("SG_UF")) != QLatin1String("EX")) {
+        MostraErro(QStringLiteral("CNPJ da sociedade não preenchido ou inválido"));
+        FocaCampo(QStringLiteral("NR_SOC"));
+        Aborta();
+    }
+    Exige(parti, QStringLiteral("DT_ALIEN"), MsgFaltaData);
+    if (AnoAlienacao() == 2010)
+        Exige(parti, QStringLiteral("VR_ALIEN"), MsgFaltaValorAlienacao);
+    Exige(parti, QStringLiteral("IN_PRAZO"), MsgFaltaRespostaPrazo);
+}
+
+void TFoGanparti::PaginaMostrada(int pagina)
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    switch (pagina) {
+    case 0:
+        PreparaPagina(QStringLiteral("Participações Societárias - Identificação"), Edit(QStringLiteral("NM_ADQUIR")));
+        break;
+    case 1:
+        filtraEspecies();
+        PreparaPagina(QStringLiteral("Participações Societárias - Apuração do custo de aquisição"), custos_);
+        break;
+    case 2:
+        PreparaPagina(QStringLiteral("Participações Societárias - Apuração do ganho de capital"), nullptr);
+        break;
+    case 3:
+        PreparaPagina(QStringLiteral("Participações Societárias - Alienação a prazo/prestação e cálculo do imposto"),
+                      Meses());
+        e.PreparaPaginaPrazo();
+        break;
+    case 4:
+        mostraRetencao();
+        PreparaPagina(QStringLiteral("Participações Societárias - Alienação à vista e cálculo do imposto"),
+                      Edit(e.RetencaoVisivel() ? QStringLiteral("VR_IMP_RENDA_FONTE") : QStringLiteral("VR_IMPOSTO")));
+        e.PreparaPaginaCalculo();
+        if (e.EhIsento())
+            InformaIsencao();
+        break;
+    default:
+        break;
+    }
+}
+
+QStringList TFoGanparti::CamposFichas() const
+{
+    return {"IN_FICHAIDENT", "IN_FICHACUSTO", "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
+}
+
+bool TFoGanparti::ItemCompleto()
+{
+    TTabela& parti = TabelaDatas();
+    for (const char* nome : {"NM_SOC", "NM_ADQUIR", "DT_ALIEN", "IN_PRAZO"}) {
+        const TCampo& c = parti.campo(QString::fromLatin1(nome));
+        if (c.vazio() || c.comoTexto().trimmed().isEmpty())
+            return false;
+    }
+    return !parti.campo(QStringLiteral("NR_SOC")).vazio() || LeTexto(parti, QStringLiteral("SG_UF")) == QLatin1String("EX");
+}
+
+QString TFoGanparti::PerguntaExclusao() const
+{
+    return QStringLiteral("O nome e o CNPJ da sociedade, o nome do adquirente, a data de alienação e a resposta à "
+                          "pergunta \"A alienação foi a prazo/prestação?\" devem ser informados. Se você sair, seus "
+                          "dados serão apagados. Deseja sair e excluir esta participação?");
+}
+
+QString TFoGanparti::PerguntaValorAlienacao() const
+{
+    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
+                          "você sair desta participação, seus dados serão apagados. Deseja sair e excluir esta "
+                          "participação?");
+}
+
+bool TFoGanparti::ConfereCusto()
+{
+    TTabela& quota = Estado().Tabela(kQuota);
+    quota.primeiro();
+    if (!quota.vazia())
+        return true;
+    if (!ConfirmaExclusao(QStringLiteral("Informe o custo de aquisição. Se seu valor for zero, este valor deve ser "
+                                         "informado em alguma linha da página \"Custo de Aquisição\". Caso você saia "
+                                         "deste item, seus dados serão apagados. Deseja sair e excluir este item?")))
+        Aborta();
+    return false;
+}
+
+void TFoGanparti::LimpaDadosNaoUsados()
+{
+    Estado().Fichas()->DesabilitaFichas({1, 4}, TControlaNotebook::kLimpaDados);
+}
+
+QStringList TFoGanparti::ImpostosDoPrazo() const
+{
+    return {"VR_IMPOSTO", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"};
+}
+
+bool AbreEditorParticipacao(const QString& nrItem, const QString& cpf, QWidget* lista)
+{
+    return AbreEditorItem(new TFoGanparti(lista), nrItem, cpf);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The share-participation statement editor: the buyer, the company, the
+// alienation and the kind of participation on the identification page;
+// the shares or quotas sold with their average cost; the gain; the months
+// of an instalment sale, or the tax of a cash sale with the tax withheld
+// at source on shares.
+#include "editors/janelas/TFoEditorBem.h"
+
+class EstadoItemParticipacao;
+class QPushButton;
+class TDBLookupCombo;
+class TGCGrid;
+
+class TFoGanparti : public TFoEditorBem {
+    Q_OBJECT
+public:
+    explicit TFoGanparti(QWidget* lista = nullptr);
+
+    EstadoItemParticipacao& EstadoParticipacao() const;
+    TDBRadioGroup* Especie() const { return especie_; }
+    TDBLookupCombo* Uf() const { return uf_; }
+    TGCGrid* Custos() const { return custos_; }
+    QPushButton* BtPlanilha() const { return planilha_; }
+
+protected:
+    void VinculaEntradas() override;
+    void ConfereIdentificacao() override;
+    void DescartaLinhasVazias() override;
+    void PaginaMostrada(int pagina) override;
+    QStringList CamposFichas() const override;
+    bool ItemCompleto() override;
+    QString PerguntaExclusao() const override;
+    QString PerguntaValorAlienacao() const override;
+    bool ConfereCusto() override;
+    void LimpaDadosNaoUsados() override;
+    QStringList ImpostosDoPrazo() const override;
+
+private:
+    QWidget* paginaIdentificacao();
+    QWidget* paginaCusto();
+    QWidget* paginaApuracao();
+    void ligaEventos();
+    void ligaEventosCusto();
+    // The withholding and the tax after compensation are shown for shares.
+    void mostraRetencao();
+    void recalculaCusto();
+    // The kinds of the cost page by the kind of participation.
+    void filtraEspecies();
+
+    TDBRadioGroup* especie_ = nullptr;
+    TDBLookupCombo* uf_ = nullptr;
+    TGCGrid* custos_ = nullptr;
+    QLabel* especies_ = nullptr;
+    QPushButton* planilha_ = nullptr;
+    QList<QWidget*> retencao_;
+};
+
+// Opens the share-participation editor for the item ("NV" for a new one)
+// of the taxpayer, owned by the asset list; true when it opened.
+bool AbreEditorParticipacao(const QString& nrItem, const QString& cpf, QWidget* lista);
