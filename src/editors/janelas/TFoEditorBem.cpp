@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -137,6 +138,16 @@ TDBEdit* TFoEditorBem::LinhaEdit(QFormLayout* layout, const QString& rotulo, con
         e->setMaximumWidth(Escala(this, largura));
     layout->addRow(r, e);
     return e;
+}
+
+QGroupBox* TFoEditorBem::CriaGrupoAdquirente(const QString& tabela, QWidget* pai)
+{
+    auto* adquirente = new QGroupBox(QStringLiteral("Adquirente"), pai);
+    auto* fa = new QFormLayout(adquirente);
+    LinhaEdit(fa, QStringLiteral("&Nome"), tabela, QStringLiteral("NM_ADQUIR"), TDBEdit::Formato::Texto);
+    LinhaEdit(fa, QStringLiteral("CPF/CN&PJ"), tabela, QStringLiteral("NR_ADQUIR"), TDBEdit::Formato::CpfCnpj, 200)
+        ->DefineMaximoDigitado(14);
+    return adquirente;
 }
 
 QLabel* TFoEditorBem::CriaRotuloValor(const QString& nome)
@@ -304,14 +315,18 @@ void TFoEditorBem::mostraRotulos()
 
 void TFoEditorBem::Mostra()
 {
-    resize(sizeHint().expandedTo(QSize(Escala(this, 640), Escala(this, 373))));
+    setMinimumSize(QSize(Escala(this, 640), Escala(this, 373)).boundedTo(minimumSizeHint().expandedTo(QSize(0, 0))));
+    QSize tamanho = sizeHint().expandedTo(QSize(Escala(this, 800), Escala(this, 520)));
     QWidget* principal = lista_ ? lista_->parentWidget() : nullptr;
     if (const QScreen* tela = screen()) {
         const QRect area = tela->availableGeometry();
+        resize(tamanho.boundedTo(area.size() - QSize(0, Escala(this, 30))));
         int topo = principal ? principal->frameGeometry().bottom() + 2 : area.top();
         if (topo + height() > area.bottom())
             topo = std::max(area.top(), area.bottom() - height());
         move(area.left() + (area.width() - width()) / 2, topo);
+    } else {
+        resize(tamanho);
     }
     show();
     raise();

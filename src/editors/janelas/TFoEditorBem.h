@@ -20,6 +20,7 @@
 
 class EstadoItem;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -64,6 +65,8 @@ protected:
     TDBEdit* LinhaEdit(QFormLayout* layout, const QString& rotulo, const QString& tabela, const QString& campo,
                        TDBEdit::Formato formato, int largura = 0);
     QLabel* CriaRotuloValor(const QString& nome);
+    // The group "Adquirente": name and CPF/CNPJ of the buyer in `tabela`.
+    QGroupBox* CriaGrupoAdquirente(const QString& tabela, QWidget* pai);
     void LinhaValor(QFormLayout* layout, const QString& rotulo, const QString& nome);
     TDBRadioGroup* CriaGrupoPrazo(const QString& pergunta, QWidget* pai);
     // The instalment page: the month grid and the two incomes below it.

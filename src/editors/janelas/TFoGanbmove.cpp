@@ -45,11 +45,7 @@ EstadoItemMovel& TFoGanbmove::EstadoMovel() const
 QWidget* TFoGanbmove::paginaIdentificacao()
 {
     auto* pagina = new QWidget(this);
-    auto* adquirente = new QGroupBox(QStringLiteral("Adquirente"), pagina);
-    auto* fa = new QFormLayout(adquirente);
-    LinhaEdit(fa, QStringLiteral("&Nome"), kBmove, QStringLiteral("NM_ADQUIR"), TDBEdit::Formato::Texto);
-    LinhaEdit(fa, QStringLiteral("CPF/CN&PJ"), kBmove, QStringLiteral("NR_ADQUIR"), TDBEdit::Formato::CpfCnpj, 200)
-        ->DefineMaximoDigitado(14);
+    QGroupBox* adquirente = CriaGrupoAdquirente(kBmove, pagina);
 
     auto* bem = new QGroupBox(QStringLiteral("Especificação do bem móvel e dados da operação"), pagina);
     auto* fb = new QFormLayout(bem);

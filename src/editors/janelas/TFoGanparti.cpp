@@ -128,11 +128,7 @@ EstadoItemParticipacao& TFoGanparti::EstadoParticipacao() const
 QWidget* TFoGanparti::paginaIdentificacao()
 {
     auto* pagina = new QWidget(this);
-    auto* adquirente = new QGroupBox(QStringLiteral("Adquirente"), pagina);
-    auto* fa = new QFormLayout(adquirente);
-    LinhaEdit(fa, QStringLiteral("&Nome"), kParti, QStringLiteral("NM_ADQUIR"), TDBEdit::Formato::Texto);
-    LinhaEdit(fa, QStringLiteral("CPF/CN&PJ"), kParti, QStringLiteral("NR_ADQUIR"), TDBEdit::Formato::CpfCnpj, 200)
-        ->DefineMaximoDigitado(14);
+    QGroupBox* adquirente = CriaGrupoAdquirente(kParti, pagina);
 
     auto* sociedade = new QGroupBox(QStringLiteral("Especificação da participação societária"), pagina);
     auto* fs = new QFormLayout(sociedade);
