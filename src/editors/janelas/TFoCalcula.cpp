@@ -80,7 +80,7 @@ TFoCalcula::TFoCalcula(QWidget* dono)
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     fita_->setFont(mono);
-    fita_->setFixedHeight(Escala(this, 72));
+    fita_->setFixedHeight(Escala(this, 60));
     fita_->setAccessibleName(QStringLiteral("Fita"));
 
     auto* layout = new QVBoxLayout(this);
@@ -95,7 +95,7 @@ TFoCalcula::TFoCalcula(QWidget* dono)
     transportar->setToolTip(QStringLiteral("Após acionar este botão, clique no campo para onde o valor do visor "
                                            "deve ser transportado."));
     transportar->setFocusPolicy(Qt::NoFocus);
-    transportar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    transportar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connect(transportar, &QPushButton::clicked, this, [this] { IniciaTransporte(false); });
     transporte->addWidget(transportar);
 
@@ -131,9 +131,7 @@ TFoCalcula::TFoCalcula(QWidget* dono)
         w->installEventFilter(this);
 
     atualiza();
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(Escala(this, 222), Escala(this, 320))));
-    ajustaFonteDisplay();
+    setFixedSize(layout->minimumSize().expandedTo(QSize(Escala(this, 222), Escala(this, 320))));
 }
 
 TFoCalcula::~TFoCalcula()
@@ -166,6 +164,7 @@ QWidget* TFoCalcula::criaPainelDisplay()
         rotulo->setObjectName(QLatin1String(d.nome));
         QFont fonte = rotulo->font();
         fonte.setBold(true);
+        fonte.setPointSize(7);
         rotulo->setFont(fonte);
         QSizePolicy politica = rotulo->sizePolicy();
         politica.setRetainSizeWhenHidden(true);
@@ -202,8 +201,9 @@ QAbstractButton* TFoCalcula::botao(const QString& nome, const QString& texto,
     b->setObjectName(nome);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
-    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    b->setMinimumSize(Escala(this, 36), Escala(this, 26));
+    // The keys share the window's width, whatever their captions ask.
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    b->setMinimumSize(Escala(this, 34), Escala(this, 24));
     if (acao)
         connect(b, &QPushButton::clicked, this, [this, acao] { executa(acao); });
     return b;
@@ -298,7 +298,8 @@ void TFoCalcula::atualiza()
 void TFoCalcula::ajustaFonteDisplay()
 {
     QFont fonte = display_->font();
-    const int largura = display_->contentsRect().width() - Escala(this, 6);
+    fonte.setPointSize(24);
+    const int largura = display_->width() - Escala(this, 8);
     while (fonte.pointSize() > 10 && QFontMetrics(fonte).horizontalAdvance(kVisorMaisLargo) > largura)
         fonte.setPointSize(fonte.pointSize() - 1);
     display_->setFont(fonte);
@@ -310,7 +311,6 @@ void TFoCalcula::showEvent(QShowEvent* evento)
     if (posicionada_)
         return;
     posicionada_ = true;
-    ajustaFonteDisplay();
     // Just below the main window, centred across the screen, and kept on it.
     QScreen* tela = screen();
     const QRect area = tela ? tela->availableGeometry() : QRect();
@@ -388,6 +388,10 @@ bool TFoCalcula::eventFilter(QObject* objeto, QEvent* evento)
     const bool noVisor = objeto == painel_ || objeto == display_
                          || (objeto->parent() == painel_ && qobject_cast<QLabel*>(objeto));
     switch (evento->type()) {
+    case QEvent::Resize:
+        if (objeto == display_)
+            ajustaFonteDisplay();
+        break;
     case QEvent::KeyPress:
         return trataTecla(static_cast<QKeyEvent*>(evento)) || objeto == display_;
     case QEvent::MouseButtonPress:
