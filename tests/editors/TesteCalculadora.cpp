@@ -143,7 +143,7 @@ void TesteCalculadora::arrastaParaCampoDeValor()
     QVERIFY(arrasta(valor, valor->rect().center()));
     QCOMPARE(apura().campo("VR_ALIEN").comoNumero(), 2500.5);
     QCOMPARE(valor->text(), QString("2.500,50"));
-    // The value carried is the one behind the display, not its text.
+    // A result is carried as well.
     digita("/3=");
     QCOMPARE(visor(), QString("833,50"));
     QVERIFY(arrasta(valor, valor->rect().center()));
