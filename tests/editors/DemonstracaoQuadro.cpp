@@ -1,12 +1,14 @@
 // Shows the demonstration form over a sample real-estate sale, for a look
 // at the editor framework (not run by the tests). With a number, that tab
 // is opened first; with a dialog's name ("reducao", "anual", "mensal",
-// "aviso", "aplicacao", "pequeno", "outro"), that dialog over the form.
+// "aviso", "aplicacao", "pequeno", "outro"), that dialog over the form;
+// with "calculadora", the calculator after a few sums.
 #include "ApoioEstadoItem.h"
 #include "DadosTeste.h"
 #include "FormularioDemonstracao.h"
 #include "editors/EstadoItemImovel.h"
 #include "editors/janelas/TFoAplicMP252.h"
+#include "editors/janelas/TFoCalcula.h"
 #include "editors/janelas/TFoDatalien.h"
 #include "editors/janelas/TFoDialcoef.h"
 #include "editors/janelas/TFoDialred.h"
@@ -66,6 +68,11 @@ int main(int argc, char** argv)
             PerguntaPequenoValor(imove, 1, 5, &form);
         else if (pedido == "outro")
             PerguntaOutroImovel(imove, &form);
+        else if (pedido == "calculadora") {
+            for (const QChar tecla : QStringLiteral("1250,5M+*3=/4=-1000=M-"))
+                Calculadora().Tecla(tecla);
+            AbreCalculadora(&form);
+        }
     });
     const int resultado = app.exec();
     ServicoMensagens::instala(nullptr);

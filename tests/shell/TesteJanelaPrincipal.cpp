@@ -2,12 +2,15 @@
 // the about box.
 #include "ApoioJanelas.h"
 #include "MensagensGravadas.h"
+#include "editors/janelas/TFoCalcula.h"
+#include "editors/janelas/TFoDesdobramento.h"
 #include "shell/janelas/TFSobre.h"
 #include "shell/janelas/TFoDialGc.h"
 #include "shell/janelas/TFoPrincipal.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +37,7 @@ private slots:
     void comandoQuePedeFechamento_data();
     void comandoQuePedeFechamento();
     void sobreDeslizaOsPaineis();
+    void calculadora();
 
 private:
     TFoPrincipal* janela_ = nullptr;
@@ -257,6 +261,44 @@ void TesteJanelaPrincipal::sobreDeslizaOsPaineis()
     QVERIFY(painel->x() < 13);
     QVERIFY(painel->x() >= 13 - 6);
     QCOMPARE(sobre.findChild<QFrame*>("PaVersao")->x(), painel->x());
+}
+
+
+
+
+void TesteJanelaPrincipal::calculadora()
+{
+    const auto habilitados = [this] {
+        return QPair<bool, bool>(janela_->Comando("MiCalculadora")->isEnabled(),
+                                 janela_->Comando("SbCalculadora")->isEnabled());
+    };
+    QCOMPARE(habilitados(), qMakePair(true, true));
+    janela_->Comando("SbCalculadora")->trigger();
+    QVERIFY(CalculadoraAberta());
+    QCOMPARE(TFoCalcula::Instancia()->parentWidget(), janela_);
+    QCOMPARE(habilitados(), qMakePair(false, false));
+    janela_->MostraContribuinteAberto(true);
+    QCOMPARE(habilitados(), qMakePair(false, false));
+    janela_->MostraContribuinteAberto(false);
+
+    // From a breakdown dialog, which is modal: the calculator floats over
+    // it while it is open, and stays open when it closes.
+    QVERIFY(TFoDesdobramento::abreCalculadora);
+    QDialog dialogo(janela_);
+    dialogo.open();
+    TFoDesdobramento::abreCalculadora();
+    QCOMPARE(TFoCalcula::Instancia()->parentWidget(), &dialogo);
+    dialogo.accept();
+    QCOMPARE(TFoCalcula::Instancia()->parentWidget(), janela_);
+    QVERIFY(TFoCalcula::Instancia()->isVisible());
+
+    FechaCalculadora();
+    QTRY_VERIFY(!CalculadoraAberta());
+    QCOMPARE(habilitados(), qMakePair(true, true));
+    janela_->Comando("MiCalculadora")->trigger();
+    QVERIFY(CalculadoraAberta());
+    FechaCalculadora();
+    QTRY_COMPARE(habilitados(), qMakePair(true, true));
 }
 
 QTEST_MAIN(TesteJanelaPrincipal)

@@ -1,6 +1,8 @@
 #include "shell/janelas/TFoPrincipal.h"
 
 #include "editors/janelas/TFoAbGanho.h"
+#include "editors/janelas/TFoCalcula.h"
+#include "editors/janelas/TFoDesdobramento.h"
 #include "engine/Bens.h"
 #include "engine/janelas/TFoResumo.h"
 #include "print/janelas/DestinosImpressao.h"
@@ -127,12 +129,6 @@ const DefinicaoBotaoBarra kBotoesBarra[] = {
     {"SBConsolid", "Consolidação", nullptr, std::nullopt, 0, &TFoPrincipal::SBConsolidClick, true},
 };
 
-// Commands whose windows the program does not have yet: they stay disabled
-// whatever the state says.
-const QStringList kAindaIndisponiveis = {
-    "MiCalculadora", "SbCalculadora",
-};
-
 const QStringList kComandosDoContribuinte = {
     "MiFechar", "SbFecharDeclaracao", "SbVerificar", "MiVerificarpendencias", "SBConsolid", "MiAjudaCampo",
 };
@@ -182,8 +178,11 @@ TFoPrincipal::TFoPrincipal(QWidget* pai)
 
     criaMenu();
     criaBarraDeFerramentas();
-    habilita(kAindaIndisponiveis, false);
     HabilitaComandos(false);
+    // The calculator's commands follow its window wherever it was opened.
+    connect(&AvisosCalculadora(), &AvisoCalculadora::abertaMudou, this,
+            [this] { habilita(kComandosDaCalculadora, !CalculadoraAberta()); });
+    TFoDesdobramento::abreCalculadora = [this] { AbreCalculadora(this); };
 
     if (auto* app = qobject_cast<AplicacaoZelt*>(QCoreApplication::instance())) {
         connect(app, &AplicacaoZelt::recursosInsuficientes, this, [this] {
@@ -198,7 +197,12 @@ TFoPrincipal::TFoPrincipal(QWidget* pai)
     ajustaLimites();
 }
 
-TFoPrincipal::~TFoPrincipal() = default;
+TFoPrincipal::~TFoPrincipal()
+{
+    // The calculator goes with its owner; nothing is left to enable.
+    disconnect(&AvisosCalculadora(), nullptr, this, nullptr);
+    TFoDesdobramento::abreCalculadora = nullptr;
+}
 
 void TFoPrincipal::criaMenu()
 {
@@ -264,7 +268,7 @@ void TFoPrincipal::habilita(const QStringList& nomes, bool habilitado)
 {
     for (const QString& nome : nomes) {
         if (QAction* acao = Comando(nome))
-            acao->setEnabled(habilitado && !kAindaIndisponiveis.contains(nome));
+            acao->setEnabled(habilitado);
     }
 }
 
@@ -511,7 +515,15 @@ void TFoPrincipal::ExportarparaTALU2000Click()
     Exporta({}, this);
 }
 
-void TFoPrincipal::CalculadoraClick() {}
+void TFoPrincipal::CalculadoraClick()
+{
+    AbreCalculadora(this);
+}
+
+bool TFoPrincipal::CalculadoraAberta() const
+{
+    return ::CalculadoraAberta();
+}
 
 void TFoPrincipal::MiAjudaCampoClick()
 {

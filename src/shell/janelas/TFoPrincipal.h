@@ -63,8 +63,8 @@ signals:
 protected:
     // Whether CONTRIBU has rows (the registry's answer).
     virtual bool ExisteContribuinte() const;
-    // The calculator answers this once it exists.
-    virtual bool CalculadoraAberta() const { return false; }
+    // Whether the calculator window is open.
+    bool CalculadoraAberta() const;
 
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
