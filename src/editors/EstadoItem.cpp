@@ -262,6 +262,14 @@ void EstadoItem::CalculaCarregado()
     AjustaFichas();
 }
 
+void EstadoItem::Recalcula()
+{
+    if (!Carregado())
+        return;
+    resultado_->Calcula();
+    MostraResultados();
+}
+
 void EstadoItem::AjustaFichas()
 {
     const int prazo = PaginaPrazo();

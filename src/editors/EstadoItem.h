@@ -40,8 +40,12 @@ public:
     void DescarregaItem();
     bool Carregado() const { return bool(resultado_); }
 
-    // Every result label from the result object.
+    // Every result label from the result object's last computation.
     virtual void MostraResultados() = 0;
+    // An input of the figures was entered: the engine computes the item
+    // again from its rows (a row being edited is written first) and every
+    // label follows, whatever widget had the focus.
+    void Recalcula();
     // The page flags from the item's data: identification, the 2010 pages
     // and the cash page; the instalment page instead of the cash page for a
     // taxable instalment sale; only identification and instalments for an

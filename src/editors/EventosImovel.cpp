@@ -37,9 +37,14 @@ void LigaEntradas(EstadoItemImovel& e, QObject* form, const AcaoFoco& foca)
     imove[QStringLiteral("SG_UF")].aoValidar = [form, &e](TCampo& c) {
         ValidaUf(c, e.Tabela(QStringLiteral("TbTabuf")), form);
     };
+    // The dates, the sale value and the cost are what the gain is computed
+    // from: once one of them is entered every figure is computed again.
     for (const char* nome : {"DT_AQUIS", "DT_ALIEN"}) {
         TCampo& data = apura[QString::fromLatin1(nome)];
-        data.aoDefinirTexto = [form](TCampo& c, const QString& t) { AjustaData(c, t, form); };
+        data.aoDefinirTexto = [form, &e](TCampo& c, const QString& t) {
+            AjustaData(c, t, form);
+            e.Recalcula();
+        };
         data.aoValidar = [form, foca](TCampo& c) { ValidaDataOperacao(c, QStringLiteral("1"), form, foca); };
     }
     for (const char* nome : {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO", "VR_APLICA"}) {
@@ -47,6 +52,11 @@ void LigaEntradas(EstadoItemImovel& e, QObject* form, const AcaoFoco& foca)
         valor.aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
         valor.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValorPositivo(c, t, form); };
     }
+    for (const char* nome : {"VR_ALIEN", "VR_PAGO"})
+        apura[QString::fromLatin1(nome)].aoDefinirTexto = [form, &e](TCampo& c, const QString& t) {
+            DefineValorPositivo(c, t, form);
+            e.Recalcula();
+        };
     apura[QStringLiteral("VR_APLICA")].aoValidar = [form, &e](TCampo& c) {
         ValidaValorAplicado(c, e.ResultadoImovel()->ObtemValorAlienacao(), form);
     };

@@ -6,8 +6,8 @@
 // the value, the single-property answers, the instalment answer, the works
 // answer deleting the cost breakdowns, the alienation year switching the
 // works question, the reinvestment answer dropping the receipts typed under
-// the old one, the amounts of the tax page and the engine's figures after
-// each row is written.
+// the old one, the amounts of the tax page, and the engine's figures computed
+// again once a date, the sale value or the cost is entered.
 #include "editors/TratadoresCampos.h"
 
 class EstadoItemImovel;

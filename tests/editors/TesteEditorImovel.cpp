@@ -201,7 +201,11 @@ void TesteEditorImovel::casa1985DigitadaAteOImposto()
     QVERIFY(mudaAba(1));
     QCOMPARE(roteiro_->pendentes(), 0);
     QCOMPARE(editor()->windowTitle(), QString("Bens Imóveis - Apuração do ganho de capital"));
+    QCOMPARE(rotulo("LaTotBmi_vr_result1"), QString("150.000,00"));
+    // Leaving the cost shows the new gain at once.
     digita("VR_PAGO", "50000,00");
+    QCOMPARE(rotulo("LaTotBmi_Vr_Alien"), QString("150.000,00"));
+    QCOMPARE(rotulo("LaTotBmi_vr_result1"), QString("100.000,00"));
 
     // No works from 1989 on, not bought in parts: no yearly breakdown.
     roteiro_->quando<TFoDialred>([](TFoDialred* d) {
@@ -353,6 +357,9 @@ void TesteEditorImovel::respostasDeAplicacao()
                                                         "ser maior que o valor de alienação."));
         digita("VR_APLICA", "60000,00");
         QCOMPARE(rotulo("LaPercAplic"), QString("40,00%"));
+        QCOMPARE(rotulo("LaTotResult5"), QString("19.306,11"));
+        QCOMPARE(rotulo("LabExclusivoVista"), QString("19.306,11"));
+        QCOMPARE(rotulo("LabIsentoVista"), QString("80.693,89"));
     }
     QCOMPARE(rotulo("LaTotImpDev"), imposto);
 }

@@ -203,19 +203,6 @@ TFoGanimove::TFoGanimove(TFoAbGanho* lista)
 
     for (TGradeMeses* g : {sgPrazo_, sgPrazoMP252_})
         connect(g, &TGradeMeses::celulaConferida, this, [this] { estado_->MostraResultados(); });
-    // Leaving a date or an amount of the gain: the figures follow.
-    for (const char* campo : {"DT_AQUIS", "DT_ALIEN", "VR_ALIEN", "VR_PAGO"})
-        connect(edits_.value(QString::fromLatin1(campo)), &QLineEdit::editingFinished, this, [this] {
-            if (!estado_->Carregado())
-                return;
-            try {
-                GravaSeEditando(estado_->Tabela(QStringLiteral("TbGc_apura")));
-            } catch (const AbortoSilencioso&) {
-                return;
-            }
-            estado_->ResultadoImovel()->Calcula();
-            estado_->MostraResultados();
-        });
     setMinimumSize(Escala(this, 640), Escala(this, 373));
 }
 
