@@ -14,11 +14,21 @@ public:
     void DefineLinhas(int secao, int linhas);
     void LimpaLinhas() { linhas_.clear(); }
     int LinhasDe(int secao) const;
+    // Lines the title takes word-wrapped at the section's width: never
+    // fewer than it is laid out for. The row grows when a title needs more.
+    int LinhasNecessarias(int secao) const;
+    // Every visible title fits the lines it is laid out for.
+    bool TitulosCabem() const;
 
 protected:
     void paintSection(QPainter* tela, const QRect& retangulo, int secao) const override;
     QSize sectionSizeFromContents(int secao) const override;
 
 private:
+    int maisLinhas() const;
+    // A section changed width: the row takes the height its titles need.
+    void confereAltura();
+
     QMap<int, int> linhas_;
+    int linhasAtuais_ = 0;
 };

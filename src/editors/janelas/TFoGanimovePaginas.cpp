@@ -65,6 +65,8 @@ QLabel* TFoGanimove::rotuloValor(const QString& nome)
     r->setFrameShape(QFrame::Panel);
     r->setFrameShadow(QFrame::Sunken);
     r->setMinimumWidth(kLarguraValor);
+    // One line high: the free height of a page goes below its rows.
+    r->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     r->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     rotulos_.insert(nome, r);
     return r;
@@ -131,7 +133,9 @@ QWidget* TFoGanimove::paginaIdentificacao()
     TDBEdit* cep = edit("NR_CEP", "DBEdIm_nr_cep", int(TDBEdit::Formato::Cep));
     auto* rotuloCep = new QLabel(QStringLiteral("CE&P"), imovel);
     cep->DefineRotulo(rotuloCep);
-    cep->setMaximumWidth(110);
+    // The mask's nine places and the frame, whatever the font.
+    cep->setMinimumWidth(cep->fontMetrics().horizontalAdvance(QStringLiteral("99999-9999")) + 16);
+    cep->setMaximumWidth(cep->minimumWidth() + 20);
     uf_ = new TDBLookupCombo(imovel);
     uf_->setObjectName(QStringLiteral("DBLoIm_sg_uf"));
     auto* rotuloUf = new QLabel(QStringLiteral("U&F"), imovel);
@@ -181,8 +185,9 @@ QWidget* TFoGanimove::paginaIdentificacao()
     direita->addWidget(reforma_);
     direita->addStretch();
     auto* layout = new QHBoxLayout(pagina);
-    layout->addLayout(esquerda, 1);
-    layout->addLayout(direita, 1);
+    // The address takes the wider column: its captions are long.
+    layout->addLayout(esquerda, 3);
+    layout->addLayout(direita, 2);
     return pagina;
 }
 
@@ -200,7 +205,7 @@ QWidget* TFoGanimove::paginaApuracao()
     TDBEdit* custoDigitado = edit("VR_PAGO", "DBEditCustoAquis", int(TDBEdit::Formato::Valor));
     pilha->addWidget(custoDigitado);
     pilha->addWidget(rotuloValor(QStringLiteral("LaTotBmi_Custo_Ref")));
-    custo->setFixedWidth(kLarguraValor);
+    custo->setFixedSize(kLarguraValor, custoDigitado->sizeHint().height());
     QLabel* rotuloCusto = legenda(QStringLiteral("&Custo de aquisição"), QStringLiteral("Label27"));
     custoDigitado->DefineRotulo(rotuloCusto);
     linhas.adiciona(rotuloCusto, custo);

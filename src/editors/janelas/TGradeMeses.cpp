@@ -567,8 +567,22 @@ void TGradeMeses::AjustaTitulos(int larguraTela)
     QFont fonte = font();
     if (pontos)
         fonte.setPointSize(pontos);
+    pontosTitulos_ = fonte.pointSize();
     cabecalho_->setFont(fonte);
     AjustaMedidas();
+}
+
+void TGradeMeses::AjustaFonteTitulos()
+{
+    // The size chosen for the screen while the titles fit their columns; a
+    // narrower grid takes a smaller one, down to 7 points.
+    QFont fonte = cabecalho_->font();
+    for (int pontos = pontosTitulos_; pontos >= 7; --pontos) {
+        fonte.setPointSize(pontos);
+        cabecalho_->setFont(fonte);
+        if (cabecalho_->TitulosCabem())
+            break;
+    }
 }
 
 void TGradeMeses::DefineColunaOculta(int coluna, bool oculta)
@@ -593,6 +607,8 @@ void TGradeMeses::AjustaMedidas()
     for (int c = 1; c < colunas; ++c)
         if (!ocultas_.contains(c))
             setColumnWidth(c, cada);
+    if (pontosTitulos_ > 0)
+        AjustaFonteTitulos();
     const int altura = std::max(fontMetrics().height() + 4, viewport()->height() / kLinhasVisiveis);
     verticalHeader()->setDefaultSectionSize(altura);
 }

@@ -91,6 +91,7 @@ private:
     bool ultimaDigitavel(int coluna) const;
     QLineEdit* editorAberto() const;
     void fechaEditor();
+    void AjustaFonteTitulos();
 
     QPointer<EstadoItem> estado_;
     QPointer<GradePrazo> grade_;
@@ -98,4 +99,5 @@ private:
     QList<int> ocultas_;
     bool naoConferida_ = false;
     bool conferindo_ = false;
+    int pontosTitulos_ = 0;
 };
