@@ -215,6 +215,7 @@ QWidget* TFoGanimove::paginaApuracao()
     LinhasResultado torna;
     torna.adiciona(legenda(QStringLiteral("Custo de aquisição da torna"), QStringLiteral("Label11")),
                    rotuloValor(QStringLiteral("LaTotBmi_Vr_Custo")));
+    custoTorna_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* lt = new QVBoxLayout(custoTorna_);
     lt->setContentsMargins(0, 0, 0, 0);
     lt->addLayout(torna.layout());
@@ -255,6 +256,7 @@ QWidget* TFoGanimove::paginaReducao()
     simples.adiciona(legenda(QStringLiteral("Percentual de Redução (Lei nº 7.713, de 1988)"), QStringLiteral("Label19")),
                      rotuloValor(QStringLiteral("LaTotBmi_pc_reduc")));
     simples.layout()->setColumnMinimumWidth(1, kLarguraValor);
+    linhasReducaoSimples_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* ls = new QVBoxLayout(linhasReducaoSimples_);
     ls->setContentsMargins(0, 0, 0, 0);
     ls->addLayout(simples.layout());
@@ -336,6 +338,7 @@ QWidget* TFoGanimove::paginaCalculo()
                        rotuloValor(QStringLiteral("LaPercAplic")));
     aplicacao.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 5"), QStringLiteral("Label34")),
                        rotuloValor(QStringLiteral("LaTotResult5")));
+    grupoAplicacao_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* la = new QVBoxLayout(grupoAplicacao_);
     la->setContentsMargins(0, 0, 0, 0);
     la->addLayout(aplicacao.layout());
