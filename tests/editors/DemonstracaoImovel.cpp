@@ -22,12 +22,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -78,6 +78,13 @@ void RespondeModal(int aplicacao)
     } else if (auto* d = qobject_cast<QDialog*>(m)) {
         d->accept();
     }
+}
+
+void Espera(int ms)
+{
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
 }
 
 void InsereAmostras()
@@ -152,12 +159,12 @@ int main(int argc, char** argv)
         form->move(area.center() - form->rect().center());
         form->show();
         form->activateWindow();
-        QTest::qWait(400);
+        Espera(400);
         Salva(form, QStringLiteral("pagina0"));
         for (int aba = 1; aba <= 3; ++aba) {
             if (!form->Navegacao().MudaAba(aba))
                 continue;
-            QTest::qWait(400);
+            Espera(400);
             Salva(form, QStringLiteral("pagina%1").arg(form->Navegacao().PaginaAtual()));
         }
         form->hide();
