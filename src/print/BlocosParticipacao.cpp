@@ -5,22 +5,12 @@
 #include "print/FormatosImpressao.h"
 #include "print/TPaginaImpressao.h"
 #include "shell/Convencoes.h"
+#include "store/EspeciesParticipacao.h"
 #include "store/Tabela.h"
 
 namespace {
 
 constexpr int kUltimaLinhaQuotas = 62;
-
-QString NomeEspecie(int codigo)
-{
-    switch (codigo) {
-    case 1: return QStringLiteral("Ação preferencial nominativa");
-    case 2: return QStringLiteral("Ação ordinária nominativa");
-    case 3: return QStringLiteral("Quota");
-    case 4: return QStringLiteral("Outras");
-    default: return {};
-    }
-}
 
 TTabela& Quotas(ContextoDemonstrativo& c)
 {

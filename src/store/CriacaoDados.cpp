@@ -2,6 +2,7 @@
 
 #include "store/BancoDados.h"
 #include "store/ComandosTabela.h"
+#include "store/EspeciesParticipacao.h"
 #include "store/Esquema.h"
 #include "shell/Erros.h"
 #include "shell/GravacaoArquivo.h"
@@ -41,10 +42,8 @@ QList<LinhaReferencia> linhasReferencia()
     };
     for (const auto& uf : ufs)
         r << LinhaReferencia{"TABUF", {QString::fromUtf16(uf[0]), QString::fromUtf16(uf[1])}};
-    const char16_t* especies[] = {u"Ação preferencial nominativa", u"Ação ordinária nominativa", u"Quota",
-                                  u"Outras"};
-    for (int i = 0; i < 4; ++i)
-        r << LinhaReferencia{"TABESPAR", {i + 1, QString::fromUtf16(especies[i])}};
+    for (int codigo = kPrimeiraEspecie; codigo <= kUltimaEspecie; ++codigo)
+        r << LinhaReferencia{"TABESPAR", {codigo, NomeEspecie(codigo)}};
     const char16_t* historicos[] = {u"Saldo", u"Aquisição/Bonificação", u"Alienação"};
     for (int i = 0; i < 3; ++i)
         r << LinhaReferencia{"TABPLANI", {QString::number(i + 1), QString::fromUtf16(historicos[i])}};

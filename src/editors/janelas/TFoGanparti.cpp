@@ -19,6 +19,7 @@
 #include "shell/janelas/comum/Escala.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
+#include "store/EspeciesParticipacao.h"
 #include "store/FiltroTabela.h"
 #include "store/Tabela.h"
 
@@ -35,18 +36,6 @@ namespace {
 const QString kParti = QStringLiteral("TbGc_parti");
 const QString kQuota = QStringLiteral("TbGc_quota");
 const QString kEspecies = QStringLiteral("TbTabespar");
-
-// The kinds of share or quota of a cost row.
-QString NomeEspecie(int codigo)
-{
-    switch (codigo) {
-    case 1: return QStringLiteral("Ação preferencial nominativa");
-    case 2: return QStringLiteral("Ação ordinária nominativa");
-    case 3: return QStringLiteral("Quota");
-    case 4: return QStringLiteral("Outras");
-    default: return {};
-    }
-}
 
 QString TextoEspecie(const TCampo& campo)
 {
