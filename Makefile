@@ -1,12 +1,13 @@
 # Two entry points: `make run` (build and start the program on the default
 # data directory) and `make test` (build and run every test headless).
+# `make bench` times the batch jobs and the start-up against raw baselines.
 # `make install` installs the programs, help pages, menu entry and icons
 # under PREFIX (DESTDIR is honoured); `make deb` builds the Debian package.
 BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test install deb fuzz clean
+.PHONY: all deps configure build run test bench install deb fuzz clean
 
 all: build
 
@@ -26,6 +27,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# Benchmarks against raw baselines, side by side on this machine (README,
+# "Benchmarks"); RODADAS=N runs each row N times.
+bench: build
+	bash scripts/bench.sh $(BUILD)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -19,6 +19,18 @@ QString DoisDigitos(int n);
 void InsereItensComReceitas(const QString& cpf, const QVariantMap& venda, const QVariantMap& receita,
                             const std::function<void(const QString& item)>& porItem = {});
 
+// A real-estate item's cost breakdown row (GC_REFORMA) and its reduction
+// row (GC_REDUC).
+void InsereReforma(const QString& cpf, const QString& item);
+void InsereReducao(const QString& cpf, const QString& item);
+
+// The largest taxpayer the program takes: `InsereItensComReceitas` with
+// every item sold in twelve instalments, each real-estate item with a cost
+// breakdown and a reduction row, each participation with a quota row
+// (4 357 rows).
+// Runs inside the caller's transaction.
+void InsereContribuinteMaximo(const QString& cpf);
+
 // The main of a benchmark program: the application object, the C numeric
 // locale, a fresh data directory that `preenche` fills, then the benchmarks
 // the command line selects.

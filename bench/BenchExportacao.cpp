@@ -1,6 +1,6 @@
 // Time to write the export file of a large taxpayer (99 items of each
-// kind, 12 receipts each, every real-estate item with a monthly cost
-// breakdown), and to restore that file over the stored taxpayer. Every
+// kind, 12 receipts each, every real-estate item with a cost breakdown row,
+// every participation with a quota row), and to restore that file over the stored taxpayer. Every
 // item is loaded once per type of line it has, as its editor loads it.
 #include "ApoioBench.h"
 #include "DadosTeste.h"
@@ -20,14 +20,7 @@ const QString kCpf = QStringLiteral("11144477735");
 void InsereContribuinte()
 {
     Transacao transacao(DiretorioDados());
-    InsereLinha("CONTRIBU", {{"NR_CPF", kCpf}, {"NM_NOME", "CONTRIBUINTE COM NOVENTA E NOVE BENS DE CADA"}});
-    const QVariantMap venda{{"IN_PRAZO", "S"}, {"DT_AQUIS", "15/04/1995"}, {"DT_ALIEN", "10/01/2010"},
-                            {"VR_ALIEN", 240000.00}, {"VR_PAGO", 120000.00}, {"IN_REFORMA", "S"},
-                            {"TX_BEM", "IMÓVEL, VEÍCULO OU QUOTAS VENDIDOS EM DOZE PRESTAÇÕES"}};
-    InsereItensComReceitas(kCpf, venda, {{"VR_RECEB", 20000.00}, {"PC_DIFER", 50.0}}, [](const QString& item) {
-        InsereLinha("GC_REFORMA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", "1999"}, {"NR_MES", "06"},
-                                   {"VR_PARCELA", 20000.00}, {"VR_RED60", 1500.00}, {"VR_RED35", 300.00}});
-    });
+    InsereContribuinteMaximo(kCpf);
     transacao.confirma();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Configuracao.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
+#include "store/BancoDados.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
@@ -58,6 +59,7 @@ ResultadoGravacao GravaCopiaSeguranca(const QString& cpf, const QString& diretor
 
 bool GravaCopias(const QStringList& cpfs, const QString& diretorio)
 {
+    const auto banco = BancoDados::mantem(DiretorioDados());
     bool parado = false;
     for (qsizetype i = 0; i < cpfs.size() && !parado;) {
         const ResultadoGravacao r = GravaCopiaSeguranca(cpfs[i], diretorio);

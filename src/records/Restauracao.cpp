@@ -9,6 +9,7 @@
 #include "shell/ServicoMensagens.h"
 #include "shell/Textos.h"
 #include "store/AcessoTabelas.h"
+#include "store/BancoDados.h"
 #include "store/FiltroTabela.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
@@ -39,8 +40,7 @@ bool CarregaArquivo(const QString& caminho, QBuffer& conteudo, QString* motivo)
 bool ContribuinteExiste(const QString& cpf)
 {
     TTabela contribu(QStringLiteral("TbContribu"));
-    AbreTabela(contribu, QStringLiteral("CONTRIBU"), QStringLiteral("NR_CPF"));
-    FiltraTabela(contribu, FiltroCpf(cpf));
+    AbreTabelaFiltrada(contribu, QStringLiteral("CONTRIBU"), FiltroCpf(cpf), QStringLiteral("NR_CPF"));
     return !contribu.vazia();
 }
 
@@ -62,22 +62,24 @@ bool ContinuaAposErro(const QString& tabela, const QString& cpf)
     return ServicoMensagens::atual().mostra(p) == BotaoSim;
 }
 
+// Inside the caller's transaction: the table, narrowed to the taxpayer,
+// deletes what it shows.
 void ExcluiDemonstrativos(const QString& cpf, TTabela& tabela)
 {
     for (int tipo = kUltimoTipoDemonstrativo; tipo >= kPrimeiroTipoDemonstrativo; --tipo) {
         AbreTabelaDoTipo(tabela, cpf, tipo);
-        ExcluiRegistros(tabela, FiltroCpf(cpf));
+        tabela.excluiTodas();
     }
 }
 
-// The table of the code, showing none of its rows. A table object reads
-// the rows it shows again after every row it writes: appending a run of thousands of
-// lines through one that shows the taxpayer's rows would read them all back
-// each time, and the restore never looks at the rows it appends.
-void AbreParaAcrescentar(TTabela& tabela, const QString& cpf, int tipo)
+// The table of the code, showing none of its rows: the restore never looks
+// at the rows it appends, so none is read back.
+void AbreParaAcrescentar(TTabela& tabela, int tipo)
 {
-    AbreTabelaDoTipo(tabela, cpf, tipo);
-    FiltraTabela(tabela, FiltroCpf(cpf).com(QStringLiteral("NR_CPF"), QStringLiteral("<>"), cpf));
+    FechaTabela(tabela);
+    const QString nome = NomeTabelaDoTipo(tipo);
+    if (!nome.isEmpty())
+        AbreTabelaParaAcrescentar(tabela, nome);
 }
 
 
@@ -123,7 +125,7 @@ void RestauraLinhas(QIODevice& arquivo, const QString& cpf, TTabela& tabela, Tip
     try {
         for (int tipo = CodigoDoTipo(linha.codigo); !linha.fim && tipo >= 0 && tipo <= kUltimoTipoRestauravel;
              tipo = CodigoDoTipo(linha.codigo)) {
-            AbreParaAcrescentar(tabela, cpf, tipo);
+            AbreParaAcrescentar(tabela, tipo);
             const auto registro = CriaRegistro(tipo, arquivo, linha.posicao);
             if (!registro || tabela.nomeTabela().isEmpty())
                 throw ErroZelt(QStringLiteral("Registro de tipo desconhecido: ") + linha.codigo);
@@ -192,6 +194,7 @@ QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos)
         MostraInformacao(QStringLiteral("Selecione pelo menos uma declaração."));
         return situacoes;
     }
+    const auto banco = BancoDados::mantem(DiretorioDados());
     for (const QString& caminho : caminhos) {
         situacoes << RestauraArquivo(caminho);
         if (situacoes.last() == SituacaoRestauracao::Recusado || situacoes.last() == SituacaoRestauracao::Interrompido)

@@ -67,6 +67,5 @@ void AbreTabelaDoTipo(TTabela& tabela, const QString& cpf, int tipo)
     const QString nome = NomeTabelaDoTipo(tipo);
     if (nome.isEmpty())
         return;
-    AbreTabela(tabela, nome);
-    FiltraTabela(tabela, FiltroCpf(cpf));
+    AbreTabelaFiltrada(tabela, nome, FiltroCpf(cpf));
 }

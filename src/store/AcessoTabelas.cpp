@@ -4,6 +4,7 @@
 #include "shell/Mensagens.h"
 #include "shell/Valores.h"
 #include "store/ErroBanco.h"
+#include "store/FiltroTabela.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
@@ -31,21 +32,51 @@ void mostraErroTabela(const QString& nome, const ErroBanco& erro)
     MostraMensagem(nullptr, MsgTabelaInacessivel, QStringLiteral(": '") + nome + QStringLiteral("'. ") + causa);
 }
 
-} // namespace
-
-void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice, const QString& filtro)
+// The table bound to the data directory and opened; a table not open yet
+// gets `filtro` first, so that its first read is already narrowed.
+void abre(TTabela& tabela, const QString& nome, const QString& indice, const FiltroTabela* filtro,
+          bool paraAcrescentar)
 {
     try {
         tabela.defineDiretorio(DiretorioDados());
         tabela.defineNomeTabela(nome);
         if (!indice.isEmpty())
             tabela.defineIndice(indice.split(u';', Qt::SkipEmptyParts));
-        tabela.abre();
+        if (filtro && !tabela.aberta()) {
+            tabela.defineFiltro(*filtro);
+            tabela.defineFiltrado(true);
+        }
+        if (paraAcrescentar)
+            tabela.abreParaAcrescentar();
+        else
+            tabela.abre();
     } catch (const ErroBanco& e) {
         mostraErroTabela(nome, e);
     }
-    if (!filtro.isEmpty())
-        FiltraTabela(tabela, filtro);
+    if (filtro)
+        FiltraTabela(tabela, *filtro);
+}
+
+} // namespace
+
+void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice, const QString& filtro)
+{
+    if (filtro.isEmpty()) {
+        abre(tabela, nome, indice, nullptr, false);
+        return;
+    }
+    const FiltroTabela lido = FiltroTabela::analisa(filtro);
+    abre(tabela, nome, indice, &lido, false);
+}
+
+void AbreTabelaFiltrada(TTabela& tabela, const QString& nome, const FiltroTabela& filtro, const QString& indice)
+{
+    abre(tabela, nome, indice, &filtro, false);
+}
+
+void AbreTabelaParaAcrescentar(TTabela& tabela, const QString& nome)
+{
+    abre(tabela, nome, {}, nullptr, true);
 }
 
 void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro)
@@ -68,14 +99,15 @@ void ExcluiRegistros(TTabela& tabela, const QString& filtro)
 
 void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro)
 {
+    if (!tabela.aberta()) {
+        tabela.defineFiltro(filtro);
+        tabela.defineFiltrado(true);
+    }
     tabela.abre();
     ControlesSuspensos suspensos(tabela);
     Transacao transacao(tabela.diretorio());
     FiltraTabela(tabela, filtro);
-    while (!tabela.vazia()) {
-        tabela.exclui();
-        tabela.primeiro();
-    }
+    tabela.excluiTodas();
     transacao.confirma();
     tabela.defineFiltro(FiltroTabela());
 }

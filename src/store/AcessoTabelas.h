@@ -11,13 +11,20 @@ class TTabela;
 // A database error shows message 95 with ": '" + nome + "'. " and the
 // store's reason, and aborts.
 void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice = {}, const QString& filtro = {});
+// AbreTabela narrowed to `filtro` from the start: a table not open yet
+// reads only the rows that pass. It ends as AbreTabela then FiltraTabela
+// leave it (filtering on, the first row current).
+void AbreTabelaFiltrada(TTabela& tabela, const QString& nome, const FiltroTabela& filtro, const QString& indice = {});
+// AbreTabela for work that only appends rows (TTabela::abreParaAcrescentar).
+void AbreTabelaParaAcrescentar(TTabela& tabela, const QString& nome);
 
 // First row, the filter, filtering on, first row again.
 void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro);
 void FiltraTabela(TTabela& tabela, const QString& filtro);
 
 // Opens the table when needed and deletes every row that passes `filtro`,
-// all or nothing; the filter text is left empty with filtering on.
+// all or nothing (TTabela::excluiTodas); the filter text is left empty with
+// filtering on.
 void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro);
 void ExcluiRegistros(TTabela& tabela, const QString& filtro);
 

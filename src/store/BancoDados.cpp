@@ -195,6 +195,15 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
     return banco;
 }
 
+std::shared_ptr<BancoDados> BancoDados::mantem(const QString& diretorio)
+{
+    try {
+        return abre(diretorio);
+    } catch (const ErroZelt&) {
+        return nullptr;
+    }
+}
+
 BancoDados::BancoDados(QString diretorio, QString nomeConexao)
     : diretorio_(std::move(diretorio)), nomeConexao_(std::move(nomeConexao))
 {
@@ -272,8 +281,7 @@ QSqlQuery BancoDados::executa(const QString& sql, const QVariantList& valores) c
     return q;
 }
 
-void BancoDados::percorre(const QString& sql, const QVariantList& valores,
-                          const std::function<void(const QSqlQuery&)>& porLinha)
+QSqlQuery& BancoDados::preparada(const QString& sql)
 {
     // Bounded: the statements come from a handful of tables, filters and orders.
     constexpr size_t kMaximoPreparadas = 200;
@@ -287,7 +295,13 @@ void BancoDados::percorre(const QString& sql, const QVariantList& valores,
             falhaSql(diretorio_, *q);
         it = preparadas_.emplace(sql, std::move(q)).first;
     }
-    QSqlQuery& q = *it->second;
+    return *it->second;
+}
+
+void BancoDados::percorre(const QString& sql, const QVariantList& valores,
+                          const std::function<void(const QSqlQuery&)>& porLinha)
+{
+    QSqlQuery& q = preparada(sql);
     for (qsizetype i = 0; i < valores.size(); ++i)
         q.bindValue(int(i), valores[i]);
     // A statement left open would hold the read lock.
@@ -299,6 +313,11 @@ void BancoDados::percorre(const QString& sql, const QVariantList& valores,
         falhaSql(diretorio_, q);
     while (q.next())
         porLinha(q);
+}
+
+void BancoDados::executaPreparada(const QString& sql)
+{
+    percorre(sql, {}, [](const QSqlQuery&) {});
 }
 
 quint64 BancoDados::geracao()
@@ -323,12 +342,12 @@ quint64 BancoDados::geracao()
 int BancoDados::iniciaTransacao(bool leitura)
 {
     if (nivel_ > 0) {
-        executa(QStringLiteral("SAVEPOINT nivel%1").arg(nivel_ + 1));
+        executaPreparada(QStringLiteral("SAVEPOINT nivel%1").arg(nivel_ + 1));
         return ++nivel_;
     }
     // IMMEDIATE takes the write lock at once, so a busy database fails here
     // rather than halfway through the work.
-    executa(leitura ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    executaPreparada(leitura ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     versaoConferidaNaTransacao_ = false;
     ++nivel_;
     if (leitura) {
@@ -349,7 +368,7 @@ int BancoDados::iniciaTransacao(bool leitura)
 void BancoDados::confirmaTransacao(int nivel)
 {
     Q_ASSERT(nivel == nivel_);
-    executa(nivel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE nivel%1").arg(nivel));
+    executaPreparada(nivel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE nivel%1").arg(nivel));
     --nivel_;
 }
 
@@ -360,9 +379,9 @@ void BancoDados::desfazTransacao(int nivel)
     // Rows the table objects read may be gone now: make them read again.
     registraEscrita();
     if (nivel == 1) {
-        executa(QStringLiteral("ROLLBACK"));
+        executaPreparada(QStringLiteral("ROLLBACK"));
         return;
     }
-    executa(QStringLiteral("ROLLBACK TO nivel%1").arg(nivel));
-    executa(QStringLiteral("RELEASE nivel%1").arg(nivel));
+    executaPreparada(QStringLiteral("ROLLBACK TO nivel%1").arg(nivel));
+    executaPreparada(QStringLiteral("RELEASE nivel%1").arg(nivel));
 }

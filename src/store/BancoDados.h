@@ -26,6 +26,10 @@ public:
     // The shared database of the directory. ErroBanco when the file is
     // missing, unreadable or of another schema version.
     static std::shared_ptr<BancoDados> abre(const QString& diretorio);
+    // The same, held by a piece of work that opens and closes many tables,
+    // so that one connection and its prepared statements serve it all;
+    // null when it cannot open (the first table then reports why).
+    static std::shared_ptr<BancoDados> mantem(const QString& diretorio);
 
     BancoDados(const BancoDados&) = delete;
     BancoDados& operator=(const BancoDados&) = delete;
@@ -45,6 +49,10 @@ public:
     // database. ErroBanco on failure.
     void percorre(const QString& sql, const QVariantList& valores,
                   const std::function<void(const QSqlQuery&)>& porLinha);
+    // The statement prepared once and kept for its next run, values still
+    // to bind; the caller runs it and calls finish() when done with it.
+    // ErroBanco when it cannot be prepared.
+    QSqlQuery& preparada(const QString& sql);
 
     // Changes whenever a table object of this process wrote, a transaction
     // was rolled back, or another process committed. Table objects compare
@@ -68,6 +76,8 @@ public:
 private:
     BancoDados(QString diretorio, QString nomeConexao);
     void configura();
+    // A statement without values or rows (transaction control), kept prepared.
+    void executaPreparada(const QString& sql);
 
     QString diretorio_;
     QString nomeConexao_;

@@ -97,6 +97,12 @@ QString ComandosTabela::exclui(const DefinicaoTabela& t)
     return QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(nome(t.nome));
 }
 
+QString ComandosTabela::excluiOnde(const DefinicaoTabela& t, const QString& condicao)
+{
+    const QString sql = QStringLiteral("DELETE FROM ") + nome(t.nome);
+    return condicao.isEmpty() ? sql : sql + QStringLiteral(" WHERE ") + condicao;
+}
+
 QString ComandosTabela::proximaOrdem(const DefinicaoTabela& t)
 {
     return QStringLiteral("SELECT COALESCE(MAX(\"NR_ORDEM\"), 0) + 1 FROM %1").arg(nome(t.nome));

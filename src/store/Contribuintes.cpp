@@ -11,14 +11,19 @@ namespace {
 
 const QString kContribu = QStringLiteral("CONTRIBU");
 
-// CONTRIBU of the data directory, open, in name order.
+// CONTRIBU of the data directory, open, in name order; narrowed to one
+// taxpayer from the start when a CPF is given.
 class TabelaContribu {
 public:
-    TabelaContribu()
+    explicit TabelaContribu(const QString& cpf = {})
     {
         t_.defineDiretorio(DiretorioDados());
         t_.defineNomeTabela(kContribu);
         t_.defineNomeIndice(QStringLiteral("Nom_Cont"));
+        if (!cpf.isNull()) {
+            t_.defineFiltro(FiltroDoContribuinte(cpf));
+            t_.defineFiltrado(true);
+        }
         t_.abre();
     }
     TTabela* operator->() { return &t_; }
@@ -42,15 +47,13 @@ bool ExisteContribuinte()
 
 bool ContribuinteCadastrado(const QString& cpf)
 {
-    TabelaContribu t;
-    FiltraContribuinte(*t, cpf);
+    TabelaContribu t(cpf);
     return !t->vazia();
 }
 
 QString NomeContribuinte(const QString& cpf)
 {
-    TabelaContribu t;
-    FiltraContribuinte(*t, cpf);
+    TabelaContribu t(cpf);
     return t->vazia() ? QString() : t->campo(QStringLiteral("NM_NOME")).comoTexto();
 }
 
@@ -77,7 +80,10 @@ void ExcluiDadosContribuinte(const QString& cpf)
         TTabela t;
         t.defineDiretorio(DiretorioDados());
         t.defineNomeTabela(nome);
-        ExcluiRegistros(t, FiltroDoContribuinte(cpf));
+        t.defineFiltro(FiltroDoContribuinte(cpf));
+        t.defineFiltrado(true);
+        t.abre();
+        t.excluiTodas();
         t.fecha();
     }
     transacao.confirma();

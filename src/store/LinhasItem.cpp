@@ -8,10 +8,7 @@ void ExcluiLinhasItem(TTabela& tabela, const QString& cpf, const QString& nature
 {
     Transacao transacao(tabela.diretorio());
     FiltraItem(tabela, cpf, natureza, item);
-    while (!tabela.vazia()) {
-        tabela.exclui();
-        tabela.primeiro();
-    }
+    tabela.excluiTodas();
     transacao.confirma();
 }
 

@@ -158,38 +158,49 @@ bool TTabela::filtrado() const { return d->filtrado; }
 
 void TTabela::abre()
 {
-    if (aberta())
-        return;
-    if (d->nomeTabela.trimmed().isEmpty())
-        throw ErroBanco(QStringLiteral("Tabela sem nome"));
-    const QString nome = d->nomeExibido();
-    if (d->diretorio.isEmpty())
-        throw ErroBanco(QStringLiteral("Diretório de dados não definido para a tabela %1").arg(nome));
-    auto banco = BancoDados::abre(d->diretorio);
-    if (!d->def || !banco->existeTabela(d->def->nome))
-        throw ErroBanco(QStringLiteral("Tabela %1 não encontrada no banco de dados %2")
-                            .arg(nome, BancoDados::caminhoBanco(banco->diretorio())));
-    if (!d->filtro.vazio()) {
-        QVariantList ignorados;
-        d->filtro.condicaoSql(*d->def, ignorados);
-    }
-    d->ordem = d->resolveOrdem();
+    d->abre(false);
+}
 
-    const int posicao = Esquema::posicaoTabela(d->def->nome);
-    BloqueiosTabelas::instancia().adquire(banco->diretorio(), posicao, d->def->nome, d->exclusiva);
-    d->banco = std::move(banco);
-    d->posicaoBloqueio = posicao;
-    d->bloqueioExclusivo = d->exclusiva;
+void TTabela::abreParaAcrescentar()
+{
+    d->abre(true);
+}
+
+void TTabela::Dados::abre(bool paraAcrescentar)
+{
+    if (t.aberta())
+        return;
+    if (nomeTabela.trimmed().isEmpty())
+        throw ErroBanco(QStringLiteral("Tabela sem nome"));
+    const QString nome = nomeExibido();
+    if (diretorio.isEmpty())
+        throw ErroBanco(QStringLiteral("Diretório de dados não definido para a tabela %1").arg(nome));
+    auto aberto = BancoDados::abre(diretorio);
+    if (!def || !aberto->existeTabela(def->nome))
+        throw ErroBanco(QStringLiteral("Tabela %1 não encontrada no banco de dados %2")
+                            .arg(nome, BancoDados::caminhoBanco(aberto->diretorio())));
+    if (!filtro.vazio()) {
+        QVariantList ignorados;
+        filtro.condicaoSql(*def, ignorados);
+    }
+    ordem = resolveOrdem();
+
+    const int posicao = Esquema::posicaoTabela(def->nome);
+    BloqueiosTabelas::instancia().adquire(aberto->diretorio(), posicao, def->nome, exclusiva);
+    banco = std::move(aberto);
+    posicaoBloqueio = posicao;
+    bloqueioExclusivo = exclusiva;
+    soAcrescenta = paraAcrescentar;
     try {
-        d->le();
+        le();
     } catch (...) {
-        d->liberaRecursos();
+        liberaRecursos();
         throw;
     }
-    d->estado = EstadoTabela::Navegando;
-    d->vaiPara(0);
-    d->sinalizaEstado();
-    d->tornaAtual();
+    estado = EstadoTabela::Navegando;
+    vaiPara(0);
+    sinalizaEstado();
+    tornaAtual();
 }
 
 void TTabela::Dados::liberaRecursos()
@@ -197,6 +208,7 @@ void TTabela::Dados::liberaRecursos()
     if (banco && posicaoBloqueio >= 0)
         BloqueiosTabelas::instancia().libera(banco->diretorio(), posicaoBloqueio, bloqueioExclusivo);
     posicaoBloqueio = -1;
+    soAcrescenta = false;
     banco.reset();
     linhas.clear();
     buffer.clear();

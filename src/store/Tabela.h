@@ -56,6 +56,10 @@ public:
     // Opening fails with ErroBanco (missing database or table, lock conflict
     // whose text contains "busy", unknown schema version).
     void abre();
+    // Opens the table showing none of its rows: rows are appended
+    // (acrescenta, grava) and never read back, for work that writes many
+    // rows and looks at none of them. Fails as abre does.
+    void abreParaAcrescentar();
     void fecha();  // pending edits are cancelled
     bool aberta() const;
     EstadoTabela estado() const;
@@ -90,6 +94,10 @@ public:
     void grava();       // writes the row; ErroBanco for an empty required field or a duplicate key
     void cancela();
     void exclui();      // deletes the current row
+    // Deletes every row that passes the filter, in one statement when no
+    // antesDeExcluir or depoisDeExcluir event is set, row by row through
+    // exclui otherwise; a pending edit is cancelled first.
+    void excluiTodas();
     void descarrega();  // forces written changes to disk
 
     // Bound controls (for the windows): while suspended, no change signals.

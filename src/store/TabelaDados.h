@@ -48,6 +48,7 @@ struct TTabela::Dados {
     bool bloqueioExclusivo = false;
     QStringList ordem;
     EstadoTabela estado = EstadoTabela::Inativa;
+    bool soAcrescenta = false;  // opened by abreParaAcrescentar
     std::vector<Linha> linhas;
     int atual = -1;
     bool fim = true;
@@ -67,6 +68,7 @@ struct TTabela::Dados {
 
     // Tabela.cpp
     QString nomeExibido() const;
+    void abre(bool paraAcrescentar);
     void criaCampos();
     int posicaoArmazenado(const TCampo& campo) const;
     int posicaoCalculado(const TCampo& campo) const;

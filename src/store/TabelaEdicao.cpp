@@ -116,29 +116,39 @@ void TTabela::Dados::escreve()
 {
     QVariantList valores = buffer;
     const bool inserindo = estado == EstadoTabela::Inserindo;
-    Transacao transacao(banco->diretorio());
+    // The order number and the row go in together; inside the caller's
+    // transaction a single statement needs no savepoint of its own (a
+    // failed one changes nothing).
+    std::optional<Transacao> transacao;
+    if (banco->nivelTransacao() == 0)
+        transacao.emplace(banco->diretorio());
     const int ordem = def->posicaoCampo(kCampoOrdem);
     // Rows of one item would collide on their key without a distinct order.
     if (inserindo && ordem >= 0 && valores[ordem].toInt() == 0) {
-        QSqlQuery q = banco->executa(ComandosTabela::proximaOrdem(*def));
-        valores[ordem] = q.next() ? q.value(0).toInt() : 1;
+        int proxima = 1;
+        banco->percorre(ComandosTabela::proximaOrdem(*def), {}, [&](const QSqlQuery& q) { proxima = q.value(0).toInt(); });
+        valores[ordem] = proxima;
     }
-    QVariantList sql;
+    QSqlQuery& q = banco->preparada(inserindo ? ComandosTabela::insere(*def) : ComandosTabela::atualiza(*def));
+    int coluna = 0;
     for (int i = 0; i < def->campos.size(); ++i)
-        sql << ValorParaSql(def->campos[i].tipo, valores[i]);
+        q.bindValue(coluna++, ValorParaSql(def->campos[i].tipo, valores[i]));
     if (!inserindo)
-        sql << idEdicao;
-    QSqlQuery q;
-    if (!banco->tentaExecutar(q, inserindo ? ComandosTabela::insere(*def) : ComandosTabela::atualiza(*def), sql)) {
-        if (ehChaveDuplicada(q.lastError()))
-            throw ErroBanco(QStringLiteral("Chave duplicada na tabela %1 (%2)").arg(def->nome, def->chave.join(u';')));
-        throw ErroBanco(QStringLiteral("Erro gravando a tabela %1: %2").arg(def->nome, q.lastError().databaseText()));
-    }
-    if (!inserindo && q.numRowsAffected() == 0)
-        throw ErroBanco(QStringLiteral("O registro da tabela %1 foi excluído por outra operação").arg(def->nome));
+        q.bindValue(coluna, idEdicao);
+    const bool executou = q.exec();
+    const QSqlError erro = q.lastError();
+    const int afetadas = executou ? q.numRowsAffected() : 0;
     const qint64 id = inserindo ? q.lastInsertId().toLongLong() : idEdicao;
     q.finish();
-    transacao.confirma();
+    if (!executou) {
+        if (ehChaveDuplicada(erro))
+            throw ErroBanco(QStringLiteral("Chave duplicada na tabela %1 (%2)").arg(def->nome, def->chave.join(u';')));
+        throw ErroBanco(QStringLiteral("Erro gravando a tabela %1: %2").arg(def->nome, erro.databaseText()));
+    }
+    if (!inserindo && afetadas == 0)
+        throw ErroBanco(QStringLiteral("O registro da tabela %1 foi excluído por outra operação").arg(def->nome));
+    if (transacao)
+        transacao->confirma();
     banco->registraEscrita();
 
     const int posicaoAntes = posicaoEdicao;
@@ -146,6 +156,12 @@ void TTabela::Dados::escreve()
     idEdicao = -1;
     modificado = false;
     estado = EstadoTabela::Navegando;
+    if (soAcrescenta) {
+        // Nothing is shown, so nothing is read back.
+        geracaoLida = banco->geracao();
+        vaiPara(atual);
+        return;
+    }
     bool acompanhada = false;
     try {
         acompanhada = acompanhaGravacao(id, inserindo);
@@ -270,6 +286,23 @@ void TTabela::exclui()
     d->tornaAtual();
     if (depoisDeExcluir)
         depoisDeExcluir(*this);
+}
+
+void TTabela::excluiTodas()
+{
+    d->exigeAberta();
+    cancela();
+    if (antesDeExcluir || depoisDeExcluir) {
+        for (primeiro(); !vazia(); primeiro())
+            exclui();
+        return;
+    }
+    const Dados::Consulta consulta = d->consultaAtual();
+    d->banco->executa(ComandosTabela::excluiOnde(*d->def, consulta.condicao), consulta.valores);
+    d->banco->registraEscrita();
+    d->le();
+    d->vaiPara(0);
+    d->tornaAtual();
 }
 
 // ---- field values ----

@@ -20,7 +20,9 @@ bool TTabela::Dados::desatualizada()
 TTabela::Dados::Consulta TTabela::Dados::consultaAtual() const
 {
     Consulta c;
-    if (filtrado && !filtro.vazio())
+    if (soAcrescenta)
+        c.condicao = QStringLiteral("0");
+    else if (filtrado && !filtro.vazio())
         c.condicao = filtro.condicaoSql(*def, c.valores);
     c.ordem = ordem;
     return c;

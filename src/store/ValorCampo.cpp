@@ -154,6 +154,23 @@ QVariant ValorParaSql(TipoCampo tipo, const QVariant& valor)
     return valor;
 }
 
+namespace {
+
+// A stored date: "yyyy-MM-dd" read digit by digit (every row read goes
+// through here); any other text as QDate reads the format.
+QDate DataDoSql(const QString& s)
+{
+    const auto digito = [&s](int i) { return s[i].unicode() - u'0'; };
+    const auto ehDigito = [&s](int i) { return s[i] >= u'0' && s[i] <= u'9'; };
+    if (s.size() == 10 && s[4] == u'-' && s[7] == u'-' && ehDigito(0) && ehDigito(1) && ehDigito(2) && ehDigito(3)
+        && ehDigito(5) && ehDigito(6) && ehDigito(8) && ehDigito(9))
+        return QDate(digito(0) * 1000 + digito(1) * 100 + digito(2) * 10 + digito(3), digito(5) * 10 + digito(6),
+                     digito(8) * 10 + digito(9));
+    return QDate::fromString(s, QString::fromLatin1(kFormatoDataSql));
+}
+
+} // namespace
+
 QVariant ValorDeSql(TipoCampo tipo, const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
@@ -170,7 +187,7 @@ QVariant ValorDeSql(TipoCampo tipo, const QVariant& valor)
     case TipoCampo::Curto:
         return valor.toInt();
     case TipoCampo::Data: {
-        const QDate d = QDate::fromString(valor.toString(), QString::fromLatin1(kFormatoDataSql));
+        const QDate d = DataDoSql(valor.toString());
         return d.isValid() ? QVariant(d) : QVariant();
     }
     }

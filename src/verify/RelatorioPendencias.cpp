@@ -100,8 +100,7 @@ private:
 DadosRelatorioPendencias DadosDoRelatorio(const TPendencias& pendencias)
 {
     TTabela contribu(QStringLiteral("TbContribu"));
-    AbreTabela(contribu, QStringLiteral("CONTRIBU"));
-    FiltraContribuinte(contribu, pendencias.Cpf());
+    AbreTabelaFiltrada(contribu, QStringLiteral("CONTRIBU"), FiltroDoContribuinte(pendencias.Cpf()));
     const QString nome = contribu.vazia() ? QString() : contribu.campo(QStringLiteral("NM_NOME")).comoTexto();
     return {nome, pendencias.Cpf(), pendencias.Linhas(), pendencias.TotalErros(), pendencias.TotalAvisos()};
 }

@@ -7,18 +7,14 @@ TTabelasVerificacao::TTabelasVerificacao(const QString& cpf, const QString& natu
     : cpf_(cpf)
     , natureza_(natureza)
 {
-    if (natureza == u"3") {
-        AbreTabela(quota, QStringLiteral("GC_QUOTA"));
-        FiltraContribuinte(quota, cpf);
-    } else {
-        AbreTabela(apura, QStringLiteral("GC_APURA"));
-        FiltraContribuinte(apura, cpf);
-    }
-    AbreTabela(alien, QStringLiteral("GC_ALIEN"));
-    FiltraContribuinte(alien, cpf);
+    const FiltroTabela doContribuinte = FiltroDoContribuinte(cpf);
+    if (natureza == u"3")
+        AbreTabelaFiltrada(quota, QStringLiteral("GC_QUOTA"), doContribuinte);
+    else
+        AbreTabelaFiltrada(apura, QStringLiteral("GC_APURA"), doContribuinte);
+    AbreTabelaFiltrada(alien, QStringLiteral("GC_ALIEN"), doContribuinte);
     if (natureza == u"1") {
-        AbreTabela(reduc, QStringLiteral("GC_REDUC"));
-        FiltraContribuinte(reduc, cpf);
+        AbreTabelaFiltrada(reduc, QStringLiteral("GC_REDUC"), doContribuinte);
         AbreTabela(uf, QStringLiteral("TABUF"));
     }
 }

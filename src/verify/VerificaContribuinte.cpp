@@ -12,8 +12,7 @@ bool VerificaContribuinte(TPendencias& pendencias)
     const QString titulo = QString::fromUtf8(kTituloContribuinte);
     int contagem = 0;
     TTabela contribu(QStringLiteral("TbContribu"));
-    AbreTabela(contribu, QStringLiteral("CONTRIBU"));
-    FiltraContribuinte(contribu, pendencias.Cpf());
+    AbreTabelaFiltrada(contribu, QStringLiteral("CONTRIBU"), FiltroDoContribuinte(pendencias.Cpf()));
     if (contribu.vazia())
         return false;
 

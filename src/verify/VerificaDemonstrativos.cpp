@@ -48,8 +48,7 @@ void VerificaDemonstrativos(TPendencias& pendencias, const QString& natureza)
     const QString titulo = QString::fromUtf16(especie->titulo);
 
     TTabela itens(QStringLiteral("TbItens"));
-    AbreTabela(itens, QString::fromUtf16(especie->tabela));
-    FiltraContribuinte(itens, pendencias.Cpf());
+    AbreTabelaFiltrada(itens, QString::fromUtf16(especie->tabela), FiltroDoContribuinte(pendencias.Cpf()));
     if (itens.vazia())
         return;
     TTabelasVerificacao tabelas(pendencias.Cpf(), natureza);

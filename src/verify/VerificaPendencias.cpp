@@ -1,8 +1,10 @@
 #include "verify/VerificaPendencias.h"
 
+#include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
+#include "store/BancoDados.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/LinhasPendencia.h"
@@ -19,8 +21,7 @@ bool TemDemonstrativos(const QString& cpf)
                                                u"GC_ALIEN", u"GC_QUOTA", u"GC_REDUC"};
     for (const char16_t* nome : kTabelas) {
         TTabela tabela;
-        AbreTabela(tabela, QString::fromUtf16(nome));
-        FiltraContribuinte(tabela, cpf);
+        AbreTabelaFiltrada(tabela, QString::fromUtf16(nome), FiltroDoContribuinte(cpf));
         if (!tabela.vazia())
             return true;
     }
@@ -66,6 +67,7 @@ void InstalaJanelaVerificacao(JanelaVerificacao janela)
 
 ResultadoVerificacao VerificaPendencias(const QString& cpf, bool interativo)
 {
+    const auto banco = BancoDados::mantem(DiretorioDados());
     TPendencias pendencias(cpf);
     if (interativo && janelaInstalada)
         janelaInstalada(pendencias);

@@ -46,7 +46,7 @@ void InsereLinha(const QString& tabela, const QVariantMap& campos)
     TTabela t;
     t.defineNomeTabela(tabela);
     t.defineDiretorio(DiretorioDados());
-    t.abre();
+    t.abreParaAcrescentar();
     t.acrescenta();
     for (auto it = campos.cbegin(); it != campos.cend(); ++it) {
         if (it.value().isNull())
