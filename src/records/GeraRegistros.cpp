@@ -10,7 +10,11 @@
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
 
+#include <QBuffer>
+
 #include <array>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -58,49 +62,76 @@ public:
             itens_[natureza] = ItensDoContribuinte(cpf, natureza);
     }
 
+    // Each item is loaded once and writes all its lines then; they wait in
+    // memory, by type and kind, until the file takes them in the order of
+    // the types, then of the kinds, then of the items.
     void Executa()
     {
+        for (int natureza : {kImovel, kMovel, kParticipacao})
+            Passa(natureza);
         for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo) {
-            // Only the spreadsheet rows are read from this table: they belong
-            // to the taxpayer, not to one participation.
-            AbreTabelaDoTipo(propria_, cpf_, tipo);
+            if (tipo == kTipoPlanilha) {
+                EscrevePlanilha();
+                continue;
+            }
             for (int natureza : NaturezasDoTipo(tipo))
-                Passa(natureza, tipo);
+                if (const auto it = pendentes_.find(Chave(tipo, natureza)); it != pendentes_.end()) {
+                    arquivo_.seek(arquivo_.size());
+                    arquivo_.write(it->second->data());
+                }
         }
-        FechaTabela(propria_);
     }
 
 private:
+    // The spreadsheet rows belong to the taxpayer, not to one
+    // participation: written once, when there is any participation.
+    static constexpr int kTipoPlanilha = 67;
+
+    static int Chave(int tipo, int natureza) { return tipo * 10 + natureza; }
+
+    // Where the lines of a type and kind wait.
+    QIODevice& Pendentes(int tipo, int natureza)
+    {
+        std::unique_ptr<QBuffer>& b = pendentes_[Chave(tipo, natureza)];
+        if (!b) {
+            b = std::make_unique<QBuffer>();
+            b->open(QIODevice::ReadWrite);
+        }
+        return *b;
+    }
+
     // Loads each item of the kind as its editor does and writes its lines of
-    // the type; the state is freed also on failure.
-    void Passa(int natureza, int tipo)
+    // every type; the state is freed also on failure.
+    void Passa(int natureza)
     {
         if (itens_[natureza].isEmpty())
             return;
+        QList<int> tipos;
+        for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo)
+            if (tipo != kTipoPlanilha && NaturezasDoTipo(tipo).contains(natureza))
+                tipos << tipo;
         const std::unique_ptr<EstadoItem> estado = CriaEstadoItem(natureza);
         for (const QString& item : itens_[natureza]) {
             estado->CarregaItem(cpf_, item);
-            EscreveItem(*estado, tipo);
+            for (int tipo : tipos)
+                EscreveItem(*estado, tipo, Pendentes(tipo, natureza));
             estado->DescarregaItem();
         }
     }
 
-    void EscreveItem(EstadoItem& estado, int tipo)
+    void EscreveItem(EstadoItem& estado, int tipo, QIODevice& destino)
     {
         switch (tipo) {
         case 60:
         case 61:
         case 62:
-            EscreveLinhaDoItem(estado, tipo);
+            EscreveLinhaDoItem(estado, tipo, destino);
             break;
         case 63:
-            EscreveApuracao(estado);
-            break;
-        case 67:
-            EscreveLinhasDaTabela(propria_, tipo, false);
+            EscreveApuracao(estado, destino);
             break;
         default:
-            EscreveLinhasDaTabela(estado.Tabela(TabelaDoTipo(tipo)), tipo, true);
+            EscreveLinhasDaTabela(estado.Tabela(TabelaDoTipo(tipo)), tipo, destino);
         }
     }
 
@@ -111,9 +142,9 @@ private:
         trailler_.ContaLinha(tipo);
     }
 
-    void EscreveLinhaDoItem(EstadoItem& estado, int tipo)
+    void EscreveLinhaDoItem(EstadoItem& estado, int tipo, QIODevice& destino)
     {
-        const auto registro = CriaRegistro(tipo, arquivo_, -1);
+        const auto registro = CriaRegistro(tipo, destino, -1);
         registro->CarregaDaTabela(estado.TabelaItem());
         if (tipo == kTipoDoItem[kImovel])
             PreencheResultadosImovel(*registro, *static_cast<EstadoItemImovel&>(estado).ResultadoImovel());
@@ -128,11 +159,11 @@ private:
     // One line per item even without a GC_APURA row; the keys of such a
     // line come from the item, so the file still names its taxpayer and its
     // item and reads back whole.
-    void EscreveApuracao(EstadoItem& estado)
+    void EscreveApuracao(EstadoItem& estado, QIODevice& destino)
     {
         constexpr int tipo = 63;
         TTabela& apura = estado.Tabela(TabelaDoTipo(tipo));
-        const auto registro = CriaRegistro(tipo, arquivo_, -1);
+        const auto registro = CriaRegistro(tipo, destino, -1);
         registro->CarregaDaTabela(apura);
         if (apura.vazia()) {
             registro->AtribuiNumero(QStringLiteral("NR_CPF"), cpf_.toDouble());
@@ -143,26 +174,32 @@ private:
         Escreve(*registro, tipo);
     }
 
-    // Every row of the table from its current row on. A table read to its
-    // end (the spreadsheet rows, once the first participation wrote them)
-    // writes nothing more.
-    void EscreveLinhasDaTabela(TTabela& tabela, int tipo, bool doInicio)
+    // Every row of the table, from the first.
+    void EscreveLinhasDaTabela(TTabela& tabela, int tipo, QIODevice& destino)
     {
-        if (doInicio)
-            tabela.primeiro();
-        const auto registro = CriaRegistro(tipo, arquivo_, -1);
-        for (; !tabela.fim(); tabela.proximo()) {
+        const auto registro = CriaRegistro(tipo, destino, -1);
+        for (tabela.primeiro(); !tabela.fim(); tabela.proximo()) {
             registro->CarregaDaTabela(tabela);
             registro->CalculaDerivados();
             Escreve(*registro, tipo);
         }
     }
 
+    void EscrevePlanilha()
+    {
+        if (itens_[kParticipacao].isEmpty())
+            return;
+        TTabela planilha(QStringLiteral("Tabela"));
+        AbreTabelaDoTipo(planilha, cpf_, kTipoPlanilha);
+        EscreveLinhasDaTabela(planilha, kTipoPlanilha, arquivo_);
+        FechaTabela(planilha);
+    }
+
     const QString cpf_;
     QIODevice& arquivo_;
     TRegTrailler& trailler_;
     std::array<QStringList, 4> itens_;
-    TTabela propria_{QStringLiteral("Tabela")};
+    std::map<int, std::unique_ptr<QBuffer>> pendentes_;
 };
 
 } // namespace
