@@ -76,7 +76,7 @@ alterna() {
 inicio_preparo=$EPOCHREALTIME
 "$DADOS" maximo "$TMP/max" >/dev/null
 "$DADOS" varios "$TMP/v1" 1 >/dev/null
-"$DADOS" varios "$TMP/v100" 100 "$TMP/copias100" >/dev/null
+"$DADOS" varios "$TMP/v100" 100 >/dev/null
 "$DADOS" varios "$TMP/v1000" 1000 "$TMP/copias" >/dev/null
 "$LOTE" criar-dados "$TMP/vazio" >/dev/null
 fim_preparo=$EPOCHREALTIME
@@ -134,9 +134,8 @@ done
 restaura_muitos() {  # how many
     rm -rf "$TMP/restaura"
     cp -r "$TMP/vazio" "$TMP/restaura"
-    local pasta=$TMP/copias
-    (( $1 <= 100 )) && pasta=$TMP/copias100
-    mede 0 "$LOTE" --dados "$TMP/restaura" restaurar "$pasta"/*.DBK
+    local copias=("$TMP/copias"/*.DBK)
+    mede 0 "$LOTE" --dados "$TMP/restaura" restaurar "${copias[@]:0:$1}"
 }
 r1000() { restaura_muitos 1000; }
 r100() { restaura_muitos 100; }
