@@ -7,6 +7,7 @@
 #include "shell/ServicoMensagens.h"
 #include "shell/Textos.h"
 #include "shell/TextoWindows1252.h"
+#include "store/NomeCampo.h"
 
 #include <QIODevice>
 #include <algorithm>
@@ -81,7 +82,7 @@ void TRegistroGeracao::AdicionaCampos(std::initializer_list<std::pair<const char
 int TRegistroGeracao::IndiceDoCampo(const QString& nome) const
 {
     for (int i = 0; i < kMaximoCampos && !campos_[i].nome.isEmpty(); ++i)
-        if (campos_[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
+        if (MesmoNomeCampo(campos_[i].nome, nome))
             return i;
     return kSemCampo;
 }
@@ -113,8 +114,9 @@ void TRegistroGeracao::Grava(const CampoRegistro& c, const QByteArray& bytes)
 
 void TRegistroGeracao::LimpaRegistro()
 {
-    for (int i = 0; i < QuantidadeCampos(); ++i)
-        if (campos_[i].nome.compare(kNrReg, Qt::CaseInsensitive) != 0)
+    const int quantidade = QuantidadeCampos();
+    for (int i = 0; i < quantidade; ++i)
+        if (!MesmoNomeCampo(campos_[i].nome, kNrReg))
             Grava(campos_[i], Preenchimento(campos_[i]));
 }
 

@@ -1,5 +1,7 @@
 #include "store/Esquema.h"
 
+#include "store/NomeCampo.h"
+
 namespace {
 
 DefinicaoCampo texto(const char* nome, int tamanho, bool obrigatorio = false)
@@ -140,7 +142,7 @@ QList<DefinicaoTabela> montaTabelas()
 int DefinicaoTabela::posicaoCampo(const QString& nome) const
 {
     for (int i = 0; i < campos.size(); ++i)
-        if (campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
+        if (MesmoNomeCampo(campos[i].nome, nome))
             return i;
     return -1;
 }

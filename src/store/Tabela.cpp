@@ -2,6 +2,7 @@
 
 #include "store/BloqueiosTabelas.h"
 #include "store/ErroBanco.h"
+#include "store/NomeCampo.h"
 #include "store/TabelaDados.h"
 
 TTabela::TTabela(const QString& nomeObjeto, QObject* dono) : QObject(dono), d(std::make_unique<Dados>(*this))
@@ -285,9 +286,13 @@ QList<TCampo*> TTabela::campos() const
 
 TCampo* TTabela::procuraCampo(const QString& nome)
 {
-    for (TCampo* c : campos())
-        if (c->nome().compare(nome, Qt::CaseInsensitive) == 0)
-            return c;
+    const auto mesmoNome = [&](const std::unique_ptr<TCampo>& c) { return MesmoNomeCampo(c->nome(), nome); };
+    for (const auto& c : d->armazenados)
+        if (mesmoNome(c))
+            return c.get();
+    for (const auto& c : d->calculados)
+        if (mesmoNome(c))
+            return c.get();
     return nullptr;
 }
 

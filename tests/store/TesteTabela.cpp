@@ -2,6 +2,7 @@
 
 #include "shell/Erros.h"
 #include "store/ErroBanco.h"
+#include "store/NomeCampo.h"
 
 #include <QSignalSpy>
 
@@ -406,4 +407,33 @@ TEST_F(Tabela, NomeLimpoGuardaOsEventosDosCampos)
     EXPECT_EQ(&t["NR_ITEM"], item);
     EXPECT_TRUE(t["NR_ITEM"].aoMudar != nullptr);
     EXPECT_EQ(t.nomeBase(), "GC_BMOVE");
+}
+
+TEST(NomeCampo, IgualSemDistinguirMaiusculas)
+{
+    struct Caso {
+        const char16_t* a;
+        const char16_t* b;
+        bool igual;
+    } casos[] = {
+        {u"NR_CPF", u"NR_CPF", true},
+        {u"nr_cpf", u"NR_CPF", true},
+        {u"Nr_Item", u"NR_ITEM", true},
+        {u"NR_CPF", u"NR_MES", false},
+        {u"NR_ITEM", u"NR_ITE", false},
+        {u"", u"", true},
+        // Only letters differ by case: '@' and '`', '[' and '{' are 0x20 apart too.
+        {u"A@", u"A`", false},
+        {u"A[", u"A{", false},
+        {u"A_", u"A\x7f", false},
+        {u"VR_AÇÃO", u"vr_ação", true},
+        {u"VR_AÇÃO", u"VR_ACAO", false},
+    };
+    for (const Caso& c : casos) {
+        const QString a = QString::fromUtf16(c.a);
+        const QString b = QString::fromUtf16(c.b);
+        EXPECT_EQ(MesmoNomeCampo(a, b), c.igual) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(MesmoNomeCampo(b, a), c.igual) << b.toStdString() << " / " << a.toStdString();
+        EXPECT_EQ(MesmoNomeCampo(a, b), a.compare(b, Qt::CaseInsensitive) == 0) << a.toStdString();
+    }
 }
