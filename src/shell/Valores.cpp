@@ -33,6 +33,18 @@ double TruncaDuasCasas(double x)
     // rounded half away from zero at the fourth decimal and then cut after
     // the second. So 2.99995, held as 2.99994999999999985…, reads
     // 2.9999500000000000 and gives 3.00, while 10.125 gives 10.1250 → 10.12.
+    //
+    // Most figures are already whole cents, and for them this gives the
+    // figure back: below 10^11 the 17 digits stray from the cents by less
+    // than 10^-5, which the rounding at the fourth decimal takes away. Such
+    // a figure is the nearest double to c / 100 for an integer c.
+    if (x == 0)
+        return 0.0;
+    if (std::fabs(x) < 1e11) {
+        const double centavos = std::round(x * 100);
+        if (centavos / 100 == x)
+            return x;
+    }
     return NumeroDecimal::deDouble(x).arredondado(4).cortado(2).paraDouble();
 }
 

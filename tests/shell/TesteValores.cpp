@@ -1,5 +1,6 @@
 #include "ImpressaoQt.h"
 #include "shell/Erros.h"
+#include "shell/NumeroDecimal.h"
 #include "shell/Valores.h"
 
 #include "MensagensGravadas.h"
@@ -52,6 +53,26 @@ TEST(TruncaDuasCasas, ArredondaNaQuartaCasaECortaNaSegunda)
     };
     for (const auto& c : casos)
         EXPECT_EQ(TruncaDuasCasas(c.entrada), c.esperado) << std::to_string(c.entrada);
+}
+
+// Figures already in whole cents come back as they are without the decimal
+// text; near them, and far out, the result must still be the text's.
+TEST(TruncaDuasCasas, CentavosInteirosIguaisAoCalculoPeloTexto)
+{
+    const double bases[] = {0.01, 0.1, 0.29, 1.15, 4.35, 10.13, 377818.7, 1234567890.12, 99999999999.99, 1e11 - 0.01};
+    const double desvios[] = {0, 1e-9, -1e-9, 0.00005, -0.00005, 0.004999, 0.00499999999};
+    for (double base : bases)
+        for (double sinal : {1.0, -1.0})
+            for (double desvio : desvios) {
+                const double x = sinal * base + desvio;
+                const double peloTexto = NumeroDecimal::deDouble(x).arredondado(4).cortado(2).paraDouble();
+                EXPECT_EQ(TruncaDuasCasas(x), peloTexto) << std::to_string(x);
+            }
+    for (long long centavos = -100000; centavos <= 100000; centavos += 7) {
+        const double x = double(centavos) / 100;
+        EXPECT_EQ(TruncaDuasCasas(x), x) << centavos;
+        EXPECT_EQ(TruncaDuasCasas(x), NumeroDecimal::deDouble(x).arredondado(4).cortado(2).paraDouble()) << centavos;
+    }
 }
 
 TEST(TruncaDuasCasas, ZeroNegativoViraZero)
