@@ -26,6 +26,9 @@ std::optional<QByteArray> DigitosDoNumero(double escalado)
         return std::nullopt;
     if (escalado <= 0)
         return QByteArray("0");
+    // A whole number (most figures once in cents) has no fraction to round.
+    if (escalado < 9007199254740992.0 && std::floor(escalado) == escalado)
+        return QByteArray::number(qint64(escalado));
     char buffer[512];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, escalado, std::chars_format::fixed);
     const QByteArray texto(buffer, r.ptr - buffer);

@@ -114,10 +114,17 @@ void TRegistroGeracao::Grava(const CampoRegistro& c, const QByteArray& bytes)
 
 void TRegistroGeracao::LimpaRegistro()
 {
+    // Filled in place: the copy and the export clear a record for every row.
     const int quantidade = QuantidadeCampos();
-    for (int i = 0; i < quantidade; ++i)
-        if (!MesmoNomeCampo(campos_[i].nome, kNrReg))
-            Grava(campos_[i], Preenchimento(campos_[i]));
+    for (int i = 0; i < quantidade; ++i) {
+        const CampoRegistro& c = campos_[i];
+        if (MesmoNomeCampo(c.nome, kNrReg))
+            continue;
+        if (c.inicio + c.largura <= texto_.size())
+            std::fill_n(texto_.data() + c.inicio, c.largura, c.numerico ? '0' : ' ');
+        else
+            Grava(c, Preenchimento(c));
+    }
 }
 
 const CampoRegistro* TRegistroGeracao::CampoParaAtribuir(const QString& nome) const

@@ -153,6 +153,8 @@ TEST_F(Codec, AtribuiNumeroArredondaNumaCasaEDescartaEla)
         {"VR_VALOR", 2.675, "0000000000267"},
         {"VR_VALOR", 199006.21000000002, "0000019900621"},
         {"VR_VALOR", 0, "0000000000000"},
+        {"VR_VALOR", 120000, "0000012000000"},  // whole once scaled
+        {"VR_VALOR", 99999999999, "9999999999900"},
         {"PC_TAXA", 1.0955, "10955"},            // 10954.999999999998
         {"PC_TAXA", 0.00005, "00000"},           // 0.5 after scaling: below .95
         {"PC_TAXA", 0.000095, "00001"},
