@@ -2,6 +2,7 @@
 
 #include "shell/Configuracao.h"
 #include "store/AcessoTabelas.h"
+#include "store/BancoDados.h"
 #include "store/ErroBanco.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
@@ -37,9 +38,19 @@ private:
 
 bool ExisteContribuinte()
 {
+    // The table opens as for any reading (the same refusals when it cannot)
+    // but shows no rows: the first row of the store answers, whatever the
+    // number of taxpayers.
     try {
-        TabelaContribu t;
-        return !t->vazia();
+        TTabela t;
+        t.defineDiretorio(DiretorioDados());
+        t.defineNomeTabela(kContribu);
+        t.abreParaAcrescentar();
+        bool existe = false;
+        BancoDados::abre(DiretorioDados())
+            ->percorre(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(kContribu), {},
+                       [&](const QSqlQuery&) { existe = true; });
+        return existe;
     } catch (const ErroBanco&) {
         return false;
     }

@@ -79,6 +79,7 @@ private slots:
     void exclusaoTudoOuNada();
     void abreContribuinteRecusa_data();
     void abreContribuinteRecusa();
+    void existeContribuinte();
 
 private:
     std::unique_ptr<DiretorioTeste> dados_;
@@ -350,6 +351,19 @@ void TesteRegistro::abreContribuinteRecusa()
         QCOMPARE(e.texto(), erro);
     }
     QCOMPARE(CpfAberto(), QString());
+}
+
+// Whether the directory has any taxpayer: no when it has none or when its
+// table cannot be opened (no database at all).
+void TesteRegistro::existeContribuinte()
+{
+    QVERIFY(ExisteContribuinte());
+    ExcluiDadosContribuinte(kMaria);
+    QVERIFY(!ExisteContribuinte());
+    InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSE DE SOUZA"}});
+    QVERIFY(ExisteContribuinte());
+    QVERIFY(QFile::remove(BancoDados::caminhoBanco(DiretorioDados())));
+    QVERIFY(!ExisteContribuinte());
 }
 
 QTEST_MAIN(TesteRegistro)
