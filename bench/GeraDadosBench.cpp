@@ -122,6 +122,8 @@ void CriaVarios(const QString& diretorio, int quantos, const QString& copias)
         throw ErroZelt(QStringLiteral("pasta não criada: ") + copias);
     QTextStream erros(stderr);
     ServicoMensagensLote mensagens(erros);
+    // One connection for all the backups, as the program's own batch copy holds.
+    const auto banco = BancoDados::mantem(diretorio);
     for (int n = 0; n < quantos; ++n)
         if (GravaCopiaSeguranca(CpfVarios(n), copias) != ResultadoGravacao::Continuar)
             throw ErroZelt(QStringLiteral("cópia de %1 não gravada").arg(CpfVarios(n)));
