@@ -60,6 +60,10 @@ void TResultadosItemImovel::Calcula()
         GanhoTributavel = ZeroSeNegativo(Resultado4);
         CalculaImpostoDevido();
         ImpostoPago = LeNumero(*TabelaApura, QStringLiteral("VR_IMPOSTO"));
+        // An instalment sale reads the amount from its first receipt: the
+        // receipts must be this item's, not the rows another item left.
+        if (APrazo)
+            FiltraReceitas();
         LeValorAplicado();
         CalculaImpostoAposAplicacao();
     } else {

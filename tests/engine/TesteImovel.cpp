@@ -197,4 +197,28 @@ TEST(ImpostoAposAplicacao, ProporcionalAoPercentualAplicado)
     EXPECT_NEAR(r.ObtemImpostoAposAplicacao(), r.ObtemImpostoDevido() * 0.70, 1e-9);
 }
 
+// The result object serves one item after another, as the collections use
+// it: an exempt instalment sale reads the reinvested amount from its own
+// receipts, never from the row the previous item left current.
+TEST(ValorAplicado, PrazoIsentoLeSoAsPropriasReceitas)
+{
+    DiretorioTeste dados;
+    InsereImovel(kCpf, "01", Com(kCasa1985, {{"IN_PRAZO", "S"}, {"IN_MP252", "P"}}));
+    InsereReceitas(kCpf, "1", "01", {{"08", {{"VR_RECEB", 100000.00}, {"VR_APLICA", 50000.00}}}});
+    InsereImovel(kCpf, "02", {{"IN_PRAZO", "S"}, {"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"},
+                              {"VR_ALIEN", 300000.00}, {"VR_PAGO", 250000.00}});
+    InsereReceitas(kCpf, "1", "02", {{"09", {{"VR_RECEB", 300000.00}}}});
+
+    TResultadosItemImovel r(nullptr, kCpf);
+    r.AbreTabelas();
+    r.DefineItem("01");
+    r.Calcula();
+    ASSERT_DOUBLE_EQ(r.ObtemValorAplicado(), 50000.00);
+    r.DefineItem("02");
+    r.Calcula();
+    EXPECT_TRUE(r.ObtemIsentoUnicoImovel());
+    EXPECT_DOUBLE_EQ(r.ObtemValorAplicado(), 0);
+    EXPECT_DOUBLE_EQ(r.ObtemPercentualAplicado(), 0);
+}
+
 } // namespace
