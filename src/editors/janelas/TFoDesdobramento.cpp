@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,8 +32,12 @@ TFoDesdobramento::TFoDesdobramento(const QString& titulo, CodigoAjuda contextoAj
     memo_->setAccessibleName(titulo);
     memo_->setFocusPolicy(Qt::NoFocus);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo_->setFixedSize(memo_->fontMetrics().horizontalAdvance(QString(54, u'n')) + 16,
-                        memo_->fontMetrics().lineSpacing() * int(linhas.size() + 1) + 12);
+    // As wide as its longest line: the grid takes the rest of the dialog.
+    int larguraMemo = 0;
+    for (const QString& linha : linhas)
+        larguraMemo = std::max(larguraMemo, memo_->fontMetrics().horizontalAdvance(linha));
+    const int margemMemo = 2 * (memo_->frameWidth() + int(memo_->document()->documentMargin())) + 8;
+    memo_->setFixedSize(larguraMemo + margemMemo, memo_->fontMetrics().lineSpacing() * int(linhas.size() + 1) + 12);
 
     grade_->setObjectName(QStringLiteral("wwDBGrid1"));
     grade_->setAccessibleName(titulo);
