@@ -10,6 +10,7 @@
 #include "MensagensGravadas.h"
 #include "editors/EstadoItemImovel.h"
 #include "editors/EventosDesdobramento.h"
+#include "editors/janelas/CabecalhoGrade.h"
 #include "editors/janelas/TDBGrade.h"
 #include "editors/janelas/TDBMemo.h"
 #include "editors/janelas/TDBRadioGroup.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -104,6 +106,8 @@ private slots:
     void reducaoRespondidaDuasVezes();
     void desdobramentoAnualConfereOTotal();
     void desdobramentoMensalViraOCusto();
+    void desdobramentosMostramOsTitulosInteiros_data();
+    void desdobramentosMostramOsTitulosInteiros();
     void avisoDeAlienacaoAnterior_data();
     void avisoDeAlienacaoAnterior();
     void aplicacaoParcialAPrazo();
@@ -249,6 +253,69 @@ void TesteDialogosEditor::desdobramentoMensalViraOCusto()
     auto* cancela = new Roteiro({[](QDialog* d) { static_cast<TFoDialreforma*>(d)->BtCancelar()->click(); }});
     QCOMPARE(DesdobraCustoMensal(reforma), int(QDialog::Rejected));
     delete cancela;
+}
+
+void TesteDialogosEditor::desdobramentosMostramOsTitulosInteiros_data()
+{
+    QTest::addColumn<bool>("mensal");
+    QTest::addColumn<int>("linhas");
+    QTest::newRow("anual") << false << 3;
+    QTest::newRow("anual com barra de rolagem") << false << 30;
+    QTest::newRow("mensal") << true << 3;
+    QTest::newRow("mensal com barra de rolagem") << true << 30;
+}
+
+// Every column title shows on its lines at its column's width, the columns
+// fit the grid beside its vertical scroll bar, and no horizontal scroll
+// bar appears, however many rows there are.
+void TesteDialogosEditor::desdobramentosMostramOsTitulosInteiros()
+{
+    QFETCH(bool, mensal);
+    QFETCH(int, linhas);
+    for (int i = 1; i <= linhas; ++i) {
+        QVariantMap linha = {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ORDEM", i},
+                             {"NR_ANO", QString::number(1950 + i)}, {"VR_PARCELA", 123456789.12}};
+        if (mensal)
+            linha.insert("NR_MES", "06");
+        InsereLinha(mensal ? "GC_REFORMA" : "GC_REDUC", linha);
+    }
+    carrega({{"DT_AQUIS", "10/03/1980"}, {"IN_REFORMA", mensal ? "S" : "N"}});
+    TTabela& tabela = estado_->Tabela(mensal ? "TbGc_reforma" : "TbGc_reduc");
+    tabela.primeiro();
+    bool barraHorizontal = true;
+    bool titulosCabem = false;
+    int colunas = 0;
+    QStringList cortados;
+    auto* roteiro = new Roteiro({[&](QDialog* d) {
+        TDBGrade& grade = static_cast<TFoDesdobramento*>(d)->Grade();
+        RodaOcioso();
+        barraHorizontal = grade.horizontalScrollBar()->isVisible();
+        titulosCabem = grade.Cabecalho().TitulosCabem();
+        colunas = grade.Colunas();
+        QFont negrito = grade.Cabecalho().font();
+        negrito.setBold(true);
+        const QFontMetrics medidas(negrito);
+        int soma = 0;
+        for (int c = 0; c < grade.Colunas(); ++c) {
+            const int largura = grade.columnWidth(c);
+            soma += largura;
+            for (const QString& linha : grade.Modelo().headerData(c, Qt::Horizontal).toString().split(u'\n'))
+                if (medidas.horizontalAdvance(linha) > largura - 4)
+                    cortados << linha;
+        }
+        if (soma > grade.viewport()->width())
+            cortados << QStringLiteral("colunas mais largas que a grade");
+        static_cast<TFoDesdobramento*>(d)->BtCancelar()->click();
+    }});
+    if (mensal)
+        DesdobraCustoMensal(tabela);
+    else
+        DesdobraCustoAnual(tabela, 1000);
+    delete roteiro;
+    QCOMPARE(colunas, mensal ? 3 : 2);
+    QCOMPARE(cortados, QStringList());
+    QVERIFY(titulosCabem);
+    QVERIFY(!barraHorizontal);
 }
 
 void TesteDialogosEditor::avisoDeAlienacaoAnterior_data()

@@ -141,6 +141,9 @@ void TesteEditorParticipacao::acoesComRetencao()
     mensagens_->limpa();
     QVERIFY(!Digita(editor_, "VR_IMP_RENDA_FONTE", "7.500,01"));
     QCOMPARE(mensagens_->textos(), QStringList{"O imposto na fonte não pode ser maior que o imposto devido."});
+    // Its box carries the help of the cash page, where the withholding is typed.
+    QCOMPARE(mensagens_->mostradas.last().botoes, int(BotaoOk | BotaoAjuda));
+    QCOMPARE(mensagens_->mostradas.last().contextoAjuda, AjudaImpostoVista);
     QVERIFY(Digita(editor_, "VR_IMP_RENDA_FONTE", "7.500,00"));
     QCOMPARE(TextoRotulo(editor_, "LaTotImpDevidoAposComp"), QString("0,00"));
 

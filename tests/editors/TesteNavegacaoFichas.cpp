@@ -35,6 +35,8 @@ private slots:
     void mudancaRecusadaVoltaAAbaAnterior();
     void entradaRecusadaSeguraAPagina();
     void ultimaAbaMostraAVistaOuAPrazo();
+    void descarregarNaoMudaDePagina_data();
+    void descarregarNaoMudaDePagina();
     void tabelasGravadasNaMudanca();
     void menuAcompanhaAsFichas();
     void desenhoDasAbas();
@@ -165,6 +167,34 @@ void TesteNavegacaoFichas::ultimaAbaMostraAVistaOuAPrazo()
     QCOMPARE(nav().AbaAtual(), 3);
     QCOMPARE(nav().PaginaAtual(), 3);
     QCOMPARE(form_->paginasMostradas.value(3), 1);
+}
+
+void TesteNavegacaoFichas::descarregarNaoMudaDePagina_data()
+{
+    QTest::addColumn<int>("aba");
+    QTest::newRow("identificação") << 0;
+    QTest::newRow("apuração") << 1;
+    QTest::newRow("redução") << 2;
+}
+
+// Unloading greys out the tab shown: the editor does not leave its page
+// for the last tab, checking and preparing pages (and asking their
+// questions) while the item goes.
+void TesteNavegacaoFichas::descarregarNaoMudaDePagina()
+{
+    QFETCH(int, aba);
+    abre({{"NR_ADQUIR", "52998224725"}, {"TX_BEM", "Casa"}, {"DT_AQUIS", "10/03/2000"},
+          {"DT_ALIEN", "20/08/2010"}, {"IN_PRAZO", "N"}, {"IN_REFORMA", "N"}, {"IN_BAIXO", "S"},
+          {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}});
+    if (aba > 0)
+        QVERIFY(nav().MudaAba(aba));
+    const QMap<int, int> mostradas = form_->paginasMostradas;
+    mensagens_->limpa();
+    nav().DefineFichas(nullptr);
+    RodaOcioso();
+    QCOMPARE(nav().PaginaAtual(), aba);
+    QCOMPARE(form_->paginasMostradas, mostradas);
+    QCOMPARE(mensagens_->textos(), QStringList());
 }
 
 void TesteNavegacaoFichas::tabelasGravadasNaMudanca()

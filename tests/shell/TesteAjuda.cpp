@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -19,10 +21,13 @@ private slots:
     void contextoDeNenhumControle();
     void contextosDoProgramaTemPagina_data();
     void contextosDoProgramaTemPagina();
+    void cadaContextoTemPaginaPropria();
     void contextoDesconhecidoMostraConteudo_data();
     void contextoDesconhecidoMostraConteudo();
     void janelaAbreNoContexto();
     void linksDasPaginasExistem();
+    void teclaF1AbreOContextoDoCampo_data();
+    void teclaF1AbreOContextoDoCampo();
 };
 
 void TesteAjuda::contextoSobePelosPais_data()
@@ -84,6 +89,18 @@ void TesteAjuda::contextosDoProgramaTemPagina()
     QCOMPARE(pagina == conteudo, contexto == AjudaConteudo);
 }
 
+// Two contexts on one page would show one subject's help for another.
+void TesteAjuda::cadaContextoTemPaginaPropria()
+{
+    QHash<QString, int> contextoDaPagina;
+    for (CodigoAjuda c : kContextosAjuda) {
+        const QString pagina = QFileInfo(PaginaDoContexto(c)).fileName();
+        QVERIFY2(!contextoDaPagina.contains(pagina),
+                 qPrintable(QStringLiteral("%1 e %2 em %3").arg(contextoDaPagina.value(pagina)).arg(int(c)).arg(pagina)));
+        contextoDaPagina.insert(pagina, c);
+    }
+}
+
 void TesteAjuda::contextoDesconhecidoMostraConteudo_data()
 {
     // Numbers the index does not list, as a corrupt property would give.
@@ -127,6 +144,46 @@ void TesteAjuda::linksDasPaginasExistem()
             QVERIFY2(QFileInfo(dir.filePath(alvo)).isFile(), qPrintable(nome + " -> " + alvo));
         }
     }
+}
+
+void TesteAjuda::teclaF1AbreOContextoDoCampo_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<CodigoAjuda>("doCampo");
+    QTest::addColumn<CodigoAjuda>("daJanela");
+    QTest::addColumn<CodigoAjuda>("esperado");  // SemAjuda: the key is not the help key
+    QTest::newRow("o do campo") << int(Qt::Key_F1) << 0 << AjudaValorAplicado << AjudaImpostoVista
+                                << AjudaValorAplicado;
+    QTest::newRow("o da janela") << int(Qt::Key_F1) << 0 << SemAjuda << AjudaImpostoVista << AjudaImpostoVista;
+    QTest::newRow("nenhum: o conteúdo") << int(Qt::Key_F1) << 0 << SemAjuda << SemAjuda << AjudaConteudo;
+    QTest::newRow("outra tecla") << int(Qt::Key_F2) << 0 << AjudaValorAplicado << AjudaImpostoVista << SemAjuda;
+    QTest::newRow("F1 com Shift") << int(Qt::Key_F1) << int(Qt::ShiftModifier) << AjudaValorAplicado
+                                  << AjudaImpostoVista << SemAjuda;
+}
+
+void TesteAjuda::teclaF1AbreOContextoDoCampo()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(CodigoAjuda, doCampo);
+    QFETCH(CodigoAjuda, daJanela);
+    QFETCH(CodigoAjuda, esperado);
+    if (JanelaAjuda* aberta = JanelaAjuda::Instancia())
+        aberta->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!JanelaAjuda::Instancia());
+    QWidget janela;
+    auto* campo = new QLineEdit(new QWidget(&janela));
+    DefineContextoAjuda(&janela, daJanela);
+    DefineContextoAjuda(campo, doCampo);
+    campo->setFocus();
+    const QKeyEvent evento(QEvent::KeyPress, tecla, Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(TrataTeclaAjuda(&janela, &evento), esperado != SemAjuda);
+    JanelaAjuda* ajuda = JanelaAjuda::Instancia();
+    QCOMPARE(ajuda ? ajuda->contexto() : SemAjuda, esperado);
+    if (ajuda)
+        ajuda->close();
 }
 
 QTEST_MAIN(TesteAjuda)

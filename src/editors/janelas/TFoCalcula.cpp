@@ -3,6 +3,7 @@
 #include "editors/janelas/TransporteValor.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
+#include "shell/janelas/comum/JanelaAjuda.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -69,7 +70,7 @@ TFoCalcula::TFoCalcula(QWidget* dono)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FoCalcula"));
     setWindowTitle(QStringLiteral("Calculadora"));
-    DefineContextoAjuda(this, AjudaCalculadora);
+    DefineContextoAjuda(this, AjudaJanelaCalculadora);
 
     fita_ = new QTextEdit(this);
     fita_->setObjectName(QStringLiteral("MeFita"));
@@ -355,7 +356,7 @@ void TFoCalcula::CancelaTransporte()
 
 void TFoCalcula::keyPressEvent(QKeyEvent* evento)
 {
-    if (!trataTecla(evento))
+    if (!TrataTeclaAjuda(this, evento) && !trataTecla(evento))
         QWidget::keyPressEvent(evento);
 }
 

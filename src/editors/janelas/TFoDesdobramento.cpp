@@ -14,9 +14,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFoDesdobramento::TFoDesdobramento(const QString& titulo, CodigoAjuda contextoAjuda, TTabela& tabela,
                                    const QStringList& linhas, const QList<ColunaGrade>& colunas, QWidget* pai)
@@ -28,15 +32,18 @@ TFoDesdobramento::TFoDesdobramento(const QString& titulo, CodigoAjuda contextoAj
     memo_->setAccessibleName(titulo);
     memo_->setFocusPolicy(Qt::NoFocus);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo_->setFixedSize(memo_->fontMetrics().horizontalAdvance(QString(54, u'n')) + 16,
-                        memo_->fontMetrics().lineSpacing() * int(linhas.size() + 1) + 12);
+    // As wide as its longest line: the grid takes the rest of the dialog.
+    int larguraMemo = 0;
+    for (const QString& linha : linhas)
+        larguraMemo = std::max(larguraMemo, memo_->fontMetrics().horizontalAdvance(linha));
+    const int margemMemo = 2 * (memo_->frameWidth() + int(memo_->document()->documentMargin())) + 8;
+    memo_->setFixedSize(larguraMemo + margemMemo, memo_->fontMetrics().lineSpacing() * int(linhas.size() + 1) + 12);
 
     grade_->setObjectName(QStringLiteral("wwDBGrid1"));
     grade_->setAccessibleName(titulo);
     grade_->DefineEnterComoTab(true);
     grade_->Vincula(&tabela, colunas);
-    grade_->setMinimumSize(300, memo_->height());
-    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ajustaColunas();
 
     auto* rotuloTotal = new QLabel(QStringLiteral("Total"), this);
     total_->setObjectName(QStringLiteral("LaTotDesdobramento"));
@@ -106,6 +113,35 @@ TFoDesdobramento::TFoDesdobramento(const QString& titulo, CodigoAjuda contextoAj
     connect(&tabela, &TTabela::registroMudou, this, agenda);
     AtualizaTotal();
     tabela.primeiro();
+}
+
+void TFoDesdobramento::ajustaColunas()
+{
+    // Each column as wide as its longest title line or its largest value
+    // (an amount, or a year or month), the last one taking what is left;
+    // the grid never narrower than the columns with a vertical scroll bar
+    // beside them, so no title is cut and no horizontal scroll bar shows.
+    QHeaderView* cabecalho = grade_->horizontalHeader();
+    QFont negrito = cabecalho->font();
+    negrito.setBold(true);
+    const QFontMetrics titulo(negrito);
+    const QFontMetrics valor(grade_->font());
+    const int margem = 2 * grade_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    int total = 0;
+    for (int coluna = 0; coluna < grade_->Colunas(); ++coluna) {
+        const bool dinheiro = grade_->Modelo().Colunas().at(coluna).campo.startsWith(QLatin1String("VR_"));
+        int largura = valor.horizontalAdvance(dinheiro ? QStringLiteral("000.000.000,00") : QStringLiteral("0000"));
+        const QString texto = grade_->Modelo().headerData(coluna, Qt::Horizontal).toString();
+        for (const QString& linha : texto.split(u'\n'))
+            largura = std::max(largura, titulo.horizontalAdvance(linha));
+        largura += margem;
+        cabecalho->setSectionResizeMode(coluna, QHeaderView::Interactive);
+        cabecalho->resizeSection(coluna, largura);
+        total += largura;
+    }
+    cabecalho->setStretchLastSection(true);
+    const int barra = grade_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grade_);
+    grade_->setMinimumSize(total + 2 * grade_->frameWidth() + barra, memo_->height());
 }
 
 void TFoDesdobramento::AtualizaTotal()

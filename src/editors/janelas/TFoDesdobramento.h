@@ -45,6 +45,8 @@ protected:
     bool GravaLinha();
 
 private:
+    void ajustaColunas();
+
     TTabela& tabela_;
     TDBMemo* memo_;
     TDBGrade* grade_;

@@ -1,5 +1,6 @@
 #include "editors/janelas/TFoEditorBem.h"
 
+#include "editors/AjudaFichas.h"
 #include "editors/AlteracoesItem.h"
 #include "editors/ConferenciaGradePrazo.h"
 #include "editors/EstadoItem.h"
@@ -19,7 +20,9 @@
 #include "engine/TResultadosItem.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
+#include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
@@ -68,8 +71,11 @@ TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QS
     navegacao_->validaSaida = [this](int pagina) { validaSaida(pagina); };
     navegacao_->gravaTabelas = [this] { gravaTabelas(); };
     connect(navegacao_, &TNavegacaoFichas::paginaMudou, this, [this](int pagina) {
-        if (estado_->Carregado())
-            PaginaMostrada(pagina);
+        if (!estado_->Carregado())
+            return;
+        // The field help of every control on the page opens the page's help.
+        DefineContextoAjuda(this, ContextoAjudaFicha(*estado_, pagina));
+        PaginaMostrada(pagina);
     });
     connect(estado_, &EstadoItem::rotuloMudou, this, [this](const QString& nome, const QString& texto) {
         if (QLabel* r = rotulos_.value(nome))
@@ -510,7 +516,7 @@ void TFoEditorBem::changeEvent(QEvent* evento)
 
 void TFoEditorBem::keyPressEvent(QKeyEvent* evento)
 {
-    if (!TrataEnter(this, evento))
+    if (!TrataTeclaAjuda(this, evento) && !TrataEnter(this, evento))
         QWidget::keyPressEvent(evento);
 }
 

@@ -1,5 +1,6 @@
 #include "editors/janelas/TFoGanimove.h"
 
+#include "editors/AjudaFichas.h"
 #include "editors/ConferenciaGradePrazo.h"
 #include "editors/EstadoItemImovel.h"
 #include "editors/EventosDesdobramento.h"
@@ -29,6 +30,7 @@
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
+#include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/AcessoTabelas.h"
 #include "store/CamposEntrada.h"
@@ -121,7 +123,7 @@ TFoGanimove::TFoGanimove(TFoAbGanho* lista)
     setObjectName(QStringLiteral("FoGanimove"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TituloIdentificacao(QStringLiteral("1")));
-    DefineContextoAjuda(this, AjudaPreenchimento);
+    DefineContextoAjuda(this, AjudaIdentificacaoImovel);
     menu_->setObjectName(QStringLiteral("MainMenu1"));
     navegacao_->setObjectName(QStringLiteral("TabControl1"));
     navegacao_->CriaMenuFichas(menu_, {QStringLiteral("&Identificação"), QStringLiteral("&Apuração"),
@@ -291,7 +293,7 @@ void TFoGanimove::atualizaGrupos()
 
 void TFoGanimove::keyPressEvent(QKeyEvent* evento)
 {
-    if (!TrataEnter(this, evento))
+    if (!TrataTeclaAjuda(this, evento) && !TrataEnter(this, evento))
         QWidget::keyPressEvent(evento);
 }
 
@@ -316,6 +318,9 @@ void TFoGanimove::paginaMudou(int pagina)
     } catch (const ErroZelt& e) {
         MostraErro(e.texto());
     }
+    // The page's help, once the questions asked on the way are answered:
+    // the field help of every control on the page opens it.
+    DefineContextoAjuda(this, ContextoAjudaFicha(*estado_, pagina));
 }
 
 void TFoGanimove::preparaApuracao()

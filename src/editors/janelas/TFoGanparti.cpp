@@ -12,10 +12,8 @@
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemParticipacao.h"
 #include "shell/Erros.h"
-#include "shell/IndiceAjuda.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/ValidacaoDocumentos.h"
-#include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
@@ -87,7 +85,6 @@ TFoGanparti::TFoGanparti(QWidget* lista)
                    {"&Identificação", "&Custo de Aquisição", "&Apuração", "Cá&lculo do Imposto"}, lista)
 {
     QWidget* prazo = CriaPaginaPrazo();
-    DefineContextoAjuda(prazo, AjudaImpostoPrazo);
     QWidget* calculo = CriaPaginaCalculo(kParti, [this](QFormLayout* f) {
         auto* fonte = new QLabel(QStringLiteral("Imp. renda na fonte (Lei nº 11.033, de 2004)"), this);
         fonte->setObjectName(QStringLiteral("Label15"));
@@ -103,7 +100,6 @@ TFoGanparti::TFoGanparti(QWidget* lista)
         f->addRow(apos, valor);
         retencao_ = {fonte, e, apos, valor};
     });
-    DefineContextoAjuda(calculo, AjudaImpostoVista);
     AdicionaPaginas({paginaIdentificacao(), paginaCusto(), paginaApuracao(), prazo, calculo});
     MontaJanela();
     ligaEventos();

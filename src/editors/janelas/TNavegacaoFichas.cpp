@@ -9,6 +9,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +52,11 @@ void TNavegacaoFichas::DefineFichas(TControlaNotebookMenu* fichas)
     if (fichas_)
         disconnect(fichas_, nullptr, this, nullptr);
     fichas_ = fichas;
+    // Unloading greys out every tab but the last, and the tab bar moves its
+    // selection off the tab shown: no page change the user asked for, so
+    // neither the leave checks nor the page preparations (with their
+    // questions) may run while the item goes.
+    const QSignalBlocker semMudanca(fichas ? nullptr : abas_);
     abas_->DefineFichas(fichas);
     if (fichas_)
         connect(fichas_, &TControlaNotebook::fichasMudaram, this, &TNavegacaoFichas::atualizaMenu);

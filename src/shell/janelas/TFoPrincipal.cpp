@@ -358,12 +358,8 @@ void TFoPrincipal::changeEvent(QEvent* evento)
 // F1 with the field-help command disabled still opens the window's help.
 void TFoPrincipal::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_F1 && evento->modifiers() == Qt::NoModifier) {
-        const CodigoAjuda contexto = ContextoAjuda(focusWidget() ? focusWidget() : this);
-        JanelaAjuda::Mostra(contexto ? contexto : AjudaConteudo);
-        return;
-    }
-    QMainWindow::keyPressEvent(evento);
+    if (!TrataTeclaAjuda(this, evento))
+        QMainWindow::keyPressEvent(evento);
 }
 
 // F1 on a highlighted menu item opens that item's help.

@@ -1,7 +1,10 @@
 #include "shell/janelas/comum/JanelaAjuda.h"
 
+#include "shell/janelas/comum/ContextoAjuda.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -87,4 +90,14 @@ void JanelaAjuda::liberaDeCaixaModal()
     QWidget* modal = QApplication::activeModalWidget();
     QWindow* dono = modal && modal != this ? modal->windowHandle() : nullptr;
     windowHandle()->setTransientParent(dono);
+}
+
+bool TrataTeclaAjuda(QWidget* janela, const QKeyEvent* evento)
+{
+    if (!janela || evento->key() != Qt::Key_F1 || evento->modifiers() != Qt::NoModifier)
+        return false;
+    QWidget* focado = janela->focusWidget();
+    const CodigoAjuda contexto = ContextoAjuda(focado ? focado : janela);
+    JanelaAjuda::Mostra(contexto ? contexto : AjudaConteudo);
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 class JanelaAjuda : public QWidget {
@@ -28,3 +29,8 @@ private:
     QTextBrowser* texto_;
     CodigoAjuda contexto_ = SemAjuda;
 };
+
+// F1 in a window that has no help button: the viewer at the help context of
+// the window's focused control (falling back to its parents and the window),
+// the contents when none has one. False, and nothing done, for another key.
+bool TrataTeclaAjuda(QWidget* janela, const QKeyEvent* evento);
