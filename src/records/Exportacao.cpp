@@ -70,13 +70,7 @@ QString DiretorioExportaPrograma()
     for (const QString& nome : pastas)
         if (nome.compare(kPastaExporta, Qt::CaseInsensitive) == 0)
             return programa.filePath(nome);
-    return programa.filePath(kPastaExporta);
-}
-
-QString DiretorioInicialExportacao()
-{
-    const QString exporta = DiretorioExportaPrograma();
-    return QDir(exporta).exists() ? exporta : QCoreApplication::applicationDirPath();
+    return QDir::homePath();
 }
 
 ResultadoGravacao GravaExportacao(const QString& cpf, const QString& diretorio, int erros, int avisos)

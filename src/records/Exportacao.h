@@ -10,12 +10,11 @@
 // <diretorio>/<cpf>-ZELT-2010-2010-EXPORTA-TALU2011.DEC
 QString NomeArquivoExportacao(const QString& diretorio, const QString& cpf);
 
-// The folder beside the program that the export writes to when started
-// from the command line ("exporta", found in any case of letters).
+// The folder the export writes to when started from the command line
+// without one: "exporta" beside the program when the program is laid out
+// with it (found in any case of letters); else the user's home folder, as
+// an installed program's own folder is no place for the user's files.
 QString DiretorioExportaPrograma();
-// Where the export window starts: that folder when it exists, else the
-// program's own folder.
-QString DiretorioInicialExportacao();
 
 // Writes the export file of one taxpayer into `diretorio`, with the
 // numbers of errors and warnings its verification found (kept as 0 to 255

@@ -8,6 +8,7 @@
 #include "shell/GravacaoArquivo.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/Textos.h"
+#include "shell/ValidacaoDocumentos.h"
 #include "store/AcessoTabelas.h"
 #include "store/BancoDados.h"
 #include "store/FiltroTabela.h"
@@ -22,7 +23,18 @@ namespace {
 // Far above any file the program writes (at most a few thousand lines).
 constexpr qint64 kTamanhoMaximoArquivo = 64LL * 1024 * 1024;
 constexpr int kUltimoTipoRestauravel = 69;
-constexpr int kTamanhoCpfDoNome = 14;
+constexpr int kTamanhoCpf = 11;
+
+// Whose copy a refused file is, as its name says: the CPF its name begins
+// with, else the name itself (nothing in a refused file is trusted).
+QString DonoDoArquivo(const QString& caminho)
+{
+    const QString nome = QFileInfo(caminho).fileName();
+    const QString cpf = nome.left(kTamanhoCpf);
+    if (cpf.size() == kTamanhoCpf && SoDigitos(cpf))
+        return QStringLiteral("do CPF ") + FormataCpfCnpj(cpf);
+    return QStringLiteral("do arquivo ") + nome;
+}
 
 // Only a regular file, and never more than the limit of it.
 bool CarregaArquivo(const QString& caminho, QBuffer& conteudo, QString* motivo)
@@ -165,9 +177,9 @@ SituacaoRestauracao RestauraArquivo(const QString& caminho)
     QString cpf;
     QString motivo;
     if (!CarregaArquivo(caminho, conteudo, &motivo) || !VerificaArquivo(conteudo, &cpf, &motivo)) {
-        const QString texto = QStringLiteral("Houve problemas durante a leitura da cópia de segurança do CPF %1. "
+        const QString texto = QStringLiteral("Houve problemas durante a leitura da cópia de segurança %1. "
                                              "Verifique-a e tente restaurar novamente.")
-                                  .arg(QFileInfo(caminho).fileName().left(kTamanhoCpfDoNome));
+                                  .arg(DonoDoArquivo(caminho));
         MostraErro(motivo.isEmpty() ? texto : texto + u'\n' + motivo);
         return SituacaoRestauracao::Recusado;
     }
@@ -187,7 +199,7 @@ SituacaoRestauracao RestauraArquivo(const QString& caminho)
     return SituacaoRestauracao::Interrompido;
 }
 
-QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos)
+QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos, const std::function<void(int)>& restaurado)
 {
     QList<SituacaoRestauracao> situacoes;
     if (caminhos.isEmpty()) {
@@ -197,6 +209,8 @@ QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos)
     const auto banco = BancoDados::mantem(DiretorioDados());
     for (const QString& caminho : caminhos) {
         situacoes << RestauraArquivo(caminho);
+        if (restaurado && situacoes.last() == SituacaoRestauracao::Restaurado)
+            restaurado(int(situacoes.size()) - 1);
         if (situacoes.last() == SituacaoRestauracao::Recusado || situacoes.last() == SituacaoRestauracao::Interrompido)
             return situacoes;
     }

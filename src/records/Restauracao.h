@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 class TTabela;
 
@@ -44,5 +46,8 @@ SituacaoRestauracao RestauraArquivo(const QString& caminho);
 // The files in order; stops at the first one refused or interrupted.
 // "Restauração realizada com sucesso" when all were handled and at least
 // one restored; "Selecione pelo menos uma declaração." for an empty list.
-// Returns the situation of each file handled.
-QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos);
+// Returns the situation of each file handled. `restaurado`, when given, is
+// told the index of each file as soon as it is restored, before the next
+// file's questions.
+QList<SituacaoRestauracao> RestauraArquivos(const QStringList& caminhos,
+                                            const std::function<void(int)>& restaurado = {});

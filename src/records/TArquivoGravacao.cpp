@@ -27,9 +27,15 @@ bool TArquivoGravacao::SomenteLeitura() const
 
 bool TArquivoGravacao::EspacoInsuficiente() const
 {
-    const QStorageInfo destino(QFileInfo(nome_).absolutePath());
-    return destino.isValid() && destino.isReady() && !destino.isReadOnly() && destino.bytesAvailable() >= 0
-        && destino.bytesAvailable() < kEspacoMinimo;
+    // Only a folder that can take the file has a disk that can be full: a
+    // missing folder, one without permission or a system folder with no
+    // storage of its own (size 0) fails when written, with its own reason.
+    const QFileInfo pasta(QFileInfo(nome_).absolutePath());
+    if (!pasta.isDir() || !pasta.isWritable())
+        return false;
+    const QStorageInfo destino(pasta.absoluteFilePath());
+    return destino.isValid() && destino.isReady() && !destino.isReadOnly() && destino.bytesTotal() > 0
+        && destino.bytesAvailable() >= 0 && destino.bytesAvailable() < kEspacoMinimo;
 }
 
 bool TArquivoGravacao::Conclui(FalhaArquivo* falha)

@@ -27,8 +27,9 @@ public:
     // An existing file of that name that may not be written (no write
     // permission at all, as a read-only file, whoever runs the program).
     bool SomenteLeitura() const;
-    // The destination, writable, reports less than kEspacoMinimo bytes
-    // free (a read-only disk has none free and is not full).
+    // The destination, a folder that can be written on a disk with storage
+    // of its own, reports less than kEspacoMinimo bytes free (a read-only
+    // disk, a folder without permission or a system folder is not full).
     bool EspacoInsuficiente() const;
 
     // Writes the lines to the final name; false with the reason when the

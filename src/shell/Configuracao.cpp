@@ -49,9 +49,22 @@ QString DiretorioDadosPadrao()
     return diretorioXdg("XDG_DATA_HOME", QStringLiteral("/.local/share")) + QStringLiteral("/zelt2010/dados");
 }
 
+QStringList LocaisArquivoIni()
+{
+    return {CaminhoIniUsuario(), diretorioDoPrograma() + "/ZELT2010.INI"};
+}
+
+QString TextoErroIni()
+{
+    QString texto = QString::fromUtf8(kTextoErroIni) + QStringLiteral("\n\nProcurado em:");
+    for (const QString& local : LocaisArquivoIni())
+        texto += u'\n' + QDir::toNativeSeparators(local);
+    return texto;
+}
+
 QString LocalizaArquivoIni()
 {
-    const QStringList candidatos = {CaminhoIniUsuario(), diretorioDoPrograma() + "/ZELT2010.INI"};
+    const QStringList candidatos = LocaisArquivoIni();
     for (const QString& c : candidatos) {
         if (!c.startsWith('/'))
             continue;  // never relative to the current directory
@@ -96,14 +109,14 @@ bool InicializaConfiguracao(QString* erro)
     static bool resultado = false;
     if (chamadas++ > 0) {
         if (!resultado && erro)
-            *erro = QString::fromUtf8(kTextoErroIni);
+            *erro = TextoErroIni();
         return resultado;
     }
     controleAFocar = nullptr;
     diretorioDados = LeValorIni(LocalizaArquivoIni(), "Banco de Dados", "dbdir", "E");
     resultado = diretorioDados != "E";
     if (!resultado && erro)
-        *erro = QString::fromUtf8(kTextoErroIni);
+        *erro = TextoErroIni();
     return resultado;
 }
 

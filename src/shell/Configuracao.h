@@ -2,6 +2,7 @@
 // The program's few global settings: the data directory named by
 // ZELT2010.INI, the help pages, the control to refocus after a warning.
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -21,6 +22,10 @@ QString DiretorioDadosPadrao();
 // (CaminhoIniUsuario()), then the program's directory. Never the current
 // directory. Empty when none exists.
 QString LocalizaArquivoIni();
+// The places LocalizaArquivoIni looks at, in its order.
+QStringList LocaisArquivoIni();
+// kTextoErroIni followed by the places the file was looked for.
+QString TextoErroIni();
 
 // Reads a classic INI text: section and key matched without regard to case,
 // the value taken as written (no escapes, no lists, surrounding blanks
@@ -31,7 +36,7 @@ QString LeValorIni(const QString& caminhoIni, const QString& secao, const QStrin
 // Runs once (later calls return the first outcome): reads "dbdir" of
 // section "Banco de Dados" with default "E" into DiretorioDados(). Returns
 // false when the value is "E" (missing file, section or key), with
-// kTextoErroIni in *erro.
+// TextoErroIni() in *erro.
 bool InicializaConfiguracao(QString* erro = nullptr);
 
 QString DiretorioDados();

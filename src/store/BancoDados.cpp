@@ -2,10 +2,12 @@
 
 #include "store/ErroBanco.h"
 #include "store/Esquema.h"
+#include "store/OrdemNomes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <algorithm>
@@ -148,6 +150,13 @@ int BancoDados::comparaNaOrdem(const QVariant& a, const QVariant& b)
     return 0;
 }
 
+int BancoDados::comparaNaOrdem(const QVariant& a, const QVariant& b, bool nomes)
+{
+    if (nomes && classeDe(a) == Classe::Texto && classeDe(b) == Classe::Texto)
+        return ComparaNomes(a.toString(), b.toString());
+    return comparaNaOrdem(a, b);
+}
+
 QString BancoDados::caminhoBanco(const QString& diretorio)
 {
     return QDir(diretorio).filePath(kNomeArquivo);
@@ -187,6 +196,18 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(nomeConexao);
             throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(caminho, erro));
+        }
+        // The names' order, which every list of people's names reads.
+        const QVariant conexao = db.driver()->handle();
+        void* sqlite = conexao.isValid() && qstrcmp(conexao.typeName(), "sqlite3*") == 0
+                           ? *static_cast<void* const*>(conexao.constData())
+                           : nullptr;
+        if (!RegistraColacaoNomes(sqlite)) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nomeConexao);
+            throw ErroBanco(QStringLiteral("Não foi possível preparar o banco de dados %1: a ordem dos nomes não "
+                                           "pôde ser definida").arg(caminho));
         }
     }
     std::shared_ptr<BancoDados> banco(new BancoDados(chave, nomeConexao));

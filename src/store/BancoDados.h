@@ -64,6 +64,9 @@ public:
     // collation): NULL first, then numbers by value, texts by the bytes of
     // their UTF-8, blobs by their bytes. Negative, zero or positive.
     static int comparaNaOrdem(const QVariant& a, const QVariant& b);
+    // The same for a column ordered as names (`nomes`): two texts rank as
+    // ComparaNomes ranks them (the collation kColacaoNomes).
+    static int comparaNaOrdem(const QVariant& a, const QVariant& b, bool nomes);
 
     // Used by Transacao: the outermost level is a transaction, the inner
     // ones savepoints. A read transaction takes the shared lock at once and

@@ -1,6 +1,7 @@
 #include "store/ComandosTabela.h"
 
 #include "store/Esquema.h"
+#include "store/OrdemNomes.h"
 #include "store/ValorCampo.h"
 
 namespace {
@@ -21,6 +22,16 @@ QString listaNomes(const QStringList& nomes)
     return r.join(QStringLiteral(", "));
 }
 
+// A field as ORDER BY and the comparisons rank it: names in the names'
+// collation, everything else by its value or bytes.
+QString colacao(const DefinicaoTabela& t, const QString& campo)
+{
+    const int i = t.posicaoCampo(campo);
+    if (i >= 0 && t.campos[i].ordemDeNomes)
+        return QStringLiteral(" COLLATE ") + QLatin1String(kColacaoNomes);
+    return {};
+}
+
 } // namespace
 
 QString ComandosTabela::nome(const QString& identificador)
@@ -37,7 +48,7 @@ QString ComandosTabela::seleciona(const DefinicaoTabela& t, const QString& condi
     // rowid breaks ties, so rows equal in the index keep their entry order.
     QStringList chaves;
     for (const auto& c : ordem)
-        chaves << nome(c);
+        chaves << nome(c) + colacao(t, c);
     chaves << QStringLiteral("rowid");
     return sql + QStringLiteral(" ORDER BY ") + chaves.join(QStringLiteral(", "));
 }
@@ -60,7 +71,7 @@ QString ComandosTabela::anteriores(const DefinicaoTabela& t, const QStringList& 
     QStringList iguais;
     for (qsizetype i = 0; i < ordem.size(); ++i) {
         const QString campo = QStringLiteral("t.") + nome(ordem[i]);
-        const QString valor = QStringLiteral("n.c%1").arg(i);
+        const QString valor = QStringLiteral("n.c%1").arg(i) + colacao(t, ordem[i]);
         colunas << QStringLiteral("c%1").arg(i);
         marcas << QStringLiteral("?");
         const QString menor = QStringLiteral("((%1 IS NULL AND %2 IS NOT NULL) OR %1 < %2)").arg(campo, valor);

@@ -1,6 +1,7 @@
 #include "store/Contribuintes.h"
 
 #include "shell/Configuracao.h"
+#include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
 #include "store/BancoDados.h"
 #include "store/ErroBanco.h"
@@ -52,6 +53,17 @@ bool ExisteContribuinte()
                        [&](const QSqlQuery&) { existe = true; });
         return existe;
     } catch (const ErroBanco&) {
+        return false;
+    }
+}
+
+bool ContribuintesAcessiveis()
+{
+    try {
+        TTabela t;
+        AbreTabela(t, kContribu);
+        return true;
+    } catch (const AbortoSilencioso&) {
         return false;
     }
 }

@@ -14,6 +14,10 @@ struct Contribuinte {
 // directory has no database to read.
 bool ExisteContribuinte();
 
+// Opens CONTRIBU of the data directory; when it cannot be opened, shows
+// message 95 with the table, the folder and the reason, and returns false.
+bool ContribuintesAcessiveis();
+
 // True when CONTRIBU holds the CPF.
 bool ContribuinteCadastrado(const QString& cpf);
 

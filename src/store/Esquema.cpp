@@ -9,6 +9,14 @@ DefinicaoCampo texto(const char* nome, int tamanho, bool obrigatorio = false)
     return {QString::fromLatin1(nome), TipoCampo::Texto, tamanho, obrigatorio};
 }
 
+// A name, listed in the readers' order.
+DefinicaoCampo nomePessoa(const char* nome, int tamanho)
+{
+    DefinicaoCampo c = texto(nome, tamanho);
+    c.ordemDeNomes = true;
+    return c;
+}
+
 DefinicaoCampo de(const char* nome, TipoCampo tipo, bool obrigatorio = false)
 {
     return {QString::fromLatin1(nome), tipo, 0, obrigatorio};
@@ -35,7 +43,7 @@ QList<DefinicaoTabela> montaTabelas()
     QList<DefinicaoTabela> t;
 
     t << DefinicaoTabela{"CONTRIBU",
-                         {texto("NR_CPF", 11, true), texto("NM_NOME", 60)},
+                         {texto("NR_CPF", 11, true), nomePessoa("NM_NOME", 60)},
                          {"NR_CPF"},
                          {{"Nom_Cont", {"NM_NOME"}}}};
 

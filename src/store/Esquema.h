@@ -14,6 +14,8 @@ struct DefinicaoCampo {
     TipoCampo tipo;
     int tamanho;  // characters of a text field; 0 for the other types
     bool obrigatorio;
+    // A person's name: ordered as a Portuguese reader expects (see OrdemNomes.h).
+    bool ordemDeNomes = false;
 };
 
 struct DefinicaoIndice {

@@ -199,9 +199,14 @@ bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
     if (lida) {
         Linha& nova = *lida;
         // The first row that comes after the written one, in the index and then by rowid.
-        const auto depois = std::upper_bound(linhas.begin(), linhas.end(), nova, [](const Linha& a, const Linha& b) {
+        QList<bool> nomes;
+        for (const QString& campo : consultaLida.ordem) {
+            const int i = def->posicaoCampo(campo);
+            nomes << (i >= 0 && def->campos[i].ordemDeNomes);
+        }
+        const auto depois = std::upper_bound(linhas.begin(), linhas.end(), nova, [&nomes](const Linha& a, const Linha& b) {
             for (qsizetype i = 0; i < a.chaves.size(); ++i)
-                if (const int c = BancoDados::comparaNaOrdem(a.chaves[i], b.chaves[i]))
+                if (const int c = BancoDados::comparaNaOrdem(a.chaves[i], b.chaves[i], nomes.value(i)))
                     return c < 0;
             return a.id < b.id;
         });

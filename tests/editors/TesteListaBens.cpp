@@ -1,11 +1,12 @@
 // The asset list window: rows and buttons per kind, the selection that
 // never rests on an empty row, deleting an item with the renumbering shown,
-// a deletion left pending by an editor, the editors opened by New, and the
-// exclusive use of the item tables.
+// a deletion left pending by an editor, the editors opened by New, the
+// keyboard, and the exclusive use of the item tables.
 #include "ApoioRegistro.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
 #include "editors/janelas/TFoAbGanho.h"
+#include "editors/janelas/TFoEditorBem.h"
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
 #include "shell/Erros.h"
@@ -52,6 +53,8 @@ private slots:
     void exclusaoPendente_data();
     void exclusaoPendente();
     void novoAbreOEditorDoTipo();
+    void teclado_data();
+    void teclado();
     void tabelasExclusivas();
     void outroProgramaComAsTabelas();
 
@@ -263,6 +266,51 @@ void TesteListaBens::novoAbreOEditorDoTipo()
         QTRY_VERIFY(!lista->findChild<QWidget*>(editor));
         QVERIFY(lista->isVisible());
     }
+    QVERIFY(mensagens_->textos().filter(QString::fromUtf8(TFoAbGanho::kTextoEditorIndisponivel)).isEmpty());
+}
+
+void TesteListaBens::teclado_data()
+{
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<QString>("item");  // the item selected afterwards
+    QTest::newRow("para baixo") << QList<int>{Qt::Key_Down} << "02";
+    QTest::newRow("fim") << QList<int>{Qt::Key_End} << "03";
+    QTest::newRow("fim e início") << QList<int>{Qt::Key_End, Qt::Key_Home} << "01";
+    QTest::newRow("para baixo além do último") << QList<int>{Qt::Key_End, Qt::Key_Down} << "03";
+}
+
+// The list of the page in view has the keys as soon as it shows, without
+// a click; Home and End go to the first and the last item, Enter opens the
+// selected one in its editor, Tab leaves the list.
+void TesteListaBens::teclado()
+{
+    QFETCH(QList<int>, teclas);
+    QFETCH(QString, item);
+    insereItens("GC_BMOVE", 3, "carro");
+    TFoAbGanho* lista = abre();
+    QVERIFY(lista);
+    QTRY_COMPARE(lista->focusWidget(), lista->Grade(TFoAbGanho::Imovel));
+    lista->findChild<QTabWidget*>("TnGanho")->setCurrentIndex(TFoAbGanho::Movel);
+    TGradeItens* g = lista->Grade(TFoAbGanho::Movel);
+    QCOMPARE(lista->focusWidget(), g);
+    QCOMPARE(g->ItemSelecionado(), QStringLiteral("01"));
+    for (int tecla : teclas)
+        QTest::keyClick(g, Qt::Key(tecla));
+    QCOMPARE(g->ItemSelecionado(), item);
+
+    QTest::keyClick(g, Qt::Key_Tab);
+    QVERIFY(lista->focusWidget() != g);
+    g->setFocus();
+
+    QTest::keyClick(g, Qt::Key_Return);
+    auto* editor = lista->findChild<TFoEditorBem*>("FoGanbmove");
+    QVERIFY(editor);
+    QVERIFY(!lista->isVisible());
+    QCOMPARE(editor->NrItem(), item);
+    mensagens_->responde(BotaoSim);
+    editor->close();
+    QTRY_VERIFY(!lista->findChild<QWidget*>("FoGanbmove"));
+    QVERIFY(lista->isVisible());
     QVERIFY(mensagens_->textos().filter(QString::fromUtf8(TFoAbGanho::kTextoEditorIndisponivel)).isEmpty());
 }
 

@@ -113,9 +113,11 @@ protected:
         exporta = raiz.filePath("programa/exporta");
     }
 
-    Execucao Save(const QStringList& args)
+    Execucao Save(const QStringList& args, const QString& casa = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!casa.isEmpty())
+            env.insert("HOME", casa);
         for (const char* nome : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(nome);
         env.insert("XDG_CONFIG_HOME", pasta.filePath("config"));
@@ -135,6 +137,19 @@ TEST_F(ModoSave, GravaNaPastaExportaDoPrograma)
     const Execucao e = Save({kCpf});
     EXPECT_EQ(e.status, 0) << e.erros.toStdString();
     EXPECT_TRUE(LeBytes(exporta + "/" + kCpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC") == Referencia());
+}
+
+// An installed program has no "exporta" beside it, and its folder is not
+// the user's: the file goes to the user's home folder.
+TEST_F(ModoSave, SemPastaExportaGravaNaPastaPessoal)
+{
+    ASSERT_TRUE(QDir(exporta).removeRecursively());
+    const QString casa = pasta.filePath("casa");
+    ASSERT_TRUE(QDir().mkpath(casa));
+    const Execucao e = Save({kCpf}, casa);
+    EXPECT_EQ(e.status, 0) << e.erros.toStdString();
+    EXPECT_TRUE(LeBytes(casa + "/" + kCpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC") == Referencia());
+    EXPECT_TRUE(QDir(pasta.filePath("programa")).entryList(QDir::Files).filter(kCpf).isEmpty());
 }
 
 TEST_F(ModoSave, SemCpfValidoNadaEGravado)

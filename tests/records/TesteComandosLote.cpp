@@ -75,7 +75,7 @@ TEST_F(ComandosLote, FalhasDaoStatusDiferenteDeZero)
     GravaBytes(ruim, "lixo");
     const Execucao restaura = Executa({"restaurar", ruim, Dbk()});
     EXPECT_EQ(restaura.status, 1);
-    EXPECT_TRUE(restaura.erros.contains("Houve problemas durante a leitura da cópia de segurança do CPF ruim.DBK."));
+    EXPECT_TRUE(restaura.erros.contains("Houve problemas durante a leitura da cópia de segurança do arquivo ruim.DBK."));
     EXPECT_FALSE(restaura.erros.contains("Restauração realizada")) << "the restore ends at the refused file";
 
     const Execucao copia = Executa({"copiar", "52998224725", "--destino", pasta.path()});

@@ -189,7 +189,7 @@ TEST_F(CopiaRestauracao, VariosArquivosParamNoPrimeiroRecusado)
               (QList<SituacaoRestauracao>{SituacaoRestauracao::Restaurado, SituacaoRestauracao::Recusado}));
     // The box names the line that could not be read.
     EXPECT_EQ(mensagens.textos().last(),
-              "Houve problemas durante a leitura da cópia de segurança do CPF 11122233344-ru. Verifique-a e tente "
+              "Houve problemas durante a leitura da cópia de segurança do CPF 111.222.333-44. Verifique-a e tente "
               "restaurar novamente.\nLinha 1 (cabeçalho): Erro recuperando registro 00");
     EXPECT_FALSE(mensagens.textos().contains("Restauração realizada com sucesso"));
 

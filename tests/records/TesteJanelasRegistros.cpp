@@ -1,7 +1,8 @@
 // The windows of the export, the backup and the restore, driven offscreen:
 // what they list, when their buttons can be pressed, the walk over the
-// chosen taxpayers or files, the folder chooser, and the main window's
-// commands that open them.
+// chosen taxpayers or files, the folder chooser and the folder it starts
+// in, a data folder they cannot read, and the main window's commands that
+// open them.
 #include "ApoioJanelas.h"
 #include "ApoioRegistros.h"
 #include "ArquivosRoteirizados.h"
@@ -15,7 +16,10 @@
 #include "records/janelas/TFoBackup.h"
 #include "records/janelas/TFoExporta.h"
 #include "records/janelas/TFoRestore.h"
+#include "shell/Configuracao.h"
+#include "shell/PastasUsadas.h"
 #include "shell/janelas/TFoPrincipal.h"
+#include "store/janelas/TFoDialExcl.h"
 #include "store/AcessoTabelas.h"
 #include "store/Contribuintes.h"
 #include "store/FiltroContribuinte.h"
@@ -23,6 +27,7 @@
 #include "verify/VerificaPendencias.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,12 +62,37 @@ QList<int> Selecionadas(const QListWidget* lista)
     return r;
 }
 
+// Records, at each box, what a list had chosen when the box came up.
+class MensagensComSelecao : public MensagensGravadas {
+public:
+    explicit MensagensComSelecao(const QListWidget* lista) : lista_(lista) {}
+    int mostra(const PedidoMensagem& pedido) override;
+
+    QList<QList<int>> escolhidasEmCadaCaixa;
+
+private:
+    const QListWidget* lista_;
+};
+
 QStringList Textos(const QListWidget* lista)
 {
     QStringList r;
     for (int i = 0; i < lista->count(); ++i)
         r << lista->item(i)->text();
     return r;
+}
+
+int MensagensComSelecao::mostra(const PedidoMensagem& pedido)
+{
+    escolhidasEmCadaCaixa << Selecionadas(lista_);
+    return MensagensGravadas::mostra(pedido);
+}
+
+// A click on a line of a list, with the keys held.
+void Clica(QListWidget* lista, int linha, Qt::KeyboardModifiers teclas = {})
+{
+    const QRect r = lista->visualItemRect(lista->item(linha));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, teclas, r.center());
 }
 
 } // namespace
@@ -85,6 +115,17 @@ private slots:
     void restauracaoDesmarcaOsRestaurados();
     void comandosDaJanelaPrincipal_data();
     void comandosDaJanelaPrincipal();
+    void rotulosDasListas_data();
+    void rotulosDasListas();
+    void pastaInicialELembrada_data();
+    void pastaInicialELembrada();
+    void pastaDigitada_data();
+    void pastaDigitada();
+    void selecaoIgualNasQuatroListas_data();
+    void selecaoIgualNasQuatroListas();
+    void restauradoPerdeODestaqueNaHora();
+    void pastaDeDadosIlegivel_data();
+    void pastaDeDadosIlegivel();
 
 private:
     std::unique_ptr<DiretorioTeste> dados_;
@@ -95,6 +136,8 @@ void TesteJanelasRegistros::init()
 {
     dados_ = std::make_unique<DiretorioTeste>();
     pasta_ = std::make_unique<QTemporaryDir>();
+    // The folders the windows keep go to this test's own configuration.
+    qputenv("XDG_CONFIG_HOME", pasta_->filePath("config").toUtf8());
     InsereContribuintes();
 }
 
@@ -227,7 +270,6 @@ void TesteJanelasRegistros::copiaDeDoisContribuintes()
     QCOMPARE(janela.windowTitle(), QStringLiteral("Gravação de cópia de segurança"));
     QCOMPARE(Textos(janela.ListBox1()),
              (QStringList{"111.444.777-35  ANA", "123.456.789-09  BRUNO", "529.982.247-25  CARLA"}));
-    QCOMPARE(janela.DirLbBackup()->Pasta(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
     janela.DirLbBackup()->DefinePasta(pasta_->path());
     Seleciona(janela.ListBox1(), {1, 2});
     janela.BtGrava()->click();
@@ -260,7 +302,7 @@ void TesteJanelasRegistros::seletorDePasta()
     ArquivosRoteirizados arquivos;
     arquivos.pastas.enqueue(resposta == u"-" ? QString() : pasta_->filePath(resposta));
 
-    SeletorPasta seletor;
+    SeletorPasta seletor(UsoPasta::Exportacao);
     seletor.DefinePasta(pasta_->filePath("a"));
     QSignalSpy mudou(&seletor, &SeletorPasta::pastaMudou);
     seletor.BtEscolhe()->click();
@@ -348,6 +390,267 @@ void TesteJanelasRegistros::comandosDaJanelaPrincipal()
         });
     acao->trigger();
     QTRY_COMPARE(abertas, janelas);
+}
+
+void TesteJanelasRegistros::rotulosDasListas_data()
+{
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QStringList>("rotulos");
+    QTest::newRow("exportação") << "exportação"
+                                << QStringList{"Selecione os contribuintes cujos dados deseja gravar.",
+                                               "Selecione a unidade e pasta onde será gravado o arquivo."};
+    QTest::newRow("cópia") << "cópia"
+                           << QStringList{"Selecione os contribuintes cujos dados deseja gravar.",
+                                          "Selecione unidade e pasta onde será feita a cópia."};
+}
+
+void TesteJanelasRegistros::rotulosDasListas()
+{
+    QFETCH(QString, janela);
+    QFETCH(QStringList, rotulos);
+    std::unique_ptr<QDialog> dialogo;
+    if (janela == u"exportação")
+        dialogo = std::make_unique<TFoExporta>();
+    else
+        dialogo = std::make_unique<TFoBackup>();
+    QStringList mostrados;
+    for (const QLabel* l : dialogo->findChildren<QLabel*>())
+        mostrados << l->text();
+    QCOMPARE(mostrados, rotulos);
+}
+
+namespace {
+
+// A window of each kind, with its folder.
+std::unique_ptr<QDialog> JanelaDoTipo(const QString& tipo, SeletorPasta** pasta)
+{
+    if (tipo == u"exportação") {
+        auto j = std::make_unique<TFoExporta>();
+        *pasta = j->DirLbBackup();
+        return j;
+    }
+    if (tipo == u"cópia") {
+        auto j = std::make_unique<TFoBackup>();
+        *pasta = j->DirLbBackup();
+        return j;
+    }
+    auto j = std::make_unique<TFoRestore>();
+    *pasta = j->DirLbBackup();
+    return j;
+}
+
+} // namespace
+
+void TesteJanelasRegistros::pastaInicialELembrada_data()
+{
+    QTest::addColumn<QString>("escolhe");   // the window the folder is chosen in
+    QTest::addColumn<QString>("reabre");    // the window opened afterwards
+    QTest::addColumn<bool>("lembrada");     // whether it starts in that folder
+    QTest::newRow("exportação, de novo") << "exportação" << "exportação" << true;
+    QTest::newRow("cópia, de novo") << "cópia" << "cópia" << true;
+    QTest::newRow("cópia, depois restauração") << "cópia" << "restauração" << true;
+    QTest::newRow("restauração, depois cópia") << "restauração" << "cópia" << true;
+    QTest::newRow("cópia, depois exportação") << "cópia" << "exportação" << false;
+    QTest::newRow("exportação, depois restauração") << "exportação" << "restauração" << false;
+}
+
+// Nothing kept: the home folder, never the program's. A folder chosen is
+// where the next window of its kind starts, also in another run; one that
+// is gone since falls back to the home folder.
+void TesteJanelasRegistros::pastaInicialELembrada()
+{
+    QFETCH(QString, escolhe);
+    QFETCH(QString, reabre);
+    QFETCH(bool, lembrada);
+    const QString escolhida = QDir(pasta_->path()).filePath("escolhida");
+    QDir().mkpath(escolhida);
+    ArquivosRoteirizados arquivos;
+    arquivos.pastas.enqueue(escolhida);
+    {
+        SeletorPasta* pasta = nullptr;
+        const auto janela = JanelaDoTipo(escolhe, &pasta);
+        QCOMPARE(pasta->Pasta(), QDir::homePath());
+        QVERIFY(pasta->Pasta() != QDir::cleanPath(QCoreApplication::applicationDirPath()));
+        QVERIFY(pasta->Escolhe());
+    }
+    QVERIFY(QFileInfo(CaminhoPastasUsadas()).isFile());
+    QVERIFY(CaminhoPastasUsadas().startsWith(pasta_->path()));
+    SeletorPasta* pasta = nullptr;
+    auto janela = JanelaDoTipo(reabre, &pasta);
+    QCOMPARE(pasta->Pasta(), lembrada ? escolhida : QDir::homePath());
+    QCOMPARE(pasta->EdPasta()->text(), QDir::toNativeSeparators(pasta->Pasta()));
+
+    QDir(escolhida).removeRecursively();
+    janela = JanelaDoTipo(reabre, &pasta);
+    QCOMPARE(pasta->Pasta(), QDir::homePath());
+}
+
+void TesteJanelasRegistros::pastaDigitada_data()
+{
+    QTest::addColumn<QString>("digitada");  // "@" stands for the test's folder
+    QTest::addColumn<QString>("fica");      // the folder in force afterwards
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("pasta que existe") << "@/b" << "@/b" << "";
+    QTest::newRow("com barra no fim") << "@/b/" << "@/b" << "";
+    QTest::newRow("a mesma") << "@/a" << "@/a" << "";
+    QTest::newRow("vazia") << "" << "@/a" << "";
+    QTest::newRow("não existe") << "@/nao/existe" << "@/a" << "A pasta @/nao/existe não existe";
+    QTest::newRow("um arquivo") << "@/arquivo" << "@/a" << "@/arquivo não é uma pasta";
+    QTest::newRow("relativa") << "b" << "@/a" << "A pasta b não existe";
+}
+
+// The path box takes a typed folder when the user leaves it or presses
+// Enter; a wrong one is refused with its reason and the box shows the
+// folder in force again.
+void TesteJanelasRegistros::pastaDigitada()
+{
+    QFETCH(QString, digitada);
+    QFETCH(QString, fica);
+    QFETCH(QString, mensagem);
+    const QString raiz = pasta_->path();
+    QDir(raiz).mkpath("a");
+    QDir(raiz).mkpath("b");
+    GravaBytes(pasta_->filePath("arquivo"), "x");
+    MensagensGravadas gravadas;
+    TFoBackup janela;
+    janela.show();
+    SeletorPasta* seletor = janela.DirLbBackup();
+    seletor->DefinePasta(pasta_->filePath("a"));
+    QSignalSpy mudou(seletor, &SeletorPasta::pastaMudou);
+    QLineEdit* caixa = seletor->EdPasta();
+    QVERIFY(!caixa->isReadOnly());
+    caixa->setFocus();
+    caixa->selectAll();
+    caixa->setText(QString(digitada).replace('@', raiz));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    const QString esperada = QString(fica).replace('@', raiz);
+    QCOMPARE(seletor->Pasta(), esperada);
+    QCOMPARE(caixa->text(), QDir::toNativeSeparators(esperada));
+    QCOMPARE(gravadas.textos(), mensagem.isEmpty() ? QStringList{} : QStringList{QString(mensagem).replace('@', raiz)});
+    const bool mudouDePasta = esperada != pasta_->filePath("a");
+    QCOMPARE(mudou.size(), mudouDePasta ? 1 : 0);
+    if (mudouDePasta)
+        QCOMPARE(PastaUsada(UsoPasta::CopiaSeguranca), esperada);
+    // Leaving the box afterwards asks nothing more.
+    janela.BtGrava()->setFocus();
+    QCOMPARE(gravadas.textos().size(), mensagem.isEmpty() ? 0 : 1);
+}
+
+void TesteJanelasRegistros::selecaoIgualNasQuatroListas_data()
+{
+    QTest::addColumn<QString>("janela");
+    QTest::newRow("exportação") << "exportação";
+    QTest::newRow("cópia") << "cópia";
+    QTest::newRow("restauração") << "restauração";
+    QTest::newRow("exclusão") << "exclusão";
+}
+
+// The same rule in all four: a plain click chooses that line alone, Ctrl
+// adds or removes a line, Shift takes the lines in between.
+void TesteJanelasRegistros::selecaoIgualNasQuatroListas()
+{
+    QFETCH(QString, janela);
+    const QDir pasta(pasta_->path());
+    for (const QString& cpf : kCpfs)
+        GravaBytes(pasta.filePath(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK"), "x");
+    std::unique_ptr<QDialog> dialogo;
+    QListWidget* lista = nullptr;
+    if (janela == u"exportação") {
+        auto j = std::make_unique<TFoExporta>();
+        lista = j->ListBox1();
+        dialogo = std::move(j);
+    } else if (janela == u"cópia") {
+        auto j = std::make_unique<TFoBackup>();
+        lista = j->ListBox1();
+        dialogo = std::move(j);
+    } else if (janela == u"restauração") {
+        auto j = std::make_unique<TFoRestore>();
+        j->DirLbBackup()->DefinePasta(pasta_->path());
+        j->AtualizaArquivos();
+        lista = j->FileListBox1();
+        dialogo = std::move(j);
+    } else {
+        auto j = std::make_unique<TFoDialExcl>();
+        j->CarregaContribuintes();
+        lista = j->Lista();
+        dialogo = std::move(j);
+    }
+    dialogo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialogo.get()));
+    QCOMPARE(lista->count(), 3);
+    Clica(lista, 0);
+    Clica(lista, 1);
+    QCOMPARE(Selecionadas(lista), QList<int>{1});
+    Clica(lista, 2, Qt::ControlModifier);
+    QCOMPARE(Selecionadas(lista), (QList<int>{1, 2}));
+    Clica(lista, 1, Qt::ControlModifier);
+    QCOMPARE(Selecionadas(lista), QList<int>{2});
+    Clica(lista, 0, Qt::ShiftModifier);
+    QCOMPARE(Selecionadas(lista), (QList<int>{0, 1, 2}));
+    Clica(lista, 1);
+    QCOMPARE(Selecionadas(lista), QList<int>{1});
+}
+
+// The first file is restored at once; the second one's question, and the
+// closing message, already show it without its highlight.
+void TesteJanelasRegistros::restauradoPerdeODestaqueNaHora()
+{
+    const QString copias = dados_->pasta("copias");
+    InsereLinha("CONTRIBU", {{"NR_CPF", "38861484670"}, {"NM_NOME", "NOVO"}});
+    {
+        MensagensGravadas silencio;
+        QVERIFY(GravaCopias({"11144477735", "38861484670"}, copias));
+    }
+    // ANA's copy restores without a question; NOVO is stored and asks.
+    ExcluiDadosContribuinte("11144477735");
+
+    TFoRestore janela;
+    janela.show();
+    janela.DirLbBackup()->DefinePasta(copias);
+    janela.AtualizaArquivos();
+    Seleciona(janela.FileListBox1(), {0, 1});
+    MensagensComSelecao mensagens(janela.FileListBox1());
+    mensagens.responde(BotaoNao);
+    janela.BtRestaura()->click();
+    QCOMPARE(mensagens.textos().size(), 2);
+    QVERIFY(mensagens.textos().first().startsWith("Já existe o CPF 388.614.846-70"));
+    QCOMPARE(mensagens.escolhidasEmCadaCaixa, (QList<QList<int>>{{1}, {1}}));
+}
+
+void TesteJanelasRegistros::pastaDeDadosIlegivel_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<QStringList>("introducao");  // the introduction shown before, if any
+    QTest::newRow("gravar cópia") << "MiGravar" << QStringList{"FoAbCopia"};
+    QTest::newRow("exportar") << "ExportarparaTALU2000" << QStringList{"FoAbExport"};
+    QTest::newRow("restaurar cópia") << "MiRestaurar" << QStringList{};
+}
+
+// With a data folder that does not exist, the windows that list the
+// taxpayers give the table's message, with the folder, and do not open:
+// no half-built window stays up over the menus.
+void TesteJanelasRegistros::pastaDeDadosIlegivel()
+{
+    QFETCH(QString, comando);
+    QFETCH(QStringList, introducao);
+    const QString ausente = pasta_->filePath("sem-dados");
+    DefineDiretorioDados(ausente);
+    MensagensGravadas mensagens;
+    TFoPrincipal principal;
+    QStringList abertas;
+    QuandoModalAparecer<QDialog>([&abertas](QDialog* d) {
+        abertas << d->objectName();
+        d->reject();
+    });
+    principal.Comando(comando)->trigger();
+    QCOMPARE(mensagens.textos(), QStringList{"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
+                                             + QDir::toNativeSeparators(ausente) + " não existe."});
+    QCOMPARE(mensagens.mostradas.first().tipo, TipoCaixa::Erro);
+    RodaOcioso(50);
+    QCOMPARE(abertas, introducao);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || w == &principal, qPrintable(w->objectName()));
+    DefineDiretorioDados(dados_->dados());
 }
 
 QTEST_MAIN(TesteJanelasRegistros)

@@ -20,7 +20,7 @@ namespace {
 
 const QString kCpf = QLatin1String(kCpfCompleto);
 const QString kHouveProblemas = QStringLiteral(
-    "Houve problemas durante a leitura da cópia de segurança do CPF 12345678909-ZE. Verifique-a e tente restaurar "
+    "Houve problemas durante a leitura da cópia de segurança do CPF 123.456.789-09. Verifique-a e tente restaurar "
     "novamente.");
 
 using Linhas_ = QList<QByteArray>;
@@ -181,7 +181,7 @@ TEST_F(Rejeicoes, ArquivoQueNaoSeAbre)
     const QString nome = pasta.filePath("12345678909-nao-existe.DBK");
     EXPECT_EQ(RestauraArquivo(nome), SituacaoRestauracao::Recusado);
     EXPECT_EQ(mensagens.textos().last(),
-              "Houve problemas durante a leitura da cópia de segurança do CPF 12345678909-na. Verifique-a e tente "
+              "Houve problemas durante a leitura da cópia de segurança do CPF 123.456.789-09. Verifique-a e tente "
               "restaurar novamente.\n"
                   + QDir::toNativeSeparators(nome) + " não existe");
 }

@@ -50,6 +50,7 @@ public:
     ~Ambiente() { qputenv("XDG_RUNTIME_DIR", antigoRuntime_); }
 
     QString pastaRun() const { return QDir(dir_.path()).filePath("run"); }
+    QString iniUsuario() const { return QDir(dir_.path()).filePath("config/zelt2010/ZELT2010.INI"); }
 
     void inicia(QProcess& p, const QStringList& argumentos, bool comTela = true) const
     {
@@ -117,6 +118,11 @@ TEST(Inicializacao, SemConfiguracaoTerminaComAMensagem)
     EXPECT_NE(s.status, 0);
     EXPECT_NE(s.status, -1);
     EXPECT_TRUE(s.erros.contains(QString::fromUtf8(kTextoErroIni))) << s.erros.toStdString();
+    // The user learns where the file was looked for, in that order.
+    const qsizetype usuario = s.erros.indexOf(ambiente.iniUsuario());
+    const qsizetype programa = s.erros.indexOf(QStringLiteral(ZELT_BIN_DIR "/ZELT2010.INI"));
+    EXPECT_GT(usuario, s.erros.indexOf(QString::fromUtf8(kTextoErroIni))) << s.erros.toStdString();
+    EXPECT_GT(programa, usuario) << s.erros.toStdString();
     // The configuration is read before the copy takes the lock.
     EXPECT_FALSE(QDir(ambiente.pastaRun()).exists("ZELT2010.lock"));
 }

@@ -74,6 +74,9 @@ private slots:
     void novoOkVerificaDeNovo();
     void novoVerificaDepoisDeUmaFalha();
     void selecaoEmOrdemDeNome();
+    void selecaoPeloTeclado_data();
+    void selecaoPeloTeclado();
+    void listasEmOrdemPortuguesa();
     void exclusaoPercorreSelecionados_data();
     void exclusaoPercorreSelecionados();
     void exclusaoTudoOuNada();
@@ -243,6 +246,72 @@ void TesteRegistro::selecaoEmOrdemDeNome()
     QCOMPARE(SelecionaContribuinte(), kJose);
     QCOMPARE(vistos, QStringList({"390.533.447-05 ANA LIMA", "529.982.247-25 JOSE DE SOUZA",
                                   "111.444.777-35 MARIA DA SILVA"}));
+}
+
+void TesteRegistro::selecaoPeloTeclado_data()
+{
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<QString>("cpf");  // the CPF chosen
+    QTest::newRow("Enter na primeira") << QList<int>{Qt::Key_Return} << kAna;
+    QTest::newRow("para baixo e Enter") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << kJose;
+    QTest::newRow("fim e Enter") << QList<int>{Qt::Key_End, Qt::Key_Return} << kMaria;
+    QTest::newRow("fim, início e Enter") << QList<int>{Qt::Key_End, Qt::Key_Home, Qt::Key_Return} << kAna;
+}
+
+// Home and End go to the first and the last row, Enter picks the row as
+// OK does; Tab leaves the grid and reaches OK, Cancelar and Ajuda.
+void TesteRegistro::selecaoPeloTeclado()
+{
+    QFETCH(QList<int>, teclas);
+    QFETCH(QString, cpf);
+    InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSE DE SOUZA"}});
+    InsereLinha("CONTRIBU", {{"NR_CPF", kAna}, {"NM_NOME", "ANA LIMA"}});
+    TFoDialOpen d;
+    d.CarregaContribuintes();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.focusWidget(), d.Grade());
+
+    QStringList visitados;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        visitados << d.focusWidget()->objectName();
+    }
+    visitados.sort();
+    QCOMPARE(visitados, (QStringList{"BtAjuda", "BtCancelar", "BtOk"}));
+    QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(d.focusWidget(), d.Grade());
+    QCOMPARE(d.CpfSelecionado(), kAna);
+
+    for (int tecla : teclas)
+        QTest::keyClick(d.Grade(), Qt::Key(tecla));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.CpfSelecionado(), cpf);
+}
+
+// Every list of taxpayers reads the names as a Portuguese reader expects:
+// letters first, without regard to case and accents.
+void TesteRegistro::listasEmOrdemPortuguesa()
+{
+    ExcluiDadosContribuinte(kMaria);
+    const QStringList cpfs = {"52998224725", "11144477735", "39053344705", "12345678909", "38861484670"};
+    const QStringList nomes = {"JOÃO DOS ARAÚJO", "ZULMIRA COSTA", "João Conceição", "ÉRICO VERÍSSIMO", "Ângela Maria"};
+    for (int i = 0; i < cpfs.size(); ++i)
+        InsereLinha("CONTRIBU", {{"NR_CPF", cpfs[i]}, {"NM_NOME", nomes[i]}});
+    const QStringList esperada = {"Ângela Maria", "ÉRICO VERÍSSIMO", "João Conceição", "JOÃO DOS ARAÚJO",
+                                  "ZULMIRA COSTA"};
+    TFoDialOpen selecao;
+    selecao.CarregaContribuintes();
+    QStringList vistos;
+    for (int l = 0; l < selecao.Grade()->rowCount(); ++l)
+        vistos << selecao.Grade()->item(l, 1)->text();
+    QCOMPARE(vistos, esperada);
+    TFoDialExcl exclusao;
+    exclusao.CarregaContribuintes();
+    QStringList linhas;
+    for (int l = 0; l < exclusao.Lista()->count(); ++l)
+        linhas << exclusao.Lista()->item(l)->text().mid(16);
+    QCOMPARE(linhas, esperada);
 }
 
 void TesteRegistro::exclusaoPercorreSelecionados_data()

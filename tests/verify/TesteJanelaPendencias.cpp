@@ -22,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -177,6 +178,38 @@ private slots:
         QVERIFY(vista->okVisivel && !vista->cancelarVisivel && !vista->imprimirHabilitado);
     }
 
+    // A line wider than the window: the list scrolls sideways to its end,
+    // and the line's tool tip holds it whole, label included.
+    void linhaLongaRolaEMostraTudoNaDica()
+    {
+        const QString nome = QStringLiteral("JOSE AAA DA SILVA DE OLIVEIRA SANTOS PEREIRA DO NASCIMENTO");
+        InsereContribuinte(kCpfTeste, nome);
+        QString dica;
+        int maximo = -1;
+        bool fimVisivel = false;
+        bool linhaInteira = false;
+        QuandoVerificacaoTerminar([&](TFoPendenc* j) {
+            auto* lista = filho<QListWidget>(j, "LbPendencias");
+            for (int i = 0; i < lista->count(); ++i) {
+                QListWidgetItem* item = lista->item(i);
+                if (!item->text().endsWith(nome))
+                    continue;
+                dica = item->toolTip();
+                maximo = lista->horizontalScrollBar()->maximum();
+                const QRect antes = lista->visualItemRect(item);
+                linhaInteira = antes.width() > lista->fontMetrics().horizontalAdvance(dica);
+                lista->horizontalScrollBar()->setValue(maximo);
+                fimVisivel = lista->visualItemRect(item).right() <= lista->viewport()->width();
+            }
+            ClicaOk(j);
+        });
+        VerificaPendencias(kCpfTeste, true);
+        QCOMPARE(dica, "ERRO   - Não deve haver repetição de 3 ou mais caracteres em uma parte do nome: " + nome);
+        QVERIFY(maximo > 0);
+        QVERIFY(linhaInteira);
+        QVERIFY(fimVisivel);
+    }
+
     void comandoDaJanelaPrincipalVerificaOContribuinteAberto()
     {
         InstalaJanelaVerificacao({});
@@ -246,7 +279,7 @@ private slots:
             ClicaOk(j);
         });
         VerificaPendencias(kCpfTeste, true);
-        QCOMPARE(mensagens_->textos(), QStringList{"Não há impressora instalada no Windows. Impossível imprimir. "});
+        QCOMPARE(mensagens_->textos(), QStringList{"Não há impressora instalada no sistema. Impossível imprimir. "});
     }
 
     void listaVaziaNaoImprime()

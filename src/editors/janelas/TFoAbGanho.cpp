@@ -15,6 +15,7 @@
 #include "shell/janelas/comum/Escala.h"
 #include "shell/janelas/comum/IconesFerramentas.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
+#include "shell/janelas/comum/TeclasGrade.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/AcessoTabelas.h"
 #include "store/ErroBanco.h"
@@ -113,6 +114,11 @@ TFoAbGanho::TFoAbGanho(const QString& cpf, QWidget* dono)
     abas_->setObjectName("TnGanho");
     for (int tipo = 0; tipo < kTipos; ++tipo)
         abas_->addTab(criaPagina(tipo), QString::fromUtf8(kPaginas[tipo].aba));
+    // The list of the page in view takes the keys.
+    connect(abas_, &QTabWidget::currentChanged, this, [this](int tipo) {
+        if (tipo >= 0 && tipo < kTipos && isVisible())
+            paginas_[tipo].grade->setFocus(Qt::OtherFocusReason);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(abas_);
@@ -168,6 +174,8 @@ QWidget* TFoAbGanho::criaPagina(int tipo)
     p.grade = new TGradeItens(QString::fromUtf8(d.titulo), pagina);
     p.grade->setObjectName(d.grade);
     connect(p.grade, &QTableWidget::cellDoubleClicked, this, [this, tipo] { AbrirClick(tipo); });
+    // Enter opens the selected item, as Abrir does.
+    NavegaPorLinhas(p.grade, [this, tipo] { AbrirClick(tipo); });
 
     // The picture sits over the grid's left edge; the buttons are centred.
     auto* topo = new QHBoxLayout;
@@ -344,6 +352,12 @@ void TFoAbGanho::showEvent(QShowEvent* evento)
         throw;
     }
     PreencheListas();
+    // The list takes the keys as soon as it shows: Down moves, Enter opens.
+    const int tipo = abas_->currentIndex();
+    if (tipo >= 0 && tipo < kTipos) {
+        activateWindow();
+        paginas_[tipo].grade->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFoAbGanho::closeEvent(QCloseEvent* evento)

@@ -12,7 +12,7 @@ class QWidget;
 
 enum class SituacaoImpressao { Impresso, SemImpressora, Falhou };
 
-inline constexpr const char* kTextoSemImpressora = "Não há impressora instalada no Windows. Impossível imprimir. ";
+inline constexpr const char* kTextoSemImpressora = "Não há impressora instalada no sistema. Impossível imprimir. ";
 inline constexpr const char* kTextoImpressoraComProblemas = " Impressora com problemas ! Verifique, por favor. ";
 
 // The program's printer: the system's default one (the first when none is

@@ -6,27 +6,24 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SeletorPasta::SeletorPasta(QWidget* pai)
+SeletorPasta::SeletorPasta(UsoPasta uso, QWidget* pai)
     : QWidget(pai)
-    , caminho_(new QLabel(this))
+    , uso_(uso)
+    , caminho_(new QLineEdit(this))
     , escolhe_(new QPushButton(QStringLiteral("&Procurar..."), this))
 {
     setObjectName("DirLbBackup");
-    caminho_->setObjectName("LaPasta");
-    caminho_->setFrameShape(QFrame::StyledPanel);
-    caminho_->setFrameShadow(QFrame::Sunken);
-    caminho_->setBackgroundRole(QPalette::Base);
-    caminho_->setAutoFillBackground(true);
-    caminho_->setMargin(3);
+    caminho_->setObjectName("EdPasta");
+    caminho_->setAccessibleName(QStringLiteral("Pasta"));
     caminho_->setMinimumWidth(0);
-    caminho_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     escolhe_->setObjectName("BtProcurar");
     escolhe_->setAutoDefault(false);
     connect(escolhe_, &QPushButton::clicked, this, &SeletorPasta::Escolhe);
+    connect(caminho_, &QLineEdit::editingFinished, this, &SeletorPasta::TomaDigitada);
 
     auto* botao = new QHBoxLayout;
     botao->addStretch(1);
@@ -35,13 +32,16 @@ SeletorPasta::SeletorPasta(QWidget* pai)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(caminho_);
     layout->addLayout(botao);
+
+    DefinePasta(PastaUsada(uso_));
 }
 
 void SeletorPasta::DefinePasta(const QString& pasta)
 {
     pasta_ = QDir::cleanPath(pasta);
-    caminho_->setToolTip(QDir::toNativeSeparators(pasta_));
-    MostraCaminho();
+    caminho_->setText(QDir::toNativeSeparators(pasta_));
+    caminho_->setToolTip(caminho_->text());
+    caminho_->setCursorPosition(0);
 }
 
 bool SeletorPasta::Escolhe()
@@ -49,25 +49,36 @@ bool SeletorPasta::Escolhe()
     const QString escolhida = ServicoArquivos::atual().escolhePasta(QStringLiteral("Selecione a pasta"), pasta_, window());
     if (escolhida.isEmpty())
         return false;
-    const QFileInfo info(escolhida);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        MostraErro(QStringLiteral("A unidade selecionada está vazia"));
+    const QString vazia = QStringLiteral("A unidade selecionada está vazia");
+    return Toma(escolhida, vazia, vazia);
+}
+
+void SeletorPasta::TomaDigitada()
+{
+    const QString digitada = QDir::fromNativeSeparators(caminho_->text().trimmed());
+    if (digitada.isEmpty() || QDir::cleanPath(digitada) == pasta_) {
+        DefinePasta(pasta_);
+        return;
+    }
+    QString pasta = digitada;
+    if (pasta == u'~' || pasta.startsWith(QStringLiteral("~/")))
+        pasta = QDir::homePath() + pasta.mid(1);
+    const QString nome = QDir::toNativeSeparators(digitada);
+    Toma(pasta, QStringLiteral("A pasta %1 não existe").arg(nome), QStringLiteral("%1 não é uma pasta").arg(nome));
+}
+
+bool SeletorPasta::Toma(const QString& pasta, const QString& semPasta, const QString& naoPasta)
+{
+    const QFileInfo info(pasta);
+    if (!info.isAbsolute() || !info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        // The box shows the folder in force again before the message, so
+        // leaving it for the message box asks nothing twice.
+        DefinePasta(pasta_);
+        MostraErro(info.isAbsolute() && info.exists() && !info.isDir() ? naoPasta : semPasta);
         return false;
     }
     DefinePasta(info.absoluteFilePath());
+    GuardaPastaUsada(uso_, pasta_);
     emit pastaMudou(pasta_);
     return true;
-}
-
-void SeletorPasta::resizeEvent(QResizeEvent* evento)
-{
-    QWidget::resizeEvent(evento);
-    MostraCaminho();
-}
-
-void SeletorPasta::MostraCaminho()
-{
-    const int largura = caminho_->contentsRect().width() - 2 * caminho_->margin();
-    caminho_->setText(caminho_->fontMetrics().elidedText(QDir::toNativeSeparators(pasta_), Qt::ElideMiddle,
-                                                         std::max(largura, 0)));
 }

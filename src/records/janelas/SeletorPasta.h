@@ -1,37 +1,44 @@
 #pragma once
 // The folder of the record-file windows: the path the files go to (or come
-// from) and a button that asks the user for another one through
-// ServicoArquivos. A folder that cannot be read is refused with "A unidade
-// selecionada está vazia" and the earlier folder stays.
+// from), which the user may type, and a button that asks for another one
+// through ServicoArquivos. The window starts in the folder the user chose
+// last time for this kind of file (else the home folder), and every folder
+// taken is kept for the next time. A folder that cannot be read is refused
+// and the earlier folder stays.
+#include "shell/PastasUsadas.h"
+
 #include <QWidget>
 
-class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class SeletorPasta : public QWidget {
     Q_OBJECT
 public:
-    explicit SeletorPasta(QWidget* pai = nullptr);
+    explicit SeletorPasta(UsoPasta uso, QWidget* pai = nullptr);
 
     QString Pasta() const { return pasta_; }
-    // Takes the folder as it is, without asking (the window's starting point).
+    // Takes the folder as it is, without asking and without keeping it.
     void DefinePasta(const QString& pasta);
     // Asks the user for a folder; true when another one was taken.
     bool Escolhe();
 
+    QLineEdit* EdPasta() const { return caminho_; }
     QPushButton* BtEscolhe() const { return escolhe_; }
 
 signals:
     void pastaMudou(const QString& pasta);
 
-protected:
-    void resizeEvent(QResizeEvent* evento) override;
-
 private:
-    // A long path keeps its start and its end, the folder's own name.
-    void MostraCaminho();
+    // The path typed in the box, once the user leaves it or presses Enter.
+    void TomaDigitada();
+    // Takes a folder the user gave; false (with the reason shown) when it
+    // cannot be read: `semPasta` for a missing or unreadable folder,
+    // `naoPasta` for a name that is not a folder.
+    bool Toma(const QString& pasta, const QString& semPasta, const QString& naoPasta);
 
+    UsoPasta uso_;
     QString pasta_;
-    QLabel* caminho_;
+    QLineEdit* caminho_;
     QPushButton* escolhe_;
 };

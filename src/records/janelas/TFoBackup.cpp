@@ -14,10 +14,9 @@ TFoBackup::TFoBackup(QWidget* pai)
                                 QStringLiteral("Selecione os contribuintes cujos dados deseja gravar."),
                                 QStringLiteral("Selecione unidade e pasta onde será feita a cópia."),
                                 QStringLiteral("Cópia realizada com sucesso"), QStringLiteral("Cópia cancelada"),
-                                AjudaCopiaSeguranca},
+                                AjudaCopiaSeguranca, UsoPasta::CopiaSeguranca},
                                pai)
 {
-    DirLbBackup()->DefinePasta(QCoreApplication::applicationDirPath());
 }
 
 QString TFoBackup::TextoDaLinha(const Contribuinte& contribuinte) const
@@ -36,5 +35,5 @@ void CopiaSeguranca(QWidget* pai)
 {
     MostraAbCopia(pai);
     TFoBackup janela(pai);
-    janela.exec();
+    janela.Executa();
 }

@@ -12,13 +12,12 @@
 
 TFoExporta::TFoExporta(QWidget* pai)
     : TFoGravacaoContribuintes({QStringLiteral("FoExporta"), QStringLiteral("Exportação para TALU2011"),
-                                QStringLiteral("Selecione os contibuintes cujos dados deseja gravar."),
+                                QStringLiteral("Selecione os contribuintes cujos dados deseja gravar."),
                                 QStringLiteral("Selecione a unidade e pasta onde será gravado o arquivo."),
                                 QStringLiteral("Gravação realizada com sucesso"), QStringLiteral("Gravação cancelada"),
-                                AjudaExportacao},
+                                AjudaExportacao, UsoPasta::Exportacao},
                                pai)
 {
-    DirLbBackup()->DefinePasta(DiretorioInicialExportacao());
 }
 
 QString TFoExporta::TextoDaLinha(const Contribuinte& contribuinte) const
@@ -46,6 +45,6 @@ bool Exporta(const QString& cpf, QWidget* pai)
         return ExportaContribuinte(cpf, DiretorioExportaPrograma()) == SituacaoExportacao::Gravado;
     MostraAbExport(pai);
     TFoExporta janela(pai);
-    janela.exec();
+    janela.Executa();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "records/janelas/TFoGravacaoContribuintes.h"
 
 #include "records/PercursoGravacao.h"
+#include "records/janelas/FalhaAoAbrir.h"
 #include "records/janelas/SeletorPasta.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
@@ -35,7 +36,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     : QDialog(pai)
     , textos_(textos)
     , lista_(new QListWidget(this))
-    , pasta_(new SeletorPasta(this))
+    , pasta_(new SeletorPasta(textos.usoPasta, this))
     , grava_(new QPushButton(QStringLiteral("&Gravar"), this))
 {
     setObjectName(textos.nomeObjeto);
@@ -46,7 +47,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     auto* rotuloLista = new QLabel(textos.rotuloLista, esquerda);
     rotuloLista->setWordWrap(true);
     lista_->setObjectName("ListBox1");
-    lista_->setSelectionMode(QAbstractItemView::MultiSelection);
+    lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // CPF and name line up in columns.
     QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixa.setPointSize(lista_->font().pointSize());
@@ -88,6 +89,13 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(quadros, 1);
     layout->addWidget(botoes);
+}
+
+int TFoGravacaoContribuintes::Executa()
+{
+    if (!ContribuintesAcessiveis())
+        return QDialog::Rejected;
+    return exec();
 }
 
 void TFoGravacaoContribuintes::AtualizaLista()
@@ -153,8 +161,9 @@ void TFoGravacaoContribuintes::showEvent(QShowEvent* evento)
     QDialog::showEvent(evento);
     if (evento->spontaneous())
         return;
-    AtualizaLista();
-    lista_->setFocus(Qt::OtherFocusReason);
+    // A window whose list cannot be read closes after the message.
+    if (!FalhaAoAbrir(this, [this] { AtualizaLista(); }))
+        lista_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFoGravacaoContribuintes::keyPressEvent(QKeyEvent* evento)

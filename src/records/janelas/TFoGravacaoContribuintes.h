@@ -6,6 +6,7 @@
 // after a stop the list shows what is left to do.
 #include "records/ResultadoGravacao.h"
 #include "shell/IndiceAjuda.h"
+#include "shell/PastasUsadas.h"
 
 #include <QDialog>
 
@@ -20,6 +21,10 @@ public:
     QListWidget* ListBox1() const { return lista_; }
     QPushButton* BtGrava() const { return grava_; }
     SeletorPasta* DirLbBackup() const { return pasta_; }
+
+    // Shows the window modally once CONTRIBU can be read; otherwise the
+    // table's message only, and no window.
+    int Executa();
 
     // Reads CONTRIBU again, in name order.
     void AtualizaLista();
@@ -41,6 +46,7 @@ protected:
         QString sucesso;    // information when every chosen file was written
         QString cancelada;  // warning when the walk stopped
         CodigoAjuda contextoAjuda = SemAjuda;
+        UsoPasta usoPasta = UsoPasta::Exportacao;
     };
     TFoGravacaoContribuintes(const Textos& textos, QWidget* pai);
 

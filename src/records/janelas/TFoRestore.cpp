@@ -2,6 +2,7 @@
 
 #include "records/Restauracao.h"
 #include "records/janelas/SeletorPasta.h"
+#include "store/Contribuintes.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/TrataEnter.h"
@@ -23,7 +24,7 @@
 
 TFoRestore::TFoRestore(QWidget* pai)
     : QDialog(pai)
-    , pasta_(new SeletorPasta(this))
+    , pasta_(new SeletorPasta(UsoPasta::CopiaSeguranca, this))
     , arquivos_(new QListWidget(this))
     , restaura_(new QPushButton(QStringLiteral("&Restaurar"), this))
 {
@@ -43,7 +44,7 @@ TFoRestore::TFoRestore(QWidget* pai)
     auto* direita = new QGroupBox(this);
     auto* rotuloArquivos = new QLabel(QStringLiteral("Selecione os arquivos cujos\ndados deseja restaurar."), direita);
     arquivos_->setObjectName("FileListBox1");
-    arquivos_->setSelectionMode(QAbstractItemView::MultiSelection);
+    arquivos_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The longest name the list shows, whole, beside a small file icon.
     arquivos_->setIconSize(QSize(16, 16));
     arquivos_->setMinimumSize(fm.horizontalAdvance(QStringLiteral("00000000000-ZELT-2010-2010-EXPORTA-TALU-2011.DEC"))
@@ -78,7 +79,6 @@ TFoRestore::TFoRestore(QWidget* pai)
     layout->addLayout(quadros, 1);
     layout->addWidget(botoes);
 
-    pasta_->DefinePasta(QCoreApplication::applicationDirPath());
     AtualizaArquivos();
 }
 
@@ -121,11 +121,10 @@ void TFoRestore::BtRestauraClick()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto cursorNormal = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        situacoes = RestauraArquivos(caminhos);
+        // A restored file loses its highlight at once, before the next
+        // file's question or the closing message.
+        situacoes = RestauraArquivos(caminhos, [&escolhidos](int i) { escolhidos[i]->setSelected(false); });
     }
-    for (qsizetype i = 0; i < situacoes.size(); ++i)
-        if (situacoes[i] == SituacaoRestauracao::Restaurado)
-            escolhidos[i]->setSelected(false);
     FileListBox1Click();
 }
 
@@ -140,8 +139,15 @@ void TFoRestore::keyPressEvent(QKeyEvent* evento)
         QDialog::keyPressEvent(evento);
 }
 
+int TFoRestore::Executa()
+{
+    if (!ContribuintesAcessiveis())
+        return QDialog::Rejected;
+    return exec();
+}
+
 void RestauraCopia(QWidget* pai)
 {
     TFoRestore janela(pai);
-    janela.exec();
+    janela.Executa();
 }

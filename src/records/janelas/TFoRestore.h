@@ -13,7 +13,7 @@ class SeletorPasta;
 class TFoRestore : public QDialog {
     Q_OBJECT
 public:
-    // Starts in the program's folder.
+    // Starts in the folder of the last backup or restore.
     explicit TFoRestore(QWidget* pai = nullptr);
 
     // The names the list shows: the backup copies and the export files, as
@@ -23,6 +23,10 @@ public:
     QListWidget* FileListBox1() const { return arquivos_; }
     QPushButton* BtRestaura() const { return restaura_; }
     SeletorPasta* DirLbBackup() const { return pasta_; }
+
+    // Shows the window modally once CONTRIBU can be read; otherwise the
+    // table's message only, and no window.
+    int Executa();
 
     // The files of the folder again.
     void AtualizaArquivos();

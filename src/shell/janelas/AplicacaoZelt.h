@@ -20,7 +20,7 @@ signals:
 };
 
 inline constexpr const char* kTextoRecursosInsuficientes =
-    "Os recursos do Windows são insuficientes para concluir esta operação. "
+    "Os recursos do sistema são insuficientes para concluir esta operação. "
     "Sua declaração foi fechada e você poderá reabri-la.";
 
 // Shows what a caught failure says: nothing for a silent abort or an empty

@@ -8,6 +8,7 @@
 #include "shell/janelas/InstanciaUnica.h"
 #include "shell/janelas/TFoPrincipal.h"
 #include "shell/janelas/comum/ServicoMensagensJanela.h"
+#include "shell/janelas/comum/TraducaoQt.h"
 #include "verify/janelas/TFoPendenc.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ int Inicializacao::executa()
     QGuiApplication::setDesktopFileName(QStringLiteral("zelt2010"));
     if (!semTela())
         QApplication::setWindowIcon(IconePrograma());
+    InstalaTraducaoQt();
     instalaServicoMensagens();
 
     QString erro;

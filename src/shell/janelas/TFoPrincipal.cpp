@@ -342,8 +342,14 @@ void TFoPrincipal::showEvent(QShowEvent* evento)
     introducaoMostrada_ = true;
     AtualizaTitulo({}, {});
     AtualizaListaContribuintes();
-    // After the window is on screen, not inside its show.
-    QTimer::singleShot(0, this, [this] { MostraIntroducao(this); });
+    // After the window is on screen, not inside its show. A taxpayer table
+    // that cannot be opened is reported now, with the folder and the
+    // reason, rather than at the first command; the program goes on (the
+    // user may mend the INI and start again).
+    QTimer::singleShot(0, this, [this] {
+        ContribuintesAcessiveis();
+        MostraIntroducao(this);
+    });
 }
 
 void TFoPrincipal::changeEvent(QEvent* evento)

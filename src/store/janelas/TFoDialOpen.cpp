@@ -2,6 +2,7 @@
 
 #include "shell/Textos.h"
 #include "shell/janelas/comum/BotoesDialogo.h"
+#include "shell/janelas/comum/TeclasGrade.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/Contribuintes.h"
 
@@ -42,6 +43,11 @@ TFoDialOpen::TFoDialOpen(QWidget* pai)
     btOk_ = botoes.ok;
     connect(btOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (!CpfSelecionado().isEmpty())
+            accept();
+    });
+    // Enter confirms the row as OK does; Tab reaches the buttons.
+    NavegaPorLinhas(grade_, [this] {
         if (!CpfSelecionado().isEmpty())
             accept();
     });

@@ -16,6 +16,43 @@ QString TDesenhoPendencia::Rotulo(QChar tipo)
     }
 }
 
+QString TDesenhoPendencia::TextoVisivel(const QString& linha)
+{
+    if (linha.isEmpty())
+        return {};
+    return Rotulo(linha.front()) + linha.mid(1);
+}
+
+namespace {
+
+// Where the parts of a line go: picture, label, text, from the cell's left.
+struct PartesLinha {
+    int lado = 0;       // the picture's side; 0 for a title
+    QFont fonteRotulo;
+    QFont fonteTexto;
+    int largura = 0;    // the whole line
+};
+
+PartesLinha MedeLinha(const QString& linha, const QFont& fonte, int altura)
+{
+    const QChar tipo = linha.isEmpty() ? QChar() : linha.front();
+    PartesLinha p;
+    p.fonteRotulo = fonte;
+    p.fonteRotulo.setBold(tipo == kTipoOk);
+    p.fonteTexto = fonte;
+    p.fonteTexto.setBold(tipo == kTipoTitulo);
+    const QString rotulo = TDesenhoPendencia::Rotulo(tipo);
+    p.largura = 2;
+    if (!rotulo.isEmpty()) {
+        p.lado = qMax(8, altura - 2);
+        p.largura += p.lado + 4 + QFontMetrics(p.fonteRotulo).horizontalAdvance(rotulo);
+    }
+    p.largura += QFontMetrics(p.fonteTexto).horizontalAdvance(linha.mid(1)) + 4;
+    return p;
+}
+
+} // namespace
+
 QPixmap TDesenhoPendencia::Imagem(QChar tipo, int lado)
 {
     if (Rotulo(tipo).isEmpty())
@@ -62,7 +99,8 @@ QSize TDesenhoPendencia::sizeHint(const QStyleOptionViewItem& opcao, const QMode
 {
     const QWidget* lista = opcao.widget;
     const double escala = (lista ? lista->logicalDpiY() : 96) / 96.0;
-    return {QStyledItemDelegate::sizeHint(opcao, indice).width(), int(17 * escala)};
+    const int altura = int(17 * escala);
+    return {MedeLinha(indice.data().toString(), opcao.font, altura).largura, altura};
 }
 
 void TDesenhoPendencia::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
@@ -75,23 +113,16 @@ void TDesenhoPendencia::paint(QPainter* pintor, const QStyleOptionViewItem& opca
     pintor->setPen(opcao.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text));
 
     QRect area = opcao.rect.adjusted(2, 0, 0, 0);
-    const int lado = qMax(8, area.height() - 2);
-    const QPixmap imagem = Imagem(tipo, lado);
-    if (!imagem.isNull()) {
-        pintor->drawPixmap(area.left(), area.top() + (area.height() - lado) / 2, imagem);
-        area.setLeft(area.left() + lado + 4);
-    }
-
-    QFont fonte = opcao.font;
+    const PartesLinha partes = MedeLinha(linha, opcao.font, area.height());
     const QString rotulo = Rotulo(tipo);
     if (!rotulo.isEmpty()) {
-        fonte.setBold(tipo == kTipoOk);
-        pintor->setFont(fonte);
+        pintor->drawPixmap(area.left(), area.top() + (area.height() - partes.lado) / 2, Imagem(tipo, partes.lado));
+        area.setLeft(area.left() + partes.lado + 4);
+        pintor->setFont(partes.fonteRotulo);
         pintor->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, rotulo);
-        area.setLeft(area.left() + QFontMetrics(fonte).horizontalAdvance(rotulo));
+        area.setLeft(area.left() + QFontMetrics(partes.fonteRotulo).horizontalAdvance(rotulo));
     }
-    fonte.setBold(tipo == kTipoTitulo);
-    pintor->setFont(fonte);
+    pintor->setFont(partes.fonteTexto);
     pintor->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, linha.mid(1));
     pintor->restore();
 }

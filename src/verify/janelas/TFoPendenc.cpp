@@ -1,5 +1,6 @@
 #include "verify/janelas/TFoPendenc.h"
 
+#include "print/janelas/DestinosImpressao.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/CentraNaTela.h"
@@ -49,13 +50,20 @@ TFoPendenc::TFoPendenc(TPendencias& pendencias, QWidget* pai)
     DefineContextoAjuda(this, AjudaPendencias);
     montaJanela();
     connect(&pendencias_, &TPendencias::linhaAcrescentada, this, [this](const QString& linha) {
-        lista_->addItem(linha);
+        acrescenta(linha);
         lista_->scrollToBottom();
     });
     connect(&pendencias_, &TPendencias::totaisMudaram, this, &TFoPendenc::mostraTotais);
     mostraTotais(pendencias_.TotalErros(), pendencias_.TotalAvisos());
     for (const QString& linha : pendencias_.Linhas())
-        lista_->addItem(linha);
+        acrescenta(linha);
+}
+
+// A line too long for the window scrolls sideways and shows whole in its tool tip.
+void TFoPendenc::acrescenta(const QString& linha)
+{
+    auto* item = new QListWidgetItem(linha, lista_);
+    item->setToolTip(TDesenhoPendencia::TextoVisivel(linha));
 }
 
 void TFoPendenc::montaJanela()
@@ -63,7 +71,9 @@ void TFoPendenc::montaJanela()
     lista_ = new QListWidget(this);
     lista_->setObjectName("LbPendencias");
     lista_->setItemDelegate(new TDesenhoPendencia(lista_));
-    lista_->setUniformItemSizes(true);
+    // Each line as wide as it is drawn: the list scrolls sideways.
+    lista_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     totais_ = new QWidget(this);
     totais_->setObjectName("PaTotais");
@@ -202,7 +212,7 @@ void TFoPendenc::BtImprimirClick()
         MostraInformacao(QStringLiteral("     Impressão concluída!     "));
         break;
     case SituacaoImpressao::SemImpressora:
-        MostraAviso(QStringLiteral("Não há impressora instalada no Windows. Impossível imprimir. "));
+        MostraAviso(QString::fromUtf8(kTextoSemImpressora));
         break;
     case SituacaoImpressao::Falhou:
         MostraAviso(QStringLiteral(" Impressora com problemas ! Verifique, por favor. "));

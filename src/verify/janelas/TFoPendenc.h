@@ -41,6 +41,7 @@ protected:
 
 private:
     void montaJanela();
+    void acrescenta(const QString& linha);
     void posiciona();
     void executa();
     void mostraTotais(int erros, int avisos);
