@@ -12,6 +12,8 @@
 #include "editors/janelas/TFoEditorBem.h"
 #include "editors/janelas/TFoGanbmove.h"
 #include "editors/janelas/TFoGanimove.h"
+#include "editors/janelas/TFoGanparti.h"
+#include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "editors/janelas/TNavegacaoFichas.h"
@@ -110,6 +112,25 @@ inline void IdentificaMovel(TFoGanbmove* editor, const QString& valor, const QSt
     QVERIFY(Digita(editor, "DT_ALIEN", alienacao));
     if (!valor.isEmpty())
         QVERIFY(Digita(editor, "VR_ALIEN", valor));
+}
+
+// The identification page of a participation of kind `especie` ("A", "F"
+// or "Q") in a company of São Paulo, sold to JOSE DE SOUZA on 15/03/2010
+// for `valor`, in instalments when `prazo`.
+inline void IdentificaParticipacao(TFoGanparti* editor, const QString& especie, const QString& valor,
+                                   bool prazo = false)
+{
+    QVERIFY(Digita(editor, "NM_ADQUIR", "JOSE DE SOUZA"));
+    QVERIFY(Digita(editor, "NR_ADQUIR", "52998224725"));
+    QVERIFY(Digita(editor, "NM_SOC", "INDUSTRIAS REUNIDAS SA"));
+    QVERIFY(Digita(editor, "NR_SOC", "11.222.333/0001-81"));
+    QVERIFY(Digita(editor, "NM_CIDADE", "SAO PAULO"));
+    QVERIFY(editor->Uf()->Vinculo().Escolhe("SP"));
+    QVERIFY(Digita(editor, "DT_ALIEN", "15/03/2010"));
+    QVERIFY(Digita(editor, "VR_ALIEN", valor));
+    editor->Prazo()->Botao(prazo ? 0 : 1)->click();
+    editor->Especie()->Botao(QString("AFQ").indexOf(especie))->click();
+    QCOMPARE(editor->Especie()->Valor(), especie);
 }
 
 inline QString TextoRotulo(TFoEditorBem* editor, const QString& nome)

@@ -129,14 +129,7 @@ void TesteCalculadoraEditores::colunaDoCustoCalculadaRecusa()
     editor_ = AbreEditorPeloBotao(lista_, TFoAbGanho::Participacao, "BtNovoPS");
     auto* editor = qobject_cast<TFoGanparti*>(editor_);
     QVERIFY(editor);
-    QVERIFY(Digita(editor, "NM_ADQUIR", "JOSE DE SOUZA"));
-    QVERIFY(Digita(editor, "NR_ADQUIR", "52998224725"));
-    QVERIFY(Digita(editor, "NM_SOC", "INDUSTRIAS REUNIDAS SA"));
-    QVERIFY(Digita(editor, "NR_SOC", "11.222.333/0001-81"));
-    QVERIFY(Digita(editor, "DT_ALIEN", "15/03/2010"));
-    QVERIFY(Digita(editor, "VR_ALIEN", "50.000,00"));
-    editor->Prazo()->Botao(1)->click();
-    editor->Especie()->Botao(2)->click();
+    IdentificaParticipacao(editor, "Q", "50.000,00");
     QVERIFY(editor->Navegacao().MudaAba(1));
     editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor));

@@ -61,7 +61,10 @@ private:
     // New real-estate fund quotas sold for 100.000,00, 10 of them at
     // 5.000,00, typed up to the tax page.
     void vendeQuotasDeFundo();
-    void identifica(const QString& especie, const QString& valor, bool prazo = false);
+    void identifica(const QString& especie, const QString& valor, bool prazo = false)
+    {
+        IdentificaParticipacao(editor_, especie, valor, prazo);
+    }
     void ativa();
 
     std::unique_ptr<DiretorioTeste> dados_;
@@ -104,20 +107,6 @@ TFoGanparti* TesteEditorParticipacao::novo()
     return editor_;
 }
 
-void TesteEditorParticipacao::identifica(const QString& especie, const QString& valor, bool prazo)
-{
-    QVERIFY(Digita(editor_, "NM_ADQUIR", "JOSE DE SOUZA"));
-    QVERIFY(Digita(editor_, "NR_ADQUIR", "52998224725"));
-    QVERIFY(Digita(editor_, "NM_SOC", "INDUSTRIAS REUNIDAS SA"));
-    QVERIFY(Digita(editor_, "NR_SOC", "11.222.333/0001-81"));
-    QVERIFY(Digita(editor_, "NM_CIDADE", "SAO PAULO"));
-    QVERIFY(editor_->Uf()->Vinculo().Escolhe("SP"));
-    QVERIFY(Digita(editor_, "DT_ALIEN", "15/03/2010"));
-    QVERIFY(Digita(editor_, "VR_ALIEN", valor));
-    editor_->Prazo()->Botao(prazo ? 0 : 1)->click();
-    editor_->Especie()->Botao(QString("AFQ").indexOf(especie))->click();
-    QCOMPARE(editor_->Especie()->Valor(), especie);
-}
 
 // Shares: the withholding is asked and compensated; a withholding equal to
 // the tax leaves 0,00 after compensation, one cent more is refused.

@@ -5,12 +5,11 @@
 #include "ApoioEditoresBens.h"
 #include "ApoioEstadoItem.h"
 #include "ApoioJanelas.h"
+#include "ApoioPrincipal.h"
 #include "DadosTeste.h"
 
 #include "editors/janelas/TGradeItens.h"
 #include "shell/janelas/SessaoContribuinte.h"
-#include "shell/janelas/TFoDialGc.h"
-#include "shell/janelas/TFoPrincipal.h"
 #include "store/janelas/TFoDialNew.h"
 #include "store/janelas/TFoDialOpen.h"
 
@@ -81,13 +80,7 @@ void TesteFechamentoComEditor::init()
     mensagens_ = std::make_unique<MensagensGravadas>();
     InsereLinha("CONTRIBU", {{"NR_CPF", kCpfEditores}, {"NM_NOME", "MARIA DA SILVA"}});
     janela_ = new TFoPrincipal;
-    {
-        RoteiroModais roteiro;
-        roteiro.quando<TFoDialGc>([](TFoDialGc* d) { d->accept(); });
-        janela_->Exibe();
-        QVERIFY(QTest::qWaitForWindowExposed(janela_));
-        QTRY_COMPARE(roteiro.pendentes(), 0);
-    }
+    QVERIFY(ExibePrincipal(janela_));
     AbreContribuinte(kCpfEditores);
     QVERIFY(FoAbGanho());
 }
