@@ -2,6 +2,7 @@
 // indicators, its numbers kept after closing, and the value carried from
 // its display into a money edit, a grid cell and a month cell, each target
 // taking or refusing it by its own rules.
+#include "ApoioCalculadora.h"
 #include "ApoioEstadoItem.h"
 #include "ApoioQuadro.h"
 #include "DadosTeste.h"
@@ -38,13 +39,11 @@ private slots:
     void celulaDoMesConferidaComoDigitada();
 
 private:
-    TFoCalcula& calculadora() const { return *TFoCalcula::Instancia(); }
+    TFoCalcula& calculadora() const { return JanelaCalculadora(); }
     void clica(const char* botao) { QTest::mouseClick(calculadora().Botao(botao), Qt::LeftButton); }
-    void digita(const QString& teclas) { QTest::keyClicks(calculadora().MeFita(), teclas); }
-    QString visor() const { return calculadora().LlDisplay()->text().trimmed(); }
-    // Drags the display and lets go over `alvo` at `ponto` (its own
-    // coordinates; a grid's are those of its cells).
-    bool arrasta(QWidget* alvo, const QPoint& ponto);
+    void digita(const QString& teclas) { DigitaNaCalculadora(teclas); }
+    QString visor() const { return VisorCalculadora(); }
+    bool arrasta(QWidget* alvo, const QPoint& ponto) { return ArrastaVisor(alvo, ponto); }
     TTabela& apura() const { return form_->Estado().Tabela("TbGc_apura"); }
 
     std::unique_ptr<DiretorioTeste> dados_;
@@ -80,20 +79,6 @@ void TesteCalculadora::cleanup()
     form_.reset();
     mensagens_.reset();
     dados_.reset();
-}
-
-bool TesteCalculadora::arrasta(QWidget* alvo, const QPoint& ponto)
-{
-    QWidget* base = alvo;
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(alvo))
-        base = area->viewport();
-    QLineEdit* display = calculadora().LlDisplay();
-    const QPoint solta = display->mapFromGlobal(base->mapToGlobal(ponto));
-    QTest::mousePress(display, Qt::LeftButton, {}, display->rect().center());
-    if (!calculadora().Transportando())
-        return false;
-    QTest::mouseRelease(display, Qt::LeftButton, {}, solta);
-    return !calculadora().Transportando();
 }
 
 void TesteCalculadora::teclasEBotoes()

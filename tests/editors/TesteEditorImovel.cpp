@@ -7,7 +7,7 @@
 #include "ApoioJanelas.h"
 #include "ApoioQuadro.h"
 #include "DadosTeste.h"
-#include "ExecucaoProcesso.h"
+#include "ExportacoesComparadas.h"
 #include "MensagensGravadas.h"
 #include "RoteiroModais.h"
 #include "editors/EstadoItemImovel.h"
@@ -31,10 +31,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -48,8 +46,6 @@ constexpr int kNao = 1;
 constexpr int kIntegral = 0;
 constexpr int kParcial = 1;
 constexpr int kNaoAplicou = 2;
-
-const QString kBin = QStringLiteral(ZELT_BIN_DIR);
 
 void Responde(TFoPergunta* d, int botao)
 {
@@ -477,41 +473,10 @@ void TesteEditorImovel::exportacaoIgualAoRestaurado()
     FechaListaBens();
     lista_ = nullptr;
 
-    QTemporaryDir pasta;
-    const auto lote = [](const QStringList& args) {
-        QProcess p;
-        p.start(kBin + "/zelt2010-lote", args);
-        return Termina(p);
-    };
-    const QString copia = pasta.filePath("copia");
-    const QString restaurado = pasta.filePath("restaurado");
-    QDir().mkpath(copia);
-    QDir().mkpath(pasta.filePath("de-janela"));
-    QDir().mkpath(pasta.filePath("de-copia"));
-    const QString dados = dados_->dados();
-    QCOMPARE(lote({"--dados", dados, "copiar", kCpfTeste, "--destino", copia}).status, 0);
-    QCOMPARE(lote({"criar-dados", restaurado}).status, 0);
-    const QString arquivoCopia = QDir(copia).entryInfoList(QDir::Files).value(0).filePath();
-    QCOMPARE(lote({"--dados", restaurado, "restaurar", arquivoCopia}).status, 0);
-    const Execucao verifica = lote({"--dados", dados, "verificar", kCpfTeste});
-    QVERIFY2(verifica.status == 0, qPrintable(verifica.saida + verifica.erros));
-
-    const auto linhasImovel = [&](const QString& base, const QString& destino) {
-        const Execucao e = lote({"--dados", base, "exportar", kCpfTeste, "--destino", destino});
-        if (e.status != 0)
-            qWarning("%s", qPrintable(e.erros));
-        QFile f(QDir(destino).entryInfoList(QDir::Files).value(0).filePath());
-        QStringList linhas;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& l : f.readAll().split('\n'))
-                if (l.size() > 2 && l.left(2).toInt() >= 60 && l.left(2).toInt() <= 68)
-                    linhas << QString::fromLatin1(l.trimmed());
-        return linhas;
-    };
-    const QStringList daJanela = linhasImovel(dados, pasta.filePath("de-janela"));
-    const QStringList daCopia = linhasImovel(restaurado, pasta.filePath("de-copia"));
-    QVERIFY(!daJanela.isEmpty());
-    QCOMPARE(daJanela, daCopia);
+    const ExportacoesComparadas r = ComparaExportacoes(dados_->dados(), kCpfTeste, dados_->pasta("exportacoes"));
+    QVERIFY2(r.statusVerificacao == 0, qPrintable(r.verificacao));
+    QVERIFY(!r.daJanela.isEmpty());
+    QCOMPARE(r.daJanela, r.daCopia);
 }
 
 QTEST_MAIN(TesteEditorImovel)

@@ -4,6 +4,7 @@
 // their order, and the deletion question of an incomplete new item.
 #include "ApoioEditoresBens.h"
 #include "DiretorioTeste.h"
+#include "ExportacoesComparadas.h"
 
 #include "editors/EstadoItem.h"
 #include "editors/janelas/TDBComboLista.h"
@@ -43,10 +44,22 @@ private slots:
     void prazoDeAnoAnterior();
     void identificacaoNaOrdem();
     void novoIncompletoEExcluido();
+    void exportacaoIgualAoRestaurado();
 
 private:
     TFoGanbmove* novo();
-    void identifica(const QString& valor, const QString& alienacao = "15/03/2010");
+    void identifica(const QString& valor, const QString& alienacao = "15/03/2010")
+    {
+        IdentificaMovel(editor_, valor, alienacao);
+    }
+    // A new car sold in cash for `valor`, bought for 20.000,00, typed up to
+    // its tax page; `pergunta`: the small-value question comes, answered
+    // "NÃO".
+    void vendeAVista(const QString& valor, bool pergunta);
+    // A new car sold in instalments in 2008, typed up to its month grid
+    // with three 2010 receipts of 1.000,00 at 40 % gain and 60,00 paid.
+    void recebePrazoDe2008();
+    void fecha();
 
     std::unique_ptr<DiretorioTeste> dados_;
     std::unique_ptr<MensagensGravadas> mensagens_;
@@ -83,18 +96,6 @@ TFoGanbmove* TesteEditorMovel::novo()
     return editor_;
 }
 
-void TesteEditorMovel::identifica(const QString& valor, const QString& alienacao)
-{
-    QVERIFY(Digita(editor_, "NM_ADQUIR", "JOSE DE SOUZA"));
-    QVERIFY(Digita(editor_, "NR_ADQUIR", "529.982.247-25"));
-    QVERIFY(Digita(editor_, "TX_BEM", "Carro"));
-    QVERIFY(editor_->Natureza()->Vinculo().Escolhe("Venda"));
-    QVERIFY(Digita(editor_, "DT_AQUIS", "10/05/2005"));
-    QVERIFY(Digita(editor_, "DT_ALIEN", alienacao));
-    if (!valor.isEmpty())
-        QVERIFY(Digita(editor_, "VR_ALIEN", valor));
-}
-
 void TesteEditorMovel::vendaAVista_data()
 {
     QTest::addColumn<QString>("valor");
@@ -106,13 +107,8 @@ void TesteEditorMovel::vendaAVista_data()
     QTest::newRow("35.000,01 tributado") << "35.000,01" << false << "2.250,00" << "0,00" << "S";
 }
 
-void TesteEditorMovel::vendaAVista()
+void TesteEditorMovel::vendeAVista(const QString& valor, bool pergunta)
 {
-    QFETCH(QString, valor);
-    QFETCH(bool, pergunta);
-    QFETCH(QString, impostoDevido);
-    QFETCH(QString, isento);
-    QFETCH(QString, baixo);
     QVERIFY(novo());
     QVERIFY(!lista_->isVisible());
     QCOMPARE(editor_->windowTitle(), QString("Bens Móveis - Identificação"));
@@ -132,6 +128,25 @@ void TesteEditorMovel::vendaAVista()
     QVERIFY(Digita(editor_, "VR_PAGO", "20.000,00"));
     QVERIFY(editor_->Navegacao().MudaAba(2));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 3);
+}
+
+void TesteEditorMovel::fecha()
+{
+    editor_->close();
+    QTRY_VERIFY(!editor_);
+    QVERIFY(lista_->isVisible());
+}
+
+void TesteEditorMovel::vendaAVista()
+{
+    QFETCH(QString, valor);
+    QFETCH(bool, pergunta);
+    QFETCH(QString, impostoDevido);
+    QFETCH(QString, isento);
+    QFETCH(QString, baixo);
+    vendeAVista(valor, pergunta);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(editor_->windowTitle(), QString("Bens Móveis - Alienação à vista e cálculo do imposto"));
     QCOMPARE(TextoRotulo(editor_, "LaTotImpDev"), impostoDevido);
     QCOMPARE(TextoRotulo(editor_, "LabIsentoVista"), isento);
@@ -139,9 +154,7 @@ void TesteEditorMovel::vendaAVista()
                                "capital está isento de tributação. ";
     QCOMPARE(mensagens_->textos().contains(informacao), pergunta);
 
-    editor_->close();
-    QTRY_VERIFY(!editor_);
-    QVERIFY(lista_->isVisible());
+    fecha();
     const QVariantMap linha = LinhaBmove(dados_->dados(), "01");
     QCOMPARE(linha.value("IN_BAIXO").toString(), baixo);
     QCOMPARE(linha.value("TX_OPER").toString(), QString("Venda"));
@@ -153,7 +166,7 @@ void TesteEditorMovel::vendaAVista()
 
 // Sold in 2008 in instalments: the answer is fixed, the computation page is
 // off, and the 2010 receipts go into GC_ALIEN with the window's closing.
-void TesteEditorMovel::prazoDeAnoAnterior()
+void TesteEditorMovel::recebePrazoDe2008()
 {
     QVERIFY(novo());
     identifica({}, "10/06/2008");
@@ -178,11 +191,17 @@ void TesteEditorMovel::prazoDeAnoAnterior()
         DigitaMes(meses, mes, 5, "60");
     }
     QVERIFY(meses->Seleciona(1, 1));
+}
+
+void TesteEditorMovel::prazoDeAnoAnterior()
+{
+    recebePrazoDe2008();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(editor_->Estado().SgPrazo().Celula(3, 3), QString("400,00"));
     QCOMPARE(editor_->Estado().SgPrazo().Celula(13, 1), QString("3.000,00"));
 
-    editor_->close();
-    QTRY_VERIFY(!editor_);
+    fecha();
     TTabela alien;
     alien.defineNomeTabela("GC_ALIEN");
     alien.defineDiretorio(dados_->dados());
@@ -249,6 +268,31 @@ void TesteEditorMovel::novoIncompletoEExcluido()
     QVERIFY(lista_->isVisible());
     QVERIFY(LinhaBmove(dados_->dados(), "01").isEmpty());
     QVERIFY(!lista_->Botao("SbAbrirMov")->isEnabled());
+}
+
+// The taxed car, the exempt one and the 2008 instalment sale, as the
+// windows stored them, export the lines the same items give once restored
+// from a backup, and the verification has nothing to report.
+void TesteEditorMovel::exportacaoIgualAoRestaurado()
+{
+    vendeAVista("35.000,01", false);
+    if (QTest::currentTestFailed())
+        return;
+    fecha();
+    vendeAVista("30.000,00", true);
+    if (QTest::currentTestFailed())
+        return;
+    fecha();
+    recebePrazoDe2008();
+    if (QTest::currentTestFailed())
+        return;
+    fecha();
+    delete lista_;
+
+    const ExportacoesComparadas r = ComparaExportacoes(dados_->dados(), kCpfEditores, dados_->pasta("exportacoes"));
+    QVERIFY2(r.statusVerificacao == 0, qPrintable(r.verificacao));
+    QVERIFY(!r.daJanela.isEmpty());
+    QCOMPARE(r.daJanela, r.daCopia);
 }
 
 QTEST_MAIN(TesteEditorMovel)

@@ -3,7 +3,9 @@
 // 20 %, a change of kind that takes the cost rows and months with it, the
 // company's CNPJ and the cost row without its kind.
 #include "ApoioEditoresBens.h"
+#include "ApoioJanelas.h"
 #include "DiretorioTeste.h"
+#include "ExportacoesComparadas.h"
 
 #include "editors/EstadoItemParticipacao.h"
 #include "editors/GradePrazo.h"
@@ -37,16 +39,6 @@ QStringList Linhas(const QString& dir, const QString& tabela, const QStringList&
     return linhas;
 }
 
-// Types a cost row: kind, quantity, unit cost, each moved on with Enter.
-void DigitaCusto(TGCGrid* grade, const QStringList& celulas)
-{
-    for (const QString& texto : celulas) {
-        QTest::keyClick(grade, texto.at(0).toLatin1());
-        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-}
-
 } // namespace
 
 class TesteEditorParticipacao : public QObject {
@@ -59,10 +51,20 @@ private slots:
     void mudancaDeEspecie();
     void cnpjDaSociedade();
     void linhaDeCustoSemEspecie();
+    void exportacaoIgualAoRestaurado();
 
 private:
     TFoGanparti* novo();
-    void identifica(const QString& especie, const QString& valor, bool prazo = false);
+    // New shares sold for 100.000,00, 1.000 of them at 50,00, typed up to
+    // the tax page.
+    void vendeAcoes();
+    // New real-estate fund quotas sold for 100.000,00, 10 of them at
+    // 5.000,00, typed up to the tax page.
+    void vendeQuotasDeFundo();
+    void identifica(const QString& especie, const QString& valor, bool prazo = false)
+    {
+        IdentificaParticipacao(editor_, especie, valor, prazo);
+    }
     void ativa();
 
     std::unique_ptr<DiretorioTeste> dados_;
@@ -89,6 +91,7 @@ void TesteEditorParticipacao::cleanup()
 
 void TesteEditorParticipacao::ativa()
 {
+    RodaOcioso(20);
     editor_->activateWindow();
     if (!QTest::qWaitForWindowActive(editor_))
         qWarning("editor não ficou ativo");
@@ -104,22 +107,10 @@ TFoGanparti* TesteEditorParticipacao::novo()
     return editor_;
 }
 
-void TesteEditorParticipacao::identifica(const QString& especie, const QString& valor, bool prazo)
-{
-    QVERIFY(Digita(editor_, "NM_ADQUIR", "JOSE DE SOUZA"));
-    QVERIFY(Digita(editor_, "NR_ADQUIR", "52998224725"));
-    QVERIFY(Digita(editor_, "NM_SOC", "INDUSTRIAS REUNIDAS SA"));
-    QVERIFY(Digita(editor_, "NR_SOC", "11.222.333/0001-81"));
-    QVERIFY(Digita(editor_, "DT_ALIEN", "15/03/2010"));
-    QVERIFY(Digita(editor_, "VR_ALIEN", valor));
-    editor_->Prazo()->Botao(prazo ? 0 : 1)->click();
-    editor_->Especie()->Botao(QString("AFQ").indexOf(especie))->click();
-    QCOMPARE(editor_->Especie()->Valor(), especie);
-}
 
 // Shares: the withholding is asked and compensated; a withholding equal to
 // the tax leaves 0,00 after compensation, one cent more is refused.
-void TesteEditorParticipacao::acoesComRetencao()
+void TesteEditorParticipacao::vendeAcoes()
 {
     QVERIFY(novo());
     QCOMPARE(editor_->windowTitle(), QString("Participações Societárias - Identificação"));
@@ -133,6 +124,13 @@ void TesteEditorParticipacao::acoesComRetencao()
     QCOMPARE(TextoRotulo(editor_, "LaTotPs_Custo"), QString("50.000,00"));
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 4);
+}
+
+void TesteEditorParticipacao::acoesComRetencao()
+{
+    vendeAcoes();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TextoRotulo(editor_, "LaAliquota"), QString("15%"));
     QCOMPARE(TextoRotulo(editor_, "LaTotImpDev"), QString("7.500,00"));
     QVERIFY(editor_->Edit("VR_IMP_RENDA_FONTE")->isVisible());
@@ -154,8 +152,7 @@ void TesteEditorParticipacao::acoesComRetencao()
     QCOMPARE(Linhas(dados_->dados(), "GC_QUOTA", {"CD_ESPECIE", "QT_ALIEN", "VR_PONDER"}), QStringList{"1 1000 50"});
 }
 
-// Real-estate fund quotas: 20 %, no withholding, "Quota" the only kind.
-void TesteEditorParticipacao::fundoImobiliario()
+void TesteEditorParticipacao::vendeQuotasDeFundo()
 {
     QVERIFY(novo());
     identifica("F", "100.000,00");
@@ -164,7 +161,15 @@ void TesteEditorParticipacao::fundoImobiliario()
     ativa();
     editor_->Custos()->setFocus();
     DigitaCusto(editor_->Custos(), {"Q", "10", "5000"});
-    QVERIFY(editor_->Navegacao().MudaAba(3));
+    QVERIFY2(editor_->Navegacao().MudaAba(3), qPrintable(mensagens_->textos().join(u'|')));
+}
+
+// Real-estate fund quotas: 20 %, no withholding, "Quota" the only kind.
+void TesteEditorParticipacao::fundoImobiliario()
+{
+    vendeQuotasDeFundo();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TextoRotulo(editor_, "LaAliquota"), QString("20%"));
     QCOMPARE(TextoRotulo(editor_, "LaTotImpDev"), QString("10.000,00"));
     QVERIFY(!editor_->Edit("VR_IMP_RENDA_FONTE")->isVisible());
@@ -262,6 +267,30 @@ void TesteEditorParticipacao::linhaDeCustoSemEspecie()
     QTRY_VERIFY(!editor_);
     QVERIFY(mensagens_->textos().first().startsWith("Informe o custo de aquisição."));
     QCOMPARE(Linhas(dados_->dados(), "GC_PARTI", {"NR_ITEM"}), QStringList());
+}
+
+// Shares with their withholding and fund quotas, as the windows stored
+// them, export the lines the same items give once restored from a backup,
+// and the verification has nothing to report.
+void TesteEditorParticipacao::exportacaoIgualAoRestaurado()
+{
+    vendeAcoes();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(Digita(editor_, "VR_IMP_RENDA_FONTE", "7.500,00"));
+    editor_->close();
+    QTRY_VERIFY(!editor_);
+    vendeQuotasDeFundo();
+    if (QTest::currentTestFailed())
+        return;
+    editor_->close();
+    QTRY_VERIFY(!editor_);
+    delete lista_;
+
+    const ExportacoesComparadas r = ComparaExportacoes(dados_->dados(), kCpfEditores, dados_->pasta("exportacoes"));
+    QVERIFY2(r.statusVerificacao == 0, qPrintable(r.verificacao));
+    QVERIFY(!r.daJanela.isEmpty());
+    QCOMPARE(r.daJanela, r.daCopia);
 }
 
 QTEST_MAIN(TesteEditorParticipacao)

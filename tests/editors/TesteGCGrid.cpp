@@ -49,6 +49,7 @@ private slots:
     void setasNaoParamEmCelulaDesabilitada();
     void desenhoDasCelulasDesabilitadas();
     void digitacaoMudaAsColunasDaLinha();
+    void linhaDigitadaAparecePassandoDoFim();
     void celulaRecusadaFicaAberta();
 
 private:
@@ -243,6 +244,27 @@ void TesteGCGrid::digitacaoMudaAsColunasDaLinha()
     QCOMPARE(plani_->estado(), EstadoTabela::Navegando);
     QCOMPARE(plani_->quantidade(), 4);
     QCOMPARE(LinhasGravadas("GC_PLANI", FiltroDoContribuinte(kCpfTeste)).size(), 4);
+}
+
+// A new row typed to its end and left past it: another row is offered and
+// the one typed shows what was typed in it.
+void TesteGCGrid::linhaDigitadaAparecePassandoDoFim()
+{
+    vai(2, 2);
+    tecla(Qt::Key_Tab);
+    QTest::keyClick(grade_, '3');
+    tecla(Qt::Key_Tab);
+    QTest::keyClick(grade_, '7');
+    tecla(Qt::Key_Tab);
+    QCOMPARE(cursor(), qMakePair(3, 4));
+    tecla(Qt::Key_Tab);
+    QCOMPARE(cursor(), qMakePair(4, 0));
+    QCOMPARE(plani_->estado(), EstadoTabela::Inserindo);
+    RodaOcioso();
+    const auto texto = [this](int linha, int coluna) { return grade_->model()->index(linha, coluna).data().toString(); };
+    QCOMPARE(texto(3, 0), QString("3"));
+    QCOMPARE(texto(3, 3), QString("7"));
+    QCOMPARE(texto(2, 0), QString("2"));
 }
 
 void TesteGCGrid::celulaRecusadaFicaAberta()

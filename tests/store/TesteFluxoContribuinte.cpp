@@ -1,6 +1,7 @@
 // A day with the program: the main window's taxpayer commands from an empty
 // register to two taxpayers created, one opened with its items listed, an
 // item deleted, the consolidation, the taxpayer closed and both deleted.
+#include "ApoioPrincipal.h"
 #include "ApoioRegistro.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
@@ -13,7 +14,6 @@
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/janelas/SessaoContribuinte.h"
-#include "shell/janelas/TFoDialGc.h"
 #include "shell/janelas/TFoPrincipal.h"
 #include "store/Contribuintes.h"
 #include "store/ItensBens.h"
@@ -85,11 +85,7 @@ void TesteFluxoContribuinte::initTestCase()
     dados_ = std::make_unique<DiretorioTeste>();
     mensagens_ = std::make_unique<MensagensGravadas>();
     janela_ = new TFoPrincipal;
-    RoteiroModais roteiro;
-    roteiro.quando<TFoDialGc>([](TFoDialGc* d) { d->accept(); });
-    janela_->Exibe();
-    QVERIFY(QTest::qWaitForWindowExposed(janela_));
-    QTRY_COMPARE(roteiro.pendentes(), 0);
+    QVERIFY(ExibePrincipal(janela_));
 }
 
 void TesteFluxoContribuinte::cleanupTestCase()

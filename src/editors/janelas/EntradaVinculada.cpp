@@ -73,10 +73,23 @@ EntradaVinculada* EntradaDe(const QWidget* controle)
     return nullptr;
 }
 
+namespace {
+
+bool confirma(EntradaVinculada* entrada)
+{
+    return !entrada || !entrada->EntradaPendente() || entrada->ConfirmaEntrada();
+}
+
+} // namespace
+
 bool ConfirmaEntradaPendente()
 {
-    EntradaVinculada* entrada = EntradaDe(QApplication::focusWidget());
-    return !entrada || !entrada->EntradaPendente() || entrada->ConfirmaEntrada();
+    return confirma(EntradaDe(QApplication::focusWidget()));
+}
+
+bool ConfirmaEntradaPendente(const QWidget* janela)
+{
+    return confirma(EntradaDe(janela->window()->focusWidget()));
 }
 
 void DispensaConfirmacao(QWidget* botao)

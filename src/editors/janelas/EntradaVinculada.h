@@ -30,6 +30,10 @@ EntradaVinculada* EntradaDe(const QWidget* controle);
 // none or it was accepted. What the editors run before a page change, a
 // close or an OK.
 bool ConfirmaEntradaPendente();
+// The same for the bound input that has the focus within the window of
+// `janela`, also while another window is the active one (a command of the
+// main window closing an editor).
+bool ConfirmaEntradaPendente(const QWidget* janela);
 
 // A button whose click must not wait for the pending input (Cancel): the
 // click goes through even when the input would be refused.

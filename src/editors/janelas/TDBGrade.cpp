@@ -219,6 +219,11 @@ bool TDBGrade::AcrescentaLinha()
 {
     if (somenteLeitura_)
         return false;
+    // The copy of the rows cannot be taken while a row is being inserted:
+    // it is taken now, or the row just posted (a new one too) would show
+    // blank until the new row is left.
+    if (Ativa() && Tabela()->estado() == EstadoTabela::Navegando)
+        modelo_->Recarrega();
     const bool feito = move([this] { Tabela()->acrescenta(); });
     linhaModificada_ = false;
     return feito;

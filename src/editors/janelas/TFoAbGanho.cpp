@@ -338,11 +338,8 @@ void TFoAbGanho::executaExclusaoPendente(int codigo)
     ExcluiItem(cpf_, p.natureza, NumeroItem(numero), colecao(tipo), false, p.tabela);
 }
 
-void TFoAbGanho::showEvent(QShowEvent* evento)
+void TFoAbGanho::aplicaExclusaoPendente()
 {
-    QWidget::showEvent(evento);
-    if (const QWidget* dono = parentWidget())
-        AcompanhaEstado(dono->windowState());
     const int pendente = exclusaoPendente_;
     exclusaoPendente_ = 0;
     try {
@@ -360,8 +357,37 @@ void TFoAbGanho::showEvent(QShowEvent* evento)
     }
 }
 
+void TFoAbGanho::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (const QWidget* dono = parentWidget())
+        AcompanhaEstado(dono->windowState());
+    aplicaExclusaoPendente();
+}
+
+bool TFoAbGanho::FechaEditores()
+{
+    const QList<QWidget*> janelas = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* janela : janelas) {
+        const bool editor = qobject_cast<TFoGanimove*>(janela) || qobject_cast<TFoEditorBem*>(janela);
+        if (editor && janela->isWindow() && janela->isVisible() && !janela->close())
+            return false;
+    }
+    // An editor gives the list back by showing it, which carries out the
+    // deletion it left; a list on screen already must do it here.
+    if (exclusaoPendente_)
+        aplicaExclusaoPendente();
+    return true;
+}
+
 void TFoAbGanho::closeEvent(QCloseEvent* evento)
 {
+    // Closed by the user while an editor is open (the list shown again
+    // from the main window's menu): the editor closes first, or neither.
+    if (!fechandoPeloRegistro_ && !FechaEditores()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     emit fechada(!fechandoPeloRegistro_);
     FechaTabelasForm(this);

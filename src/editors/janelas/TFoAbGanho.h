@@ -52,8 +52,14 @@ public:
     // A button by its object name ("SbEliminarImov"...).
     QToolButton* Botao(const QString& nome) const;
 
+    // Closes the statement editor open over the list as its "&Sair" does:
+    // what was typed is written, its questions are asked and the deletion
+    // it leaves pending is carried out. False when it stays open (the
+    // user's answer kept it); then nothing else may close.
+    bool FechaEditores();
+
     // Closes the window without asking to close the taxpayer (the session
-    // is closing it).
+    // is closing it, its editors closed already).
     void FechaSemFecharContribuinte();
 
 signals:
@@ -94,6 +100,8 @@ private:
     QWidget* criaPagina(int tipo);
     void recarrega(int tipo);
     void executaExclusaoPendente(int codigo);
+    // The deletion left pending carried out, the lists read again.
+    void aplicaExclusaoPendente();
     static TBens* colecao(int tipo);
 
     QString cpf_;

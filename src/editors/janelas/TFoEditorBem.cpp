@@ -427,7 +427,7 @@ bool TFoEditorBem::Fecha()
 {
     if (!estado_->Carregado() || !isVisible())
         return true;
-    if (!ConfirmaEntradaPendente() || !EntradaValida)
+    if (!ConfirmaEntradaPendente(this) || !EntradaValida)
         return false;
     TTabela& item = estado_->TabelaItem();
     if (item.estado() == EstadoTabela::Navegando)

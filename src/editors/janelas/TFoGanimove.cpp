@@ -564,6 +564,10 @@ void TFoGanimove::closeEvent(QCloseEvent* evento)
 
 bool TFoGanimove::confereFechamento()
 {
+    // What is typed in the window is written first, also when the close
+    // comes from another window (closing the taxpayer).
+    if (!ConfirmaEntradaPendente(this))
+        return false;
     edAux_->setFocus();
     if (!ConfirmaEntradaPendente() || !EntradaValida)
         return false;

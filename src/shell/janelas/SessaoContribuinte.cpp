@@ -103,11 +103,13 @@ void AbreContribuinte(const QString& cpf)
     }
 }
 
-void FechaContribuinte()
+bool FechaContribuinte()
 {
     if (fechando)
-        return;
+        return false;
     const QScopedValueRollback<bool> guarda(fechando, true);
+    if (TFoAbGanho* lista = FoAbGanho(); lista && !lista->FechaEditores())
+        return false;
     std::optional<AvisoFechamento> aviso;
     if (!cpfAberto.isEmpty())
         aviso.emplace();
@@ -117,6 +119,7 @@ void FechaContribuinte()
     if (TFoPrincipal* p = FoPrincipal())
         p->MostraContribuinteAberto(false);
     LiberaBens();
+    return true;
 }
 
 void RestauraContribuinte(const QString& cpf)

@@ -17,8 +17,12 @@ QString CpfAberto();
 void AbreContribuinte(const QString& cpf);
 
 // Closes the open taxpayer (the asset list with it) and frees the engine's
-// collections; also puts the main window back when none was open.
-void FechaContribuinte();
+// collections; also puts the main window back when none was open. An
+// editor open over the list closes first as its "&Sair" does (writing
+// what was typed, asking its questions); when the user's answer keeps it
+// open, or another close is under way, nothing changes and the result is
+// false.
+bool FechaContribuinte();
 
 // True while FechaContribuinte runs.
 bool FechandoContribuinte();

@@ -402,8 +402,7 @@ bool fechaAntesDe(TFoPrincipal& janela, const QString& pergunta, CodigoAjuda con
         return true;
     if (!PerguntaSimNao(pergunta, contextoAjuda))
         return false;
-    janela.FecharDeclaracaoClick();
-    return true;
+    return janela.FechaDeclaracao();
 }
 
 } // namespace
@@ -429,9 +428,15 @@ void TFoPrincipal::AbrirDeclaracaoClick()
 
 void TFoPrincipal::FecharDeclaracaoClick()
 {
+    FechaDeclaracao();
+}
+
+bool TFoPrincipal::FechaDeclaracao()
+{
     const QString cpf = CpfAberto();
+    bool fechou = false;
     try {
-        FechaContribuinte();
+        fechou = FechaContribuinte();
     } catch (...) {
         // A close that failed half-way leaves the taxpayer open as it was.
         if (!cpf.isEmpty())
@@ -440,6 +445,7 @@ void TFoPrincipal::FecharDeclaracaoClick()
         throw;
     }
     AtualizaListaContribuintes();
+    return fechou;
 }
 
 void TFoPrincipal::ExcluirDeclaracaoClick()
@@ -554,8 +560,11 @@ void TFoPrincipal::closeEvent(QCloseEvent* evento)
     {
         // The window is going: closing the taxpayer must not show it again.
         const QScopedValueRollback<bool> fechando(fechandoJanela_, true);
-        if (!CpfAberto().isEmpty())
-            FechaContribuinte();
+        // An editor kept open by the user's answer keeps the program running.
+        if (!CpfAberto().isEmpty() && !FechaContribuinte()) {
+            evento->ignore();
+            return;
+        }
     }
     QMainWindow::closeEvent(evento);
 }

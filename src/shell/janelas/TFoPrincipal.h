@@ -41,6 +41,9 @@ public slots:
     void NovaDeclaracaoClick();
     void AbrirDeclaracaoClick();
     void FecharDeclaracaoClick();
+    // What "&Fechar" does; false when the taxpayer stays open (an editor
+    // kept open by the user's answer).
+    bool FechaDeclaracao();
     void ExcluirDeclaracaoClick();
     void MiConfigurarImprClick();
     void Declarao1Click();

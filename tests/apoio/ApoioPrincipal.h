@@ -1,0 +1,23 @@
+#pragma once
+// The program's main window shown as the program shows it, its
+// introduction accepted (for the programs that link zelt_gui).
+#include "RoteiroModais.h"
+
+#include "shell/janelas/TFoDialGc.h"
+#include "shell/janelas/TFoPrincipal.h"
+
+#include <QtTest>
+
+// Shows `janela` maximised and accepts the introduction it opens; false
+// when the window was not exposed or the introduction did not come.
+inline bool ExibePrincipal(TFoPrincipal* janela)
+{
+    RoteiroModais roteiro;
+    roteiro.quando<TFoDialGc>([](TFoDialGc* d) { d->accept(); });
+    janela->Exibe();
+    if (!QTest::qWaitForWindowExposed(janela))
+        return false;
+    for (int i = 0; i < 500 && roteiro.pendentes() > 0; ++i)
+        QTest::qWait(10);
+    return roteiro.pendentes() == 0;
+}
