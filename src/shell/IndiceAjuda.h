@@ -32,6 +32,7 @@
     X(AjudaSair, 3043)               \
     X(AjudaImpostoPrazo, 3200)       \
     X(AjudaImpostoVista, 3300)       \
+    X(AjudaPlanilhaCustoMedio, 3400) \
     X(AjudaCausaMortis, 3500)        \
     X(AjudaShare, 10105)
 

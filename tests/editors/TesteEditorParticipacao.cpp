@@ -37,12 +37,17 @@ QStringList Linhas(const QString& dir, const QString& tabela, const QStringList&
     return linhas;
 }
 
-// Types a cost row: kind, quantity, unit cost, each moved on with Enter.
-void DigitaCusto(TGCGrid* grade, const QStringList& celulas)
+// Types a cost row: kind, quantity, unit cost, each moved on with Enter;
+// the offer of the average-cost spreadsheet on reaching the unit cost is
+// answered "Não".
+void DigitaCusto(MensagensGravadas& mensagens, TGCGrid* grade, const QStringList& celulas)
 {
-    for (const QString& texto : celulas) {
+    for (int i = 0; i < celulas.size(); ++i) {
+        const QString& texto = celulas[i];
         QTest::keyClick(grade, texto.at(0).toLatin1());
         QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+        if (i == 1)
+            mensagens.responde(BotaoNao);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 }
@@ -123,13 +128,13 @@ void TesteEditorParticipacao::acoesComRetencao()
 {
     QVERIFY(novo());
     QCOMPARE(editor_->windowTitle(), QString("Participações Societárias - Identificação"));
-    QVERIFY(!editor_->BtPlanilha()->isEnabled());
+    QVERIFY(editor_->BtPlanilha()->isEnabled());
     identifica("A", "100.000,00");
     QVERIFY(editor_->Navegacao().MudaAba(1));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 1);
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"1", "1000", "50"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"1", "1000", "50"});
     QCOMPARE(TextoRotulo(editor_, "LaTotPs_Custo"), QString("50.000,00"));
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 4);
@@ -160,7 +165,7 @@ void TesteEditorParticipacao::fundoImobiliario()
     QVERIFY(editor_->findChild<QLabel*>("LaEspecies")->text().endsWith(": 3 - Quota."));
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"Q", "10", "5000"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"Q", "10", "5000"});
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(TextoRotulo(editor_, "LaAliquota"), QString("20%"));
     QCOMPARE(TextoRotulo(editor_, "LaTotImpDev"), QString("10.000,00"));
@@ -183,7 +188,7 @@ void TesteEditorParticipacao::mudancaDeEspecie()
     QVERIFY(editor_->Navegacao().MudaAba(1));
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"2", "100", "10"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"2", "100", "10"});
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 3);
     ativa();
@@ -224,7 +229,7 @@ void TesteEditorParticipacao::cnpjDaSociedade()
     QVERIFY(editor_->Navegacao().MudaAba(1));
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"4", "10", "1000"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"4", "10", "1000"});
     editor_->close();
     QTRY_VERIFY(!editor_);
     QCOMPARE(Linhas(dados_->dados(), "GC_PARTI", {"SG_UF", "NM_SOC"}), QStringList{"EX INDUSTRIAS REUNIDAS SA"});

@@ -145,6 +145,12 @@ void ModeloTabela::Recarrega()
     anunciaLinhas();
 }
 
+void ModeloTabela::RecarregaSePendente()
+{
+    if (recargaAgendada_ && tabela_ && tabela_->aberta() && tabela_->estado() == EstadoTabela::Navegando)
+        Recarrega();
+}
+
 void ModeloTabela::anunciaLinhas()
 {
     const int linhas = linhasDaTabela();

@@ -43,6 +43,9 @@ public:
     QString Texto(int linha, int coluna) const;
     // Takes the copy of the rows again (only while the table is browsing).
     void Recarrega();
+    // Takes it now when a change is waiting for it: before a row is added,
+    // since the rows shown from the copy cannot be read while it is typed.
+    void RecarregaSePendente();
 
     // Bits worked out on each row while the table stands on it (which cells
     // of the row are enabled), kept with the copy of the rows.

@@ -219,6 +219,8 @@ bool TDBGrade::AcrescentaLinha()
 {
     if (somenteLeitura_)
         return false;
+    if (Ativa())
+        modelo_->RecarregaSePendente();
     const bool feito = move([this] { Tabela()->acrescenta(); });
     linhaModificada_ = false;
     return feito;

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <memory>
@@ -70,7 +71,8 @@ namespace {
 
 // The preview shows the pages on the program's printer, where its own
 // print button sends them; on a default printer page when there is none.
-void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(QPrinter&)>& pinta)
+void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(QPrinter&)>& pinta,
+                  QPageLayout::Orientation orientacao = QPageLayout::Portrait)
 {
     std::unique_ptr<QPrinter> padrao;
     QPrinter* impressora = ImpressoraPrograma();
@@ -79,6 +81,9 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
         padrao->setPageOrientation(QPageLayout::Portrait);
         impressora = padrao.get();
     }
+    const QPageLayout::Orientation anterior = impressora->pageLayout().orientation();
+    impressora->setPageOrientation(orientacao);
+    const auto volta = qScopeGuard([impressora, anterior] { impressora->setPageOrientation(anterior); });
     impressora->setDocName(titulo);
     QPrintPreviewDialog previa(impressora, pai);
     previa.setWindowTitle(titulo);
@@ -92,9 +97,10 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
 
 } // namespace
 
-void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho)
+void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho,
+                        QPageLayout::Orientation orientacao)
 {
-    MostraPrevia(pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); });
+    MostraPrevia(pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); }, orientacao);
 }
 
 DestinoImpressora::DestinoImpressora(QPrinter& impressora)

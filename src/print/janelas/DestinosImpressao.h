@@ -26,8 +26,10 @@ void ConfiguraImpressora(QWidget* pai);
 // On the program's printer. SemImpressora when the system has no printer.
 SituacaoImpressao ImprimeNaImpressoraPadrao(const QString& titulo, const DesenhoImpressao& desenho);
 
-// The pages in the print preview window, from which the user may print.
-void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho);
+// The pages in the print preview window, from which the user may print;
+// the printer's orientation is `orientacao` while the preview is open.
+void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho,
+                        QPageLayout::Orientation orientacao = QPageLayout::Portrait);
 
 // Each job to a printer as soon as it is complete, as a print job of its
 // own; a job the printer refuses is reported to the user.
