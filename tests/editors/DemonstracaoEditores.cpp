@@ -1,7 +1,8 @@
 // Shows the movable-goods or the share-participation editor over a sample
 // item, for a look (not run by the tests): "movel" or "participacao", then
 // the tab to open ("0".."3"); or "planilha", the average-cost spreadsheet
-// of the participation's ordinary shares.
+// of the participation's ordinary shares, with a PDF file name after it to
+// write its printed page there instead.
 #include "DadosTeste.h"
 #include "DiretorioTeste.h"
 #include "editors/janelas/TFoAbGanho.h"
@@ -66,6 +67,14 @@ int main(int argc, char** argv)
     }
 
     const QString tipo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("movel");
+    if (tipo == QLatin1String("planilha") && argc > 2) {
+        TForm2 planilha(cpf, "01", 2, QStringLiteral("INDÚSTRIAS REUNIDAS DO VALE S.A."));
+        return planilha.Abre()
+                       && GravaPdf(QString::fromLocal8Bit(argv[2]), "ZELT2010", planilha.Impressao(),
+                                   QPageLayout::Landscape)
+                   ? 0
+                   : 1;
+    }
     if (tipo == QLatin1String("planilha")) {
         QTimer::singleShot(0, [cpf] {
             AbrePlanilhaCustoMedio(cpf, "01", 2, QStringLiteral("INDÚSTRIAS REUNIDAS DO VALE S.A."));

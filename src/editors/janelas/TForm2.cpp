@@ -199,11 +199,9 @@ bool TForm2::Abre()
         grade_->Cabecalho().DefineLinhas(c, 3);
     historicos_->setText(QStringLiteral("Histórico: ") + planilha_->ListaHistoricos() + QStringLiteral("."));
 
-    // Wide enough for every column at its designed width.
-    const int caractere = grade_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     int largura = 0;
-    for (int l : kLarguras)
-        largura += l * caractere + 6;
+    for (int c = 0; c < PlanilhaCustoMedio::kColunas; ++c)
+        largura += larguraMinima(c);
     grade_->setMinimumWidth(largura + grade_->verticalScrollBar()->sizeHint().width() + 2 * grade_->frameWidth());
     return true;
 }
@@ -235,16 +233,33 @@ void TForm2::posiciona()
     move(area.left() + (area.width() - frameGeometry().width()) / 2, topo);
 }
 
+int TForm2::larguraMinima(int coluna) const
+{
+    const QFontMetrics medidas = grade_->fontMetrics();
+    int largura = kLarguras[coluna] * medidas.horizontalAdvance(QLatin1Char('0')) + 6;
+    // The history shows its longest name whole.
+    if (coluna == PlanilhaCustoMedio::ColHistorico)
+        for (const auto& [codigo, nome] : planilha_->Historicos())
+            largura = std::max(largura, medidas.horizontalAdvance(nome) + 10);
+    return largura;
+}
+
 void TForm2::ajustaColunas()
 {
     const int total = grade_->viewport()->width();
     int soma = 0;
-    for (int l : kLarguras)
-        soma += l;
+    int minimo = 0;
+    for (int c = 0; c < PlanilhaCustoMedio::kColunas; ++c) {
+        soma += kLarguras[c];
+        minimo += larguraMinima(c);
+    }
+    // What the window has beyond the least the columns need is shared in
+    // the proportions of their design.
+    const int sobra = std::max(total - minimo, 0);
     int usado = 0;
     for (int c = 0; c < PlanilhaCustoMedio::kColunas; ++c) {
-        const int largura =
-            c + 1 < PlanilhaCustoMedio::kColunas ? total * kLarguras[c] / soma : std::max(total - usado, 10);
+        const int largura = c + 1 < PlanilhaCustoMedio::kColunas ? larguraMinima(c) + sobra * kLarguras[c] / soma
+                                                                  : std::max(total - usado, larguraMinima(c));
         grade_->setColumnWidth(c, largura);
         usado += largura;
     }

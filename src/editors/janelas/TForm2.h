@@ -60,6 +60,9 @@ private:
     void posiciona();
     // The columns share the grid's width in the proportions of their design.
     void ajustaColunas();
+    // The least a column takes: its designed characters, and for the
+    // history its longest name.
+    int larguraMinima(int coluna) const;
     // GCGrid1ColExit: the row being edited is written when a cell is left.
     void gravaLinha();
 
