@@ -56,15 +56,12 @@ PlanilhaCustoMedio::PlanilhaCustoMedio(const QString& cpf, const QString& nrItem
 {
     planilha_->defineNomeTabela(QStringLiteral("GC_PLANI.DB"));
     tabplani_->defineNomeTabela(QStringLiteral("TABPLANI.DB"));
-    historicos_ = {{kSaldo, QStringLiteral("Saldo")},
-                   {kAquisicao, QStringLiteral("Aquisição/Bonificação")},
-                   {kAlienacao, QStringLiteral("Alienação")}};
     ligaCampos();
 }
 
 PlanilhaCustoMedio::~PlanilhaCustoMedio() = default;
 
-QString PlanilhaCustoMedio::NomeEspecie(int especie)
+QString PlanilhaCustoMedio::NomeEspeciePlural(int especie)
 {
     switch (especie) {
     case 1: return QStringLiteral("Ações preferenciais nominativas");
@@ -77,7 +74,7 @@ QString PlanilhaCustoMedio::NomeEspecie(int especie)
 
 QString PlanilhaCustoMedio::Titulo() const
 {
-    return sociedade_ + QStringLiteral(" - ") + NomeEspecie(especie_);
+    return sociedade_ + QStringLiteral(" - ") + NomeEspeciePlural(especie_);
 }
 
 QString PlanilhaCustoMedio::NomeHistorico(const QString& codigo) const
@@ -194,13 +191,11 @@ void PlanilhaCustoMedio::ligaCampos()
 void PlanilhaCustoMedio::leHistoricos()
 {
     AbreTabela(*tabplani_, QStringLiteral("TABPLANI.DB"));
-    QList<std::pair<QString, QString>> lidos;
+    historicos_.clear();
     for (tabplani_->primeiro(); !tabplani_->fim(); tabplani_->proximo())
-        lidos.append({tabplani_->campo(QStringLiteral("CD_CODIGO")).comoTexto(),
-                      tabplani_->campo(QStringLiteral("NM_HISTORICO")).comoTexto()});
+        historicos_.append({tabplani_->campo(QStringLiteral("CD_CODIGO")).comoTexto(),
+                            tabplani_->campo(QStringLiteral("NM_HISTORICO")).comoTexto()});
     tabplani_->fecha();
-    if (!lidos.isEmpty())
-        historicos_ = lidos;
 }
 
 void PlanilhaCustoMedio::Abre()

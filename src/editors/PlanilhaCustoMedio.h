@@ -75,9 +75,10 @@ public:
 
     // The company name, " - " and the kind in the plural.
     QString Titulo() const;
-    static QString NomeEspecie(int especie);
+    static QString NomeEspeciePlural(int especie);
 
-    // The history codes with their names, as the reference table gives them.
+    // The history codes with their names, as the reference table gives
+    // them (read when the spreadsheet opens).
     const QList<std::pair<QString, QString>>& Historicos() const { return historicos_; }
     QString NomeHistorico(const QString& codigo) const;
     // "1 - Saldo; 2 - Aquisição/Bonificação; 3 - Alienação".

@@ -99,6 +99,20 @@ TEST_F(Planilha, SaldoAquisicaoEAlienacao)
     EXPECT_TRUE(mensagens.mostradas.isEmpty()) << mensagens.textos().join('\n').toStdString();
 }
 
+// Selling more than is held leaves a negative value that the balance
+// carries on with; the figures worked out are stored as they come, though
+// a typed amount may never be negative.
+TEST_F(Planilha, SaldoNegativoNoMeio)
+{
+    Acrescenta({{"1", "31/12/2009", "100", "100,00"},
+                {"3", "10/01/2010", "150"},
+                {"2", "20/01/2010", "60", "10,00"},
+                {"3", "30/01/2010", "5"}});
+    EXPECT_EQ(Saldos().mid(1), (QStringList{"150 | 150,00 | -50 | -50,00 | 1,0000", " |  | 10 | -40,00 | -4,0000",
+                                            "5 | -20,00 | 5 | -20,00 | -4,0000"}));
+    EXPECT_TRUE(mensagens.mostradas.isEmpty()) << mensagens.textos().join('\n').toStdString();
+}
+
 // The rows stay in the order they were typed, and the balance follows that
 // order; deleting a row works everything out again.
 TEST_F(Planilha, OrdemDeEntradaEExclusao)

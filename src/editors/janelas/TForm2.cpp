@@ -62,29 +62,6 @@ QWidget* JanelaPrincipal(QWidget* w)
     return topo;
 }
 
-// The program's printer in landscape while the spreadsheet is printed.
-class PaisagemDuranteImpressao {
-public:
-    explicit PaisagemDuranteImpressao(QPrinter* impressora) : impressora_(impressora)
-    {
-        if (impressora_) {
-            orientacao_ = impressora_->pageLayout().orientation();
-            impressora_->setPageOrientation(QPageLayout::Landscape);
-        }
-    }
-    ~PaisagemDuranteImpressao()
-    {
-        if (impressora_)
-            impressora_->setPageOrientation(orientacao_);
-    }
-    PaisagemDuranteImpressao(const PaisagemDuranteImpressao&) = delete;
-    PaisagemDuranteImpressao& operator=(const PaisagemDuranteImpressao&) = delete;
-
-private:
-    QPrinter* impressora_;
-    QPageLayout::Orientation orientacao_ = QPageLayout::Portrait;
-};
-
 } // namespace
 
 TForm2::TForm2(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade, QWidget* pai)
@@ -362,7 +339,7 @@ void TForm2::Imprime(Saida saida)
         QPrinter* impressora = ImpressoraPrograma();
         SituacaoImpressao situacao = SituacaoImpressao::SemImpressora;
         if (impressora) {
-            const PaisagemDuranteImpressao paisagem(impressora);
+            const OrientacaoDuranteImpressao paisagem(impressora, QPageLayout::Landscape);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             situacao = ImprimeNaImpressoraPadrao(titulo, desenho);
             QApplication::restoreOverrideCursor();

@@ -8,7 +8,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScopeGuard>
 #include <QScreen>
 
 #include <memory>
@@ -29,6 +28,21 @@ GeometriaPagina GeometriaDe(const QPrinter& impressora)
 }
 
 } // namespace
+
+OrientacaoDuranteImpressao::OrientacaoDuranteImpressao(QPrinter* impressora, QPageLayout::Orientation orientacao)
+    : impressora_(impressora)
+{
+    if (impressora_) {
+        anterior_ = impressora_->pageLayout().orientation();
+        impressora_->setPageOrientation(orientacao);
+    }
+}
+
+OrientacaoDuranteImpressao::~OrientacaoDuranteImpressao()
+{
+    if (impressora_)
+        impressora_->setPageOrientation(anterior_);
+}
 
 QPrinter* ImpressoraPrograma()
 {
@@ -81,9 +95,7 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
         padrao->setPageOrientation(QPageLayout::Portrait);
         impressora = padrao.get();
     }
-    const QPageLayout::Orientation anterior = impressora->pageLayout().orientation();
-    impressora->setPageOrientation(orientacao);
-    const auto volta = qScopeGuard([impressora, anterior] { impressora->setPageOrientation(anterior); });
+    const OrientacaoDuranteImpressao durante(impressora, orientacao);
     impressora->setDocName(titulo);
     QPrintPreviewDialog previa(impressora, pai);
     previa.setWindowTitle(titulo);

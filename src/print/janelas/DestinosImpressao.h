@@ -15,6 +15,20 @@ enum class SituacaoImpressao { Impresso, SemImpressora, Falhou };
 inline constexpr const char* kTextoSemImpressora = "Não há impressora instalada no Windows. Impossível imprimir. ";
 inline constexpr const char* kTextoImpressoraComProblemas = " Impressora com problemas ! Verifique, por favor. ";
 
+// The printer (when there is one) takes `orientacao` while the object
+// lives; its own orientation comes back afterwards.
+class OrientacaoDuranteImpressao {
+public:
+    OrientacaoDuranteImpressao(QPrinter* impressora, QPageLayout::Orientation orientacao);
+    ~OrientacaoDuranteImpressao();
+    OrientacaoDuranteImpressao(const OrientacaoDuranteImpressao&) = delete;
+    OrientacaoDuranteImpressao& operator=(const OrientacaoDuranteImpressao&) = delete;
+
+private:
+    QPrinter* impressora_;
+    QPageLayout::Orientation anterior_ = QPageLayout::Portrait;
+};
+
 // The program's printer: the system's default one (the first when none is
 // the default) the first time, portrait; null when the system has none.
 QPrinter* ImpressoraPrograma();
