@@ -13,10 +13,10 @@ namespace {
 constexpr int kResolucaoPdf = 600;
 const QString kTituloTrabalho = QStringLiteral("ZELT2010");
 
-void PreparaPagina(QPdfWriter& pdf)
+void PreparaPagina(QPdfWriter& pdf, QPageLayout::Orientation orientacao = QPageLayout::Portrait)
 {
     pdf.setResolution(kResolucaoPdf);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6, 6, 6, 6),
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(6, 6, 6, 6),
                                   QPageLayout::Millimeter));
 }
 
@@ -31,7 +31,8 @@ bool DesenhaEm(QPagedPaintDevice& dispositivo, const DesenhoImpressao& desenho)
     return true;
 }
 
-bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpressao& desenho)
+bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpressao& desenho,
+              QPageLayout::Orientation orientacao)
 {
     QSaveFile saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly))
@@ -39,7 +40,7 @@ bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpres
     {
         QPdfWriter pdf(&saida);
         pdf.setTitle(titulo);
-        PreparaPagina(pdf);
+        PreparaPagina(pdf, orientacao);
         if (!DesenhaEm(pdf, desenho))
             return false;
     }

@@ -3,6 +3,7 @@
 // batch command, the print dialog and the verification report.
 #include "print/DestinoImpressao.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,10 +15,11 @@ using DesenhoImpressao = std::function<void(TTelaImpressao&)>;
 // Draws on a device already set up; false when painting could not start.
 bool DesenhaEm(QPagedPaintDevice& dispositivo, const DesenhoImpressao& desenho);
 
-// An A4 portrait PDF at 600 pixels per inch, written to a temporary file
-// renamed into place when complete: a failure (also one thrown by the
-// drawing) leaves an earlier file as it was.
-bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpressao& desenho);
+// An A4 PDF at 600 pixels per inch (portrait unless asked), written to a
+// temporary file renamed into place when complete: a failure (also one
+// thrown by the drawing) leaves an earlier file as it was.
+bool GravaPdf(const QString& arquivo, const QString& titulo, const DesenhoImpressao& desenho,
+              QPageLayout::Orientation orientacao = QPageLayout::Portrait);
 
 // The printable area of those PDF pages.
 GeometriaPagina GeometriaPdf();

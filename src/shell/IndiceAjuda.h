@@ -46,6 +46,7 @@
     X(AjudaApuracaoParticipacao, 3100) \
     X(AjudaImpostoPrazo, 3200)       \
     X(AjudaImpostoVista, 3300)       \
+    X(AjudaPlanilhaCustoMedio, 3400) \
     X(AjudaCausaMortis, 3500)        \
     X(AjudaShare, 10105)             \
     X(AjudaIdentificacaoImovel, 13000) \

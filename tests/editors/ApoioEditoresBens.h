@@ -90,12 +90,16 @@ inline void DigitaMes(TGradeMeses* grade, int linha, int coluna, const QString& 
 }
 
 // Types a cost row of the participation's grid: kind, quantity, unit cost,
-// each moved on with Enter.
-inline void DigitaCusto(TGCGrid* grade, const QStringList& celulas)
+// each moved on with Enter; the offer of the average-cost spreadsheet on
+// reaching the unit cost is answered "Não".
+inline void DigitaCusto(MensagensGravadas& mensagens, TGCGrid* grade, const QStringList& celulas)
 {
-    for (const QString& texto : celulas) {
+    for (int i = 0; i < celulas.size(); ++i) {
+        const QString& texto = celulas[i];
         QTest::keyClick(grade, texto.at(0).toLatin1());
         QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+        if (i == 1)
+            mensagens.responde(BotaoNao);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 }

@@ -135,7 +135,7 @@ void TesteCalculadoraEditores::colunaDoCustoCalculadaRecusa()
     QVERIFY(QTest::qWaitForWindowActive(editor));
     TGCGrid* custos = editor->Custos();
     custos->setFocus();
-    DigitaCusto(custos, {"4", "10", "1000"});
+    DigitaCusto(*mensagens_, custos, {"4", "10", "1000"});
     QCOMPARE(TextoRotulo(editor, "LaTotPs_Custo"), QString("10.000,00"));
 
     const auto indice = [custos](int coluna) { return custos->model()->index(0, coluna); };

@@ -114,13 +114,13 @@ void TesteEditorParticipacao::vendeAcoes()
 {
     QVERIFY(novo());
     QCOMPARE(editor_->windowTitle(), QString("Participações Societárias - Identificação"));
-    QVERIFY(!editor_->BtPlanilha()->isEnabled());
+    QVERIFY(editor_->BtPlanilha()->isEnabled());
     identifica("A", "100.000,00");
     QVERIFY(editor_->Navegacao().MudaAba(1));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 1);
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"1", "1000", "50"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"1", "1000", "50"});
     QCOMPARE(TextoRotulo(editor_, "LaTotPs_Custo"), QString("50.000,00"));
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 4);
@@ -160,7 +160,7 @@ void TesteEditorParticipacao::vendeQuotasDeFundo()
     QVERIFY(editor_->findChild<QLabel*>("LaEspecies")->text().endsWith(": 3 - Quota."));
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"Q", "10", "5000"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"Q", "10", "5000"});
     QVERIFY2(editor_->Navegacao().MudaAba(3), qPrintable(mensagens_->textos().join(u'|')));
 }
 
@@ -191,7 +191,7 @@ void TesteEditorParticipacao::mudancaDeEspecie()
     QVERIFY(editor_->Navegacao().MudaAba(1));
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"2", "100", "10"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"2", "100", "10"});
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 3);
     ativa();
@@ -232,7 +232,7 @@ void TesteEditorParticipacao::cnpjDaSociedade()
     QVERIFY(editor_->Navegacao().MudaAba(1));
     ativa();
     editor_->Custos()->setFocus();
-    DigitaCusto(editor_->Custos(), {"4", "10", "1000"});
+    DigitaCusto(*mensagens_, editor_->Custos(), {"4", "10", "1000"});
     editor_->close();
     QTRY_VERIFY(!editor_);
     QCOMPARE(Linhas(dados_->dados(), "GC_PARTI", {"SG_UF", "NM_SOC"}), QStringList{"EX INDUSTRIAS REUNIDAS SA"});

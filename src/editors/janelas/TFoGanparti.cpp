@@ -7,6 +7,7 @@
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TDBRadioGroup.h"
+#include "editors/janelas/TForm2.h"
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "engine/LeituraCampos.h"
@@ -14,6 +15,9 @@
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/ValidacaoDocumentos.h"
+#include "shell/Valores.h"
+#include "store/AcessoTabelas.h"
+#include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
@@ -177,8 +181,13 @@ QWidget* TFoGanparti::paginaCusto()
     especies_->setWordWrap(true);
     planilha_ = new QPushButton(QStringLiteral("Planilha de custo &médio"), pagina);
     planilha_->setObjectName(QStringLiteral("BtPlanilha"));
-    planilha_->setToolTip(QStringLiteral("A planilha de custo médio ainda não está disponível."));
-    planilha_->setEnabled(false);
+    planilha_->setToolTip(QStringLiteral("Apura o custo médio ponderado da espécie da linha em uma planilha."));
+    planilha_->setAutoDefault(false);
+    connect(planilha_, &QPushButton::clicked, this, [this] { transportaCustoMedio(false); });
+    connect(custos_, &TGCGrid::celulaEntrada, this, [this] {
+        if (custos_->ColunaAtual() == 2)
+            transportaCustoMedio(true);
+    });
     auto* f = new QFormLayout;
     f->setLabelAlignment(Qt::AlignRight);
     LinhaValor(f, QStringLiteral("Total do custo de aquisição em reais"), QStringLiteral("LaTotPs_Custo"));
@@ -312,6 +321,34 @@ void TFoGanparti::recalculaCusto()
     quota.vaiPara(linha);
     quota.retomaControles();
     e.MostraResultados();
+}
+
+void TFoGanparti::transportaCustoMedio(bool oferecido)
+{
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    TTabela& quota = e.Tabela(kQuota);
+    if (!quota.aberta())
+        return;
+    const bool semLinha = quota.vazia() && quota.estado() == EstadoTabela::Navegando;
+    // The spreadsheet belongs to a kind: a row without one has none to open.
+    if (semLinha || quota.campo(QStringLiteral("CD_ESPECIE")).vazio()) {
+        if (!oferecido)
+            MostraAviso(QStringLiteral("Informe a espécie de participação societária da linha antes de abrir a "
+                                       "planilha de custo médio."));
+        return;
+    }
+    const int especie = quota.campo(QStringLiteral("CD_ESPECIE")).comoInteiro();
+    const QString sociedade = LeTexto(e.TabelaItem(), QStringLiteral("NM_SOC"));
+    const double custo = oferecido ? ObtemCustoMedio(e.ObtemCpf(), e.ObtemNrItem(), especie, sociedade, this)
+                                   : AbrePlanilhaCustoMedio(e.ObtemCpf(), e.ObtemNrItem(), especie, sociedade, this);
+    if (IguaisAproximado(custo, -1))
+        return;
+    if (quota.estado() == EstadoTabela::Navegando)
+        quota.edita();
+    quota.campo(QStringLiteral("VR_PONDER")).defineNumero(custo);
+    if (!oferecido)
+        GravaPendente(quota);
+    custos_->viewport()->update();
 }
 
 void TFoGanparti::VinculaEntradas()

@@ -46,6 +46,10 @@ private:
     void recalculaCusto();
     // The kinds of the cost page by the kind of participation.
     void filtraEspecies();
+    // The unit cost of the current cost row worked out in the average-cost
+    // spreadsheet of its kind: offered (with the question) on entering the
+    // cell, or opened straight from the button, where the row is written.
+    void transportaCustoMedio(bool oferecido);
 
     TDBRadioGroup* especie_ = nullptr;
     TDBLookupCombo* uf_ = nullptr;

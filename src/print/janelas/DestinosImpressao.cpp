@@ -29,6 +29,21 @@ GeometriaPagina GeometriaDe(const QPrinter& impressora)
 
 } // namespace
 
+OrientacaoDuranteImpressao::OrientacaoDuranteImpressao(QPrinter* impressora, QPageLayout::Orientation orientacao)
+    : impressora_(impressora)
+{
+    if (impressora_) {
+        anterior_ = impressora_->pageLayout().orientation();
+        impressora_->setPageOrientation(orientacao);
+    }
+}
+
+OrientacaoDuranteImpressao::~OrientacaoDuranteImpressao()
+{
+    if (impressora_)
+        impressora_->setPageOrientation(anterior_);
+}
+
 QPrinter* ImpressoraPrograma()
 {
     std::unique_ptr<QPrinter>& impressora = Impressora();
@@ -70,7 +85,8 @@ namespace {
 
 // The preview shows the pages on the program's printer, where its own
 // print button sends them; on a default printer page when there is none.
-void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(QPrinter&)>& pinta)
+void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(QPrinter&)>& pinta,
+                  QPageLayout::Orientation orientacao = QPageLayout::Portrait)
 {
     std::unique_ptr<QPrinter> padrao;
     QPrinter* impressora = ImpressoraPrograma();
@@ -79,6 +95,7 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
         padrao->setPageOrientation(QPageLayout::Portrait);
         impressora = padrao.get();
     }
+    const OrientacaoDuranteImpressao durante(impressora, orientacao);
     impressora->setDocName(titulo);
     QPrintPreviewDialog previa(impressora, pai);
     previa.setWindowTitle(titulo);
@@ -92,9 +109,10 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
 
 } // namespace
 
-void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho)
+void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho,
+                        QPageLayout::Orientation orientacao)
 {
-    MostraPrevia(pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); });
+    MostraPrevia(pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); }, orientacao);
 }
 
 DestinoImpressora::DestinoImpressora(QPrinter& impressora)

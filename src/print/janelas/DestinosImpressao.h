@@ -15,6 +15,20 @@ enum class SituacaoImpressao { Impresso, SemImpressora, Falhou };
 inline constexpr const char* kTextoSemImpressora = "Não há impressora instalada no sistema. Impossível imprimir. ";
 inline constexpr const char* kTextoImpressoraComProblemas = " Impressora com problemas ! Verifique, por favor. ";
 
+// The printer (when there is one) takes `orientacao` while the object
+// lives; its own orientation comes back afterwards.
+class OrientacaoDuranteImpressao {
+public:
+    OrientacaoDuranteImpressao(QPrinter* impressora, QPageLayout::Orientation orientacao);
+    ~OrientacaoDuranteImpressao();
+    OrientacaoDuranteImpressao(const OrientacaoDuranteImpressao&) = delete;
+    OrientacaoDuranteImpressao& operator=(const OrientacaoDuranteImpressao&) = delete;
+
+private:
+    QPrinter* impressora_;
+    QPageLayout::Orientation anterior_ = QPageLayout::Portrait;
+};
+
 // The program's printer: the system's default one (the first when none is
 // the default) the first time, portrait; null when the system has none.
 QPrinter* ImpressoraPrograma();
@@ -26,8 +40,10 @@ void ConfiguraImpressora(QWidget* pai);
 // On the program's printer. SemImpressora when the system has no printer.
 SituacaoImpressao ImprimeNaImpressoraPadrao(const QString& titulo, const DesenhoImpressao& desenho);
 
-// The pages in the print preview window, from which the user may print.
-void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho);
+// The pages in the print preview window, from which the user may print;
+// the printer's orientation is `orientacao` while the preview is open.
+void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho,
+                        QPageLayout::Orientation orientacao = QPageLayout::Portrait);
 
 // Each job to a printer as soon as it is complete, as a print job of its
 // own; a job the printer refuses is reported to the user.

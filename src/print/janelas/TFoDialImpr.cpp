@@ -91,30 +91,6 @@ QListWidget* criaLista(QWidget* pai, const char* nome, const QString& nomeAcessi
     return lista;
 }
 
-// The printer prints in portrait while the run lasts; its orientation is
-// put back afterwards.
-class RetratoDuranteImpressao {
-public:
-    explicit RetratoDuranteImpressao(QPrinter* impressora) : impressora_(impressora)
-    {
-        if (impressora_) {
-            orientacao_ = impressora_->pageLayout().orientation();
-            impressora_->setPageOrientation(QPageLayout::Portrait);
-        }
-    }
-    ~RetratoDuranteImpressao()
-    {
-        if (impressora_)
-            impressora_->setPageOrientation(orientacao_);
-    }
-    RetratoDuranteImpressao(const RetratoDuranteImpressao&) = delete;
-    RetratoDuranteImpressao& operator=(const RetratoDuranteImpressao&) = delete;
-
-private:
-    QPrinter* impressora_;
-    QPageLayout::Orientation orientacao_ = QPageLayout::Portrait;
-};
-
 // The program's printer once the user confirmed it in Qt's print dialog;
 // null when there is none (the user is told) or he gave up.
 QPrinter* ImpressoraConfirmada(QWidget* pai, bool* semImpressora = nullptr)
@@ -632,8 +608,8 @@ void TFoDialImpr::BtImprimirClick()
     const std::unique_ptr<DestinoImpressao> destino = criaDestino ? criaDestino() : destinoEscolhido();
     if (!destino)
         return;
-    const RetratoDuranteImpressao retrato(SaidaEscolhida() == Saida::Impressora && !criaDestino ? ImpressoraPrograma()
-                                                                                               : nullptr);
+    const OrientacaoDuranteImpressao retrato(
+        SaidaEscolhida() == Saida::Impressora && !criaDestino ? ImpressoraPrograma() : nullptr, QPageLayout::Portrait);
 
     TImpressao impressao(*destino, escolha);
     impressao.interrompe = [this] {
@@ -697,7 +673,7 @@ void TFoDialImpr::ImprimeResumo(const QString& cpf, QWidget* pai)
     QPrinter* impressora = ImpressoraConfirmada(pai);
     if (!impressora)
         return;
-    const RetratoDuranteImpressao retrato(impressora);
+    const OrientacaoDuranteImpressao retrato(impressora, QPageLayout::Portrait);
     DestinoImpressora destino(*impressora);
     const ResultadoImpressao r = TImpressao(destino, {}).ImprimeResumo(cpf);
     MostraInformacao(r.impresso ? QStringLiteral("Fim de impressão.")
