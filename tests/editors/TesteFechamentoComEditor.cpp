@@ -54,6 +54,7 @@ private slots:
     void editorMantidoMantemOContribuinte_data();
     void editorMantidoMantemOContribuinte();
     void listaFechadaComEditorAberto();
+    void listaMostradaDeNovoNaoAbreOutroEditor();
 
 private:
     // Opens the kind's editor from the asset list on `item` ("NV": a new one).
@@ -249,6 +250,29 @@ void TesteFechamentoComEditor::listaFechadaComEditorAberto()
     QTRY_COMPARE(CpfAberto(), QString());
     QVERIFY(!editor_);
     QVERIFY(LinhasGravadas("GC_BMOVE", QString()).isEmpty());
+}
+
+// The list shown again from the main window's menu while an editor is open:
+// New and Open give that editor back instead of a second one over the same
+// tables.
+void TesteFechamentoComEditor::listaMostradaDeNovoNaoAbreOutroEditor()
+{
+    QVERIFY(abre("móvel", "NV"));
+    janela_->Comando("MiBemMovel")->trigger();
+    TFoAbGanho* lista = FoAbGanho();
+    QVERIFY(lista->isVisible());
+
+    for (const auto& [tipo, botao] : {std::pair{TFoAbGanho::Imovel, "BtNovoImovel"},
+                                      std::pair{TFoAbGanho::Participacao, "BtNovoPS"}}) {
+        lista->SelecionaAba(tipo);
+        lista->Botao(botao)->click();
+        QCOMPARE(lista->findChildren<TFoGanimove*>().size(), 0);
+        QCOMPARE(lista->findChildren<TFoEditorBem*>().size(), 1);
+        QCOMPARE(lista->EditorAberto(), editor_.data());
+        QVERIFY(editor_->isVisible());
+    }
+    mensagens_->responde(BotaoSim);
+    QVERIFY(editor_->close());
 }
 
 QTEST_MAIN(TesteFechamentoComEditor)

@@ -277,6 +277,14 @@ QToolButton* TFoAbGanho::Botao(const QString& nome) const
 
 bool TFoAbGanho::AbreEditor(int tipo, const QString& item)
 {
+    // One statement at a time: the list shown again while an editor is open
+    // gives the user that editor back, never a second one over the same
+    // tables.
+    if (QWidget* aberto = EditorAberto()) {
+        aberto->raise();
+        aberto->activateWindow();
+        return true;
+    }
     if (tipo == Imovel)
         return AbreEditorImovel(this, cpf_, item);
     if (tipo == Movel)
@@ -365,12 +373,21 @@ void TFoAbGanho::showEvent(QShowEvent* evento)
     aplicaExclusaoPendente();
 }
 
-bool TFoAbGanho::FechaEditores()
+QWidget* TFoAbGanho::EditorAberto() const
 {
     const QList<QWidget*> janelas = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* janela : janelas) {
         const bool editor = qobject_cast<TFoGanimove*>(janela) || qobject_cast<TFoEditorBem*>(janela);
-        if (editor && janela->isWindow() && janela->isVisible() && !janela->close())
+        if (editor && janela->isWindow() && janela->isVisible())
+            return janela;
+    }
+    return nullptr;
+}
+
+bool TFoAbGanho::FechaEditores()
+{
+    while (QWidget* editor = EditorAberto()) {
+        if (!editor->close())
             return false;
     }
     // An editor gives the list back by showing it, which carries out the

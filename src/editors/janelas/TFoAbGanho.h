@@ -57,6 +57,8 @@ public:
     // it leaves pending is carried out. False when it stays open (the
     // user's answer kept it); then nothing else may close.
     bool FechaEditores();
+    // The statement editor open over this list, if any.
+    QWidget* EditorAberto() const;
 
     // Closes the window without asking to close the taxpayer (the session
     // is closing it, its editors closed already).
