@@ -2,7 +2,7 @@
 # `make bench`: times the program's batch jobs and its start-up against raw
 # baselines run side by side on this machine, and prints one table.
 #
-#   scripts/bench.sh [BUILD_DIR]      (RODADAS=N sets the runs per row, default 5)
+#   scripts/bench.sh [BUILD_DIR]      (RODADAS=N sets the runs per row, default 11)
 #
 # Each row runs the program's command and its baseline alternately RODADAS
 # times and compares the medians of their processor times (user + system,
@@ -14,7 +14,9 @@ set -euo pipefail
 
 BUILD=${1:-build}
 BIN=$(cd "$BUILD/bin" && pwd)
-RODADAS=${RODADAS:-5}
+# Short runs on a shared virtual machine come out in two bands some 10 ms
+# apart; eleven alternating runs keep the median out of the upper band.
+RODADAS=${RODADAS:-11}
 # In memory where the machine has it: the disk's sync times are not the
 # program's, and they make the runs noisy.
 if [[ -d /dev/shm && -w /dev/shm ]]; then TMP=$(mktemp -d -p /dev/shm); else TMP=$(mktemp -d); fi
