@@ -4,6 +4,7 @@
 #include "editors/EstadoItemImovel.h"
 #include "editors/EventosDesdobramento.h"
 #include "editors/TratadoresCampos.h"
+#include "editors/janelas/CabecalhoEditor.h"
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBComboLista.h"
 #include "editors/janelas/TDBEdit.h"
@@ -55,23 +56,10 @@ FormularioDemonstracao::FormularioDemonstracao(QWidget* pai)
     for (QWidget* pagina : {paginaIdentificacao(), paginaApuracao(), paginaReducao(), paginaPrazo(), paginaCalculo()})
         navegacao_->AdicionaPagina(pagina);
 
-    lbItem_ = new QLabel(this);
-    lbItem_->setObjectName("LbItem");
-    laDescricao_ = new QLabel(this);
-    laDescricao_->setObjectName("LaDescricao");
-    auto* sair = new QPushButton("&Sair", this);
-    sair->setObjectName("BitBtn1");
-    sair->setToolTip("Sai deste bem ou direito e volta para a declaração");
-    connect(sair, &QPushButton::clicked, this, &QWidget::close);
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(lbItem_);
-    cabecalho->addWidget(laDescricao_, 1);
-    cabecalho->addWidget(sair);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu_);
-    layout->addLayout(cabecalho);
-    layout->addWidget(navegacao_, 1);
+    const CabecalhoEditor cabecalho(this);
+    lbItem_ = cabecalho.item();
+    laDescricao_ = cabecalho.descricao();
+    cabecalho.MontaJanela(menu_, navegacao_);
 
     navegacao_->validaSaida = [this](int pagina) {
         if (pagina == 0 && recusaSaida)

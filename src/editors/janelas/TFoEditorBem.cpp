@@ -1,5 +1,7 @@
 #include "editors/janelas/TFoEditorBem.h"
 
+#include "editors/janelas/CabecalhoEditor.h"
+
 #include "editors/AjudaFichas.h"
 #include "editors/AlteracoesItem.h"
 #include "editors/ConferenciaGradePrazo.h"
@@ -7,6 +9,7 @@
 #include "editors/OperacoesGradePrazo.h"
 #include "editors/TControlaNotebookMenu.h"
 #include "editors/TratadoresCampos.h"
+#include "editors/janelas/CabecalhoEditor.h"
 #include "editors/janelas/EntradaVinculada.h"
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBRadioGroup.h"
@@ -86,22 +89,15 @@ TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QS
             prazo_->setEnabled(estado_->GrupoPrazoHabilitado());
     });
 
-    lbItem_ = new QLabel(this);
-    lbItem_->setObjectName(QStringLiteral("LbItem"));
-    laDescricao_ = new QLabel(this);
-    laDescricao_->setObjectName(QStringLiteral("LaDescricao"));
-    for (QLabel* r : {lbItem_, laDescricao_}) {
-        QFont negrito = r->font();
-        negrito.setBold(true);
-        r->setFont(negrito);
-    }
-    sair_ = new QPushButton(QStringLiteral("&Sair"), this);
-    sair_->setObjectName(QStringLiteral("BitBtn1"));
-    sair_->setToolTip(QStringLiteral("Sai deste bem ou direito e volta para a declaração"));
-    connect(sair_, &QPushButton::clicked, this, &QWidget::close);
+    cabecalho_ = std::make_unique<CabecalhoEditor>(this);
 }
 
 TFoEditorBem::~TFoEditorBem() = default;
+
+QPushButton* TFoEditorBem::BtSair() const
+{
+    return cabecalho_->sair();
+}
 
 QString TFoEditorBem::NrItem() const
 {
@@ -110,14 +106,7 @@ QString TFoEditorBem::NrItem() const
 
 void TFoEditorBem::MontaJanela()
 {
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(lbItem_);
-    cabecalho->addWidget(laDescricao_, 1);
-    cabecalho->addWidget(sair_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu_);
-    layout->addLayout(cabecalho);
-    layout->addWidget(navegacao_, 1);
+    cabecalho_->MontaJanela(menu_, navegacao_);
 }
 
 void TFoEditorBem::AdicionaPaginas(const QList<QWidget*>& paginas)
@@ -267,7 +256,7 @@ void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QString& campoDescric
     documento.aoValidar = [form, &e](TCampo& c) { ValidaDocumentoAdquirente(c, e.ObtemCpf(), form); };
     documento.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
     documento.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
-    item[campoDescricao].aoMudar = [this](TCampo& c) { laDescricao_->setText(c.comoTexto()); };
+    item[campoDescricao].aoMudar = [this](TCampo& c) { cabecalho_->descricao()->setText(c.comoTexto()); };
     item[QStringLiteral("IN_PRAZO")].aoMudar = [&e](TCampo& c) { AlteraVendaPrazo(c, e); };
 
     TCampo& alienacao = datas[QStringLiteral("DT_ALIEN")];
@@ -315,8 +304,8 @@ void TFoEditorBem::mostraRotulos()
     for (const QString& nome : estado_->NomesRotulos())
         if (QLabel* r = rotulos_.value(nome))
             r->setText(estado_->Rotulo(nome));
-    lbItem_->setText(estado_->Rotulo(QStringLiteral("LbItem")));
-    laDescricao_->setText(estado_->Rotulo(QStringLiteral("LaDescricao")));
+    cabecalho_->item()->setText(estado_->Rotulo(QStringLiteral("LbItem")));
+    cabecalho_->descricao()->setText(estado_->Rotulo(QStringLiteral("LaDescricao")));
 }
 
 void TFoEditorBem::Mostra()

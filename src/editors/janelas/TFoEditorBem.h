@@ -14,10 +14,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "editors/janelas/TDBEdit.h"
 #include "shell/Mensagens.h"
 
+class CabecalhoEditor;
 class EstadoItem;
 class QFormLayout;
 class QGroupBox;
@@ -46,7 +48,7 @@ public:
     QLabel* Rotulo(const QString& nome) const { return rotulos_.value(nome); }
     TDBRadioGroup* Prazo() const { return prazo_; }
     TGradeMeses* Meses() const { return meses_; }
-    QPushButton* BtSair() const { return sair_; }
+    QPushButton* BtSair() const;
     // The item being edited ("01".."99").
     QString NrItem() const;
 
@@ -148,9 +150,7 @@ private:
     QMap<QString, QLabel*> rotulos_;
     TDBRadioGroup* prazo_ = nullptr;
     TGradeMeses* meses_ = nullptr;
-    QLabel* lbItem_ = nullptr;
-    QLabel* laDescricao_ = nullptr;
-    QPushButton* sair_ = nullptr;
+    std::unique_ptr<CabecalhoEditor> cabecalho_;
     TTabela* datas_ = nullptr;
     int codigoExclusao_ = 0;
     bool fechando_ = false;

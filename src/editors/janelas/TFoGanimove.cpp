@@ -6,6 +6,7 @@
 #include "editors/EventosDesdobramento.h"
 #include "editors/EventosImovel.h"
 #include "editors/TControlaNotebookMenu.h"
+#include "editors/janelas/CabecalhoEditor.h"
 #include "editors/janelas/EntradaVinculada.h"
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBComboLista.h"
@@ -134,27 +135,10 @@ TFoGanimove::TFoGanimove(TFoAbGanho* lista)
     edAux_->setObjectName(QStringLiteral("EdAux"));
     edAux_->setFixedSize(0, 0);
     edAux_->setAccessibleName(QStringLiteral("Auxiliar"));
-    auto* lbItem = legenda(QString(), QStringLiteral("LbItem"));
-    auto* descricao = legenda(QString(), QStringLiteral("LaDescricao"));
-    for (QLabel* r : {lbItem, descricao}) {
-        QFont fonte = r->font();
-        fonte.setBold(true);
-        r->setFont(fonte);
-    }
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
-    sair->setObjectName(QStringLiteral("BitBtn1"));
-    sair->setToolTip(QStringLiteral("Sai deste bem ou direito e volta para a declaração"));
-    connect(sair, &QPushButton::clicked, this, &QWidget::close);
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(lbItem);
-    cabecalho->addWidget(descricao, 1);
-    cabecalho->addWidget(edAux_);
-    cabecalho->addWidget(sair);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(menu_);
-    layout->addLayout(cabecalho);
-    layout->addWidget(navegacao_, 1);
+    const CabecalhoEditor cabecalho(this);
+    for (QLabel* r : {cabecalho.item(), cabecalho.descricao()})
+        rotulos_.insert(r->objectName(), r);
+    cabecalho.MontaJanela(menu_, navegacao_, edAux_);
 
     navegacao_->validaSaida = [this](int pagina) {
         if (pagina == 0)
