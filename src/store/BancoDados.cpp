@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cstring>
 
@@ -185,6 +186,7 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
 
     static int sequencia = 0;
     const QString nomeConexao = QStringLiteral("zelt2010-banco-%1").arg(++sequencia);
+    sqlite3* sqlite = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
@@ -199,8 +201,8 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
         }
         // The names' order, which every list of people's names reads.
         const QVariant conexao = db.driver()->handle();
-        void* sqlite = conexao.isValid() && qstrcmp(conexao.typeName(), "sqlite3*") == 0
-                           ? *static_cast<void* const*>(conexao.constData())
+        sqlite = conexao.isValid() && qstrcmp(conexao.typeName(), "sqlite3*") == 0
+                           ? *static_cast<sqlite3* const*>(conexao.constData())
                            : nullptr;
         if (!RegistraColacaoNomes(sqlite)) {
             db.close();
@@ -210,7 +212,7 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
                                            "pôde ser definida").arg(caminho));
         }
     }
-    std::shared_ptr<BancoDados> banco(new BancoDados(chave, nomeConexao));
+    std::shared_ptr<BancoDados> banco(new BancoDados(chave, nomeConexao, sqlite));
     banco->configura();  // throws; the destructor then closes the connection
     abertos().insert(chave, banco);
     return banco;
@@ -225,8 +227,8 @@ std::shared_ptr<BancoDados> BancoDados::mantem(const QString& diretorio)
     }
 }
 
-BancoDados::BancoDados(QString diretorio, QString nomeConexao)
-    : diretorio_(std::move(diretorio)), nomeConexao_(std::move(nomeConexao))
+BancoDados::BancoDados(QString diretorio, QString nomeConexao, sqlite3* sqlite)
+    : diretorio_(std::move(diretorio)), nomeConexao_(std::move(nomeConexao)), sqlite_(sqlite)
 {
 }
 
@@ -237,6 +239,7 @@ BancoDados::~BancoDados()
     if (it != mapa.end() && it->expired())
         mapa.erase(it);
     preparadas_.clear();
+    finalizaLidas();
     {
         QSqlDatabase db = QSqlDatabase::database(nomeConexao_, false);
         if (db.isOpen() && nivel_ > 0)
@@ -334,6 +337,102 @@ void BancoDados::percorre(const QString& sql, const QVariantList& valores,
         falhaSql(diretorio_, q);
     while (q.next())
         porLinha(q);
+}
+
+qint64 BancoDados::mudancas() const
+{
+    return sqlite_ ? qint64(sqlite3_total_changes64(sqlite_)) : -1;
+}
+
+void BancoDados::finalizaLidas()
+{
+    for (auto& [sql, st] : lidas_)
+        sqlite3_finalize(st);
+    lidas_.clear();
+}
+
+namespace {
+
+// Binds a value the way the Qt driver binds it: null (also a null text) as
+// NULL, integers and reals as numbers, bytes as a blob, anything else as
+// its text.
+int ligaValor(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (v.isNull())
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        if (b.isNull())
+            return sqlite3_bind_null(st, i);
+        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    default: {
+        const QString t = v.toString();
+        if (t.isNull())
+            return sqlite3_bind_null(st, i);
+        const QByteArray u = t.toUtf8();
+        return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+void BancoDados::leLinhas(const QString& sql, const QVariantList& valores,
+                          const std::function<void(sqlite3_stmt*)>& porLinha)
+{
+    const auto falha = [this] {
+        throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2")
+                            .arg(caminhoBanco(diretorio_), QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed()));
+    };
+    if (!sqlite_)
+        throw ErroBanco(QStringLiteral("Erro no banco de dados %1: conexão indisponível").arg(caminhoBanco(diretorio_)));
+    // Bounded like the QSqlQuery ones.
+    constexpr size_t kMaximoLidas = 200;
+    auto it = lidas_.find(sql);
+    if (it == lidas_.end()) {
+        if (lidas_.size() >= kMaximoLidas)
+            finalizaLidas();
+        const QByteArray texto = sql.toUtf8();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v3(sqlite_, texto.constData(), int(texto.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr)
+            != SQLITE_OK) {
+            sqlite3_finalize(st);
+            falha();
+        }
+        it = lidas_.emplace(sql, st).first;
+    }
+    sqlite3_stmt* st = it->second;
+    // A statement left open would hold the read lock.
+    struct Solta {
+        sqlite3_stmt* st;
+        ~Solta()
+        {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    } solta{st};
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        if (ligaValor(st, int(i) + 1, valores[i]) != SQLITE_OK)
+            falha();
+    for (;;) {
+        const int r = sqlite3_step(st);
+        if (r == SQLITE_DONE)
+            return;
+        if (r != SQLITE_ROW)
+            falha();
+        porLinha(st);
+    }
 }
 
 void BancoDados::executaPreparada(const QString& sql)

@@ -6,6 +6,8 @@
 //
 // Opening never creates the file (URI mode=rw): a directory without a
 // database is an error, and only CriaDiretorioDados makes one.
+#include "store/LeiturasGuardadas.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSet>
@@ -14,6 +16,9 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 class BancoDados {
 public:
@@ -49,6 +54,18 @@ public:
     // database. ErroBanco on failure.
     void percorre(const QString& sql, const QVariantList& valores,
                   const std::function<void(const QSqlQuery&)>& porLinha);
+    // The rows of a SELECT read through the connection's own SQLite handle,
+    // without a QVariant per value on the way: the table objects' reads.
+    // The statement stays prepared for its next run and is reset when the
+    // rows are done (also on failure); `porLinha` reads the columns of
+    // each row and must run no SQL. Values bind as QSqlQuery binds them.
+    // ErroBanco on failure.
+    void leLinhas(const QString& sql, const QVariantList& valores, const std::function<void(sqlite3_stmt*)>& porLinha);
+    // The rows of the table objects' reads, kept while the data stays as it
+    // was read (see LeiturasGuardadas).
+    LeiturasGuardadas& leituras() { return leituras_; }
+    // How many rows the connection has inserted, changed or deleted so far.
+    qint64 mudancas() const;
     // The statement prepared once and kept for its next run, values still
     // to bind; the caller runs it and calls finish() when done with it.
     // ErroBanco when it cannot be prepared.
@@ -77,7 +94,7 @@ public:
     int nivelTransacao() const { return nivel_; }
 
 private:
-    BancoDados(QString diretorio, QString nomeConexao);
+    BancoDados(QString diretorio, QString nomeConexao, sqlite3* sqlite);
     void configura();
     // A statement without values or rows (transaction control), kept prepared.
     void executaPreparada(const QString& sql);
@@ -87,6 +104,11 @@ private:
     quint64 contador_ = 0;
     qint64 versaoDados_ = -1;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> preparadas_;
+    // The connection's handle, and leLinhas's statements (finalized before it closes).
+    sqlite3* sqlite_ = nullptr;
+    std::unordered_map<QString, sqlite3_stmt*> lidas_;
+    LeiturasGuardadas leituras_;
+    void finalizaLidas();
     bool versaoConferidaNaTransacao_ = false;
     int nivel_ = 0;
     mutable QSet<QString> tabelasVistas_;  // the program never drops a table

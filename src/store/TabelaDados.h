@@ -3,22 +3,19 @@
 #include "store/BancoDados.h"
 #include "store/Esquema.h"
 #include "store/FiltroTabela.h"
+#include "store/LinhaLida.h"
 #include "store/Tabela.h"
 
 #include <QVariantList>
 #include <memory>
 #include <vector>
 
-class QSqlQuery;
+struct sqlite3_stmt;
 
 struct TTabela::Dados {
     explicit Dados(TTabela& tabela) : t(tabela) {}
 
-    struct Linha {
-        qint64 id = -1;
-        QVariantList valores;  // stored fields, in table order
-        QVariantList chaves;   // the index fields as SQLite returned them, to place a written row
-    };
+    using Linha = LinhaLida;
 
     // What a read selects: the filter condition with its values, and the order.
     struct Consulta {
@@ -84,7 +81,7 @@ struct TTabela::Dados {
     bool editando() const { return estado == EstadoTabela::Editando || estado == EstadoTabela::Inserindo; }
     bool desatualizada();
     Consulta consultaAtual() const;
-    Linha linhaDe(const QSqlQuery& q, const QList<int>& colunasOrdem) const;
+    Linha linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem) const;
     QList<int> colunasOrdem() const;
     void le();
     void leSeMudou();

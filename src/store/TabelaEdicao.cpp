@@ -78,8 +78,8 @@ void TTabela::Dados::releLinhaAtual()
 {
     // Another table object may have changed the row since it was read.
     bool achou = false;
-    banco->percorre(ComandosTabela::selecionaLinha(*def), {linhas[atual].id}, [&](const QSqlQuery& q) {
-        linhas[atual] = linhaDe(q, colunasOrdem());
+    banco->leLinhas(ComandosTabela::selecionaLinha(*def), {linhas[atual].id}, [&](sqlite3_stmt* st) {
+        linhas[atual] = linhaDe(st, colunasOrdem());
         achou = true;
     });
     if (!achou)
@@ -194,8 +194,8 @@ bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
     QVariantList valores{id};
     valores += consultaLida.valores;
     std::optional<Linha> lida;
-    banco->percorre(ComandosTabela::selecionaLinha(*def, consultaLida.condicao), valores,
-                    [&](const QSqlQuery& q) { lida = linhaDe(q, colunasOrdem()); });
+    banco->leLinhas(ComandosTabela::selecionaLinha(*def, consultaLida.condicao), valores,
+                    [&](sqlite3_stmt* st) { lida = linhaDe(st, colunasOrdem()); });
     if (lida) {
         Linha& nova = *lida;
         // The first row that comes after the written one, in the index and then by rowid.

@@ -1,10 +1,36 @@
 // Reading the rows and moving over them.
+#include "store/ColunaSqlite.h"
 #include "store/ComandosTabela.h"
 #include "store/ErroBanco.h"
 #include "store/TabelaDados.h"
 #include "store/ValorCampo.h"
 
-#include <QSqlQuery>
+#include <unordered_map>
+
+namespace {
+
+// The statement of a read, built once for each table, condition and order.
+const QString& sqlDaLeitura(const DefinicaoTabela& def, const QString& condicao, const QStringList& ordem)
+{
+    constexpr size_t kMaximo = 500;
+    thread_local std::unordered_map<QString, QString> feitas;
+    QString chave = def.nome;
+    chave += QChar(0);
+    chave += condicao;
+    for (const QString& campo : ordem) {
+        chave += QChar(0);
+        chave += campo;
+    }
+    auto it = feitas.find(chave);
+    if (it == feitas.end()) {
+        if (feitas.size() >= kMaximo)
+            feitas.clear();
+        it = feitas.emplace(std::move(chave), ComandosTabela::seleciona(def, condicao, ordem)).first;
+    }
+    return it->second;
+}
+
+} // namespace
 
 void TTabela::Dados::exigeAberta() const
 {
@@ -37,16 +63,16 @@ QList<int> TTabela::Dados::colunasOrdem() const
 }
 
 // The row under the query: rowid, then every field in table order.
-TTabela::Dados::Linha TTabela::Dados::linhaDe(const QSqlQuery& q, const QList<int>& colunasOrdem) const
+TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem) const
 {
     Linha l;
-    l.id = q.value(0).toLongLong();
+    l.id = ValorBrutoDaColuna(st, 0).toLongLong();
     l.valores.reserve(def->campos.size());
     for (int i = 0; i < def->campos.size(); ++i)
-        l.valores << ValorDeSql(def->campos[i].tipo, q.value(i + 1));
+        l.valores << ValorCampoDaColuna(def->campos[i].tipo, st, i + 1);
     l.chaves.reserve(colunasOrdem.size());
     for (int coluna : colunasOrdem)
-        l.chaves << q.value(coluna + 1);
+        l.chaves << ValorBrutoDaColuna(st, coluna + 1);
     return l;
 }
 
@@ -55,11 +81,19 @@ void TTabela::Dados::le()
     // Taken before the read: a write that lands after it is seen next time.
     const quint64 geracao = banco->geracao();
     Consulta consulta = consultaAtual();
-    const QList<int> colunas = colunasOrdem();
-    std::vector<Linha> lidas;
-    banco->percorre(ComandosTabela::seleciona(*def, consulta.condicao, consulta.ordem), consulta.valores,
-                    [&](const QSqlQuery& q) { lidas.push_back(linhaDe(q, colunas)); });
-    linhas = std::move(lidas);
+    const QString sql = sqlDaLeitura(*def, consulta.condicao, consulta.ordem);
+    // Rows read since by another table object on the same statement are the same rows.
+    const qint64 mudancas = banco->mudancas();
+    LeiturasGuardadas& guardadas = banco->leituras();
+    if (const auto lidas = guardadas.procura(sql, consulta.valores, geracao, mudancas)) {
+        linhas = *lidas;
+    } else {
+        const QList<int> colunas = colunasOrdem();
+        std::vector<Linha> novas;
+        banco->leLinhas(sql, consulta.valores, [&](sqlite3_stmt* st) { novas.push_back(linhaDe(st, colunas)); });
+        guardadas.guarda(sql, consulta.valores, geracao, mudancas, std::make_shared<const std::vector<Linha>>(novas));
+        linhas = std::move(novas);
+    }
     geracaoLida = geracao;
     consultaLida = std::move(consulta);
 }

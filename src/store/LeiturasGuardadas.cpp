@@ -1,0 +1,71 @@
+#include "store/LeiturasGuardadas.h"
+
+namespace {
+
+// Bounds on what is kept; past them everything goes and keeping starts over.
+constexpr size_t kMaximoLinhas = 200000;
+constexpr size_t kMaximoEntradas = 2000;
+
+// The statement and its values as one text: each value with its type
+// (1 and 1.0 bind differently) and whether it is null.
+QString chave(const QString& sql, const QVariantList& valores)
+{
+    QString c = sql;
+    for (const QVariant& v : valores) {
+        c += QChar(0);
+        c += QString::number(v.typeId());
+        if (v.isNull()) {
+            c += u'N';
+        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+            c += u'=';
+            c += QString::number(v.toDouble(), 'g', 17);
+        } else if (const QString texto = v.toString(); texto.isNull()) {
+            c += u'N';  // bound as NULL
+        } else {
+            c += u'=';
+            c += texto;
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+void LeiturasGuardadas::confere(quint64 geracao, qint64 mudancas)
+{
+    if (geracao == geracao_ && mudancas == mudancas_)
+        return;
+    limpa();
+    geracao_ = geracao;
+    mudancas_ = mudancas;
+}
+
+std::shared_ptr<const LeiturasGuardadas::Linhas> LeiturasGuardadas::procura(const QString& sql,
+                                                                            const QVariantList& valores,
+                                                                            quint64 geracao, qint64 mudancas)
+{
+    confere(geracao, mudancas);
+    const auto it = entradas_.find(chave(sql, valores));
+    return it == entradas_.end() ? nullptr : it->second;
+}
+
+void LeiturasGuardadas::guarda(const QString& sql, const QVariantList& valores, quint64 geracao, qint64 mudancas,
+                               std::shared_ptr<const Linhas> linhas)
+{
+    confere(geracao, mudancas);
+    if (quantasLinhas_ + linhas->size() > kMaximoLinhas || quantasEntradas_ + 1 > kMaximoEntradas) {
+        limpa();
+        if (linhas->size() > kMaximoLinhas)
+            return;
+    }
+    quantasLinhas_ += linhas->size();
+    ++quantasEntradas_;
+    entradas_[chave(sql, valores)] = std::move(linhas);
+}
+
+void LeiturasGuardadas::limpa()
+{
+    entradas_.clear();
+    quantasLinhas_ = 0;
+    quantasEntradas_ = 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The rows the table objects' reads gave, kept by statement and bound
+// values for as long as the data cannot have changed: the same generation
+// of the database (BancoDados::geracao) and the same count of rows the
+// connection changed. Work that opens many tables on the same rows — the
+// verification, the engine's collections and the item loading of one
+// export — then reads each of them from the database once.
+#include "store/LinhaLida.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class LeiturasGuardadas {
+public:
+    using Linhas = std::vector<LinhaLida>;
+
+    // The rows kept for the statement and values, or null. A state other
+    // than the one the rows were kept in drops everything kept.
+    std::shared_ptr<const Linhas> procura(const QString& sql, const QVariantList& valores, quint64 geracao,
+                                          qint64 mudancas);
+    void guarda(const QString& sql, const QVariantList& valores, quint64 geracao, qint64 mudancas,
+                std::shared_ptr<const Linhas> linhas);
+    void limpa();
+
+private:
+    void confere(quint64 geracao, qint64 mudancas);
+
+    // By the statement followed by its values.
+    std::unordered_map<QString, std::shared_ptr<const Linhas>> entradas_;
+    quint64 geracao_ = 0;
+    qint64 mudancas_ = -1;
+    size_t quantasLinhas_ = 0;
+    size_t quantasEntradas_ = 0;
+};
