@@ -248,6 +248,12 @@ void EstadoItem::GravaPercentualDiferimento(double percentual)
     transacao.confirma();
 }
 
+void EstadoItem::PreencheGradeCarregada(GradePrazo& grade)
+{
+    if (!gradesDispensadas_)
+        PreencheGrade(grade, *resultado_, *LinhasDe(grade));
+}
+
 void EstadoItem::CalculaCarregado()
 {
     TResultadosItem& r = *resultado_;

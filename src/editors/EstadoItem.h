@@ -39,6 +39,10 @@ public:
     // result object, page controller and row controllers freed.
     void DescarregaItem();
     bool Carregado() const { return bool(resultado_); }
+    // For a loader that reads only the tables and the result object (the
+    // export): loading leaves the month grids empty instead of filling them
+    // from the receipts. Editors and the printing keep them (the default).
+    void DispensaGrades(bool dispensa) { gradesDispensadas_ = dispensa; }
 
     // Every result label from the result object's last computation.
     virtual void MostraResultados() = 0;
@@ -149,6 +153,8 @@ protected:
     std::pair<int, int> AnoMesAlienacao(TTabela& tabela) const;
     // Column 0 never, column 2 only for an earlier year's sale.
     void DefineParadasPercentual(GradePrazo& grade, int anoAlienacao);
+    // PreencheGrade of a grid of the loaded item, unless DispensaGrades.
+    void PreencheGradeCarregada(GradePrazo& grade);
     // The engine's computation of the loaded item, the deferral percentage
     // stored where the kind does it, the labels and the page flags.
     void CalculaCarregado();
@@ -181,4 +187,5 @@ private:
     QMap<QString, QString> rotulos_;
     QMap<QString, QString> rotulosIniciais_;
     bool grupoPrazoHabilitado_ = false;
+    bool gradesDispensadas_ = false;
 };

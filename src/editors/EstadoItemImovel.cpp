@@ -133,7 +133,7 @@ void EstadoItemImovel::Carrega()
     for (GradePrazo* g : Grades())
         HabilitaMesesPrazo(ano, mes, alien, *LinhasDe(*g));
     for (GradePrazo* g : Grades())
-        PreencheGrade(*g, r, *LinhasDe(*g));
+        PreencheGradeCarregada(*g);
     LinhasDe(*mp252_)->SelecionaPrimeiraLinha();
 
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));

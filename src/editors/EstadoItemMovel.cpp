@@ -50,7 +50,7 @@ void EstadoItemMovel::Carrega()
     for (int c : {3, 4})
         SgPrazo().DefineParadaTab(c, false);
     HabilitaMesesPrazo(ano, mes, alien, *Linhas());
-    PreencheGrade(SgPrazo(), r, *Linhas());
+    PreencheGradeCarregada(SgPrazo());
 
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
     DefineRotulo(QStringLiteral("LaDescricao"), LeTexto(bmove, QStringLiteral("TX_BEM")));

@@ -84,7 +84,7 @@ void EstadoItemParticipacao::Carrega()
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
     DefineRotulo(QStringLiteral("LaDescricao"), LeTexto(parti, QStringLiteral("NM_SOC")));
     DefineVarianteGrade();
-    PreencheGrade(SgPrazo(), r, *Linhas());
+    PreencheGradeCarregada(SgPrazo());
 }
 
 void EstadoItemParticipacao::DefineVarianteGrade()

@@ -2,8 +2,10 @@
 
 #include "shell/Valores.h"
 
+#include <algorithm>
+
 GradePrazo::GradePrazo(const QString& nome, int colunas, QObject* dono)
-    : QObject(dono), colunas_(colunas), celulas_(kLinhas * colunas), paradasTab_(colunas, true)
+    : QObject(dono), colunas_(colunas), celulas_(kLinhas * colunas), valores_(size_t(kLinhas * colunas)), paradasTab_(colunas, true)
 {
     setObjectName(nome);
 }
@@ -26,18 +28,26 @@ void GradePrazo::DefineCelula(int linha, int coluna, const QString& texto)
     if (celula == texto)
         return;
     celula = texto;
+    valores_[size_t(linha * colunas_ + coluna)].reset();
     Q_EMIT mudou();
 }
 
 double GradePrazo::ValorCelula(int linha, int coluna) const
 {
-    const QString texto = Celula(linha, coluna);
-    return texto.isEmpty() ? 0.0 : ValorTexto(texto);
+    if (!CelulaValida(linha, coluna))
+        return 0.0;
+    std::optional<double>& valor = valores_[size_t(linha * colunas_ + coluna)];
+    if (!valor) {
+        const QString& texto = celulas_[linha * colunas_ + coluna];
+        valor = texto.isEmpty() ? 0.0 : ValorTexto(texto);
+    }
+    return *valor;
 }
 
 void GradePrazo::LimpaCelulas()
 {
     celulas_.fill(QString());
+    std::fill(valores_.begin(), valores_.end(), std::nullopt);
     Q_EMIT mudou();
 }
 

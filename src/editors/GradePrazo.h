@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <optional>
+#include <vector>
 
 class GradePrazo : public QObject {
     Q_OBJECT
@@ -58,6 +60,8 @@ Q_SIGNALS:
 private:
     int colunas_;
     QVector<QString> celulas_;
+    // ValorCelula of each cell, kept until its text changes.
+    mutable std::vector<std::optional<double>> valores_;
     QVector<bool> paradasTab_;
     int tag_ = kTagComum;
     int linhaSelecionada_ = 0;

@@ -111,6 +111,8 @@ private:
             if (tipo != kTipoPlanilha && NaturezasDoTipo(tipo).contains(natureza))
                 tipos << tipo;
         const std::unique_ptr<EstadoItem> estado = CriaEstadoItem(natureza);
+        // The lines come from the tables and the result object, never from the grids.
+        estado->DispensaGrades(true);
         for (const QString& item : itens_[natureza]) {
             estado->CarregaItem(cpf_, item);
             for (int tipo : tipos)

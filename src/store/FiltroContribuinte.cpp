@@ -5,6 +5,7 @@
 #include "store/Tabela.h"
 
 #include <QStringList>
+#include <unordered_map>
 
 namespace {
 
@@ -36,10 +37,23 @@ FiltroTabela FiltroDoContribuinte(const QString& cpf)
 FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const QString& natureza,
                           const QString& item)
 {
+    // The same few filters are asked for over and over (each item's tables
+    // by the verification, the engine and the loading): each is built once.
+    constexpr size_t kMaximo = 2000;
+    thread_local std::unordered_map<QString, FiltroTabela> feitos;
+    const bool comNatureza = TabelaComNatureza(nomeTabela);
+    const QString chave = (comNatureza ? natureza : QString()) + QChar(0) + cpf + QChar(0) + item
+                          + (comNatureza ? u'N' : u'-');
+    if (const auto it = feitos.find(chave); it != feitos.end())
+        return it->second;
     FiltroTabela f = FiltroDoContribuinte(cpf);
-    if (TabelaComNatureza(nomeTabela))
+    if (comNatureza)
         f = f.com(QStringLiteral("CD_NATUR"), QStringLiteral("="), natureza);
-    return f.com(QStringLiteral("NR_ITEM"), QStringLiteral("="), item);
+    f = f.com(QStringLiteral("NR_ITEM"), QStringLiteral("="), item);
+    if (feitos.size() >= kMaximo)
+        feitos.clear();
+    feitos.emplace(chave, f);
+    return f;
 }
 
 void FiltraContribuinte(TTabela& tabela, const QString& cpf)

@@ -125,7 +125,7 @@ void TTabela::defineFiltro(FiltroTabela novo)
 {
     if (d->def) {
         QVariantList ignorados;
-        novo.condicaoSql(*d->def, ignorados);  // refuses fields the table lacks
+        d->condicaoDoFiltro(novo, ignorados);  // refuses fields the table lacks
     }
     if (aberta() && d->filtrado)
         d->garanteNavegacao();
@@ -182,7 +182,7 @@ void TTabela::Dados::abre(bool paraAcrescentar)
                             .arg(nome, BancoDados::caminhoBanco(aberto->diretorio())));
     if (!filtro.vazio()) {
         QVariantList ignorados;
-        filtro.condicaoSql(*def, ignorados);
+        condicaoDoFiltro(filtro, ignorados);
     }
     ordem = resolveOrdem();
 

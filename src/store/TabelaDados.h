@@ -8,6 +8,7 @@
 
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -58,6 +59,18 @@ struct TTabela::Dados {
     qint64 idEdicao = -1;
     int posicaoEdicao = -1;
     bool modificado = false;
+
+    // The last filter's condition for the table, with its values to bind:
+    // made once for a filter text (the text gives the comparisons).
+    struct CondicaoFeita {
+        const DefinicaoTabela* def = nullptr;
+        QString texto;
+        QString condicao;
+        QVariantList valores;
+    };
+    mutable std::optional<CondicaoFeita> condicaoFeita;
+    // FiltroTabela::condicaoSql on this table, through condicaoFeita.
+    QString condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const;
 
     QVariantList valoresCalculados;
     bool calculando = false;

@@ -43,13 +43,24 @@ bool TTabela::Dados::desatualizada()
     return banco->geracao() != geracaoLida;
 }
 
+QString TTabela::Dados::condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const
+{
+    if (!condicaoFeita || condicaoFeita->def != def || condicaoFeita->texto != f.texto()) {
+        CondicaoFeita nova{def, f.texto(), {}, {}};
+        nova.condicao = f.condicaoSql(*def, nova.valores);
+        condicaoFeita = std::move(nova);
+    }
+    valores += condicaoFeita->valores;
+    return condicaoFeita->condicao;
+}
+
 TTabela::Dados::Consulta TTabela::Dados::consultaAtual() const
 {
     Consulta c;
     if (soAcrescenta)
         c.condicao = QStringLiteral("0");
     else if (filtrado && !filtro.vazio())
-        c.condicao = filtro.condicaoSql(*def, c.valores);
+        c.condicao = condicaoDoFiltro(filtro, c.valores);
     c.ordem = ordem;
     return c;
 }
