@@ -89,6 +89,16 @@ private:
 
     static int Chave(int tipo, int natureza) { return tipo * 10 + natureza; }
 
+    // The record of a type that writes into `destino`, made once: each line
+    // starts by blanking it (CarregaDaTabela) and is appended at the end.
+    TRegistroGeracao& Registro(int tipo, QIODevice& destino)
+    {
+        std::unique_ptr<TRegistroGeracao>& r = registros_[{&destino, tipo}];
+        if (!r)
+            r = CriaRegistro(tipo, destino, -1);
+        return *r;
+    }
+
     // Where the lines of a type and kind wait.
     QIODevice& Pendentes(int tipo, int natureza)
     {
@@ -146,7 +156,7 @@ private:
 
     void EscreveLinhaDoItem(EstadoItem& estado, int tipo, QIODevice& destino)
     {
-        const auto registro = CriaRegistro(tipo, destino, -1);
+        TRegistroGeracao* registro = &Registro(tipo, destino);
         registro->CarregaDaTabela(estado.TabelaItem());
         if (tipo == kTipoDoItem[kImovel])
             PreencheResultadosImovel(*registro, *static_cast<EstadoItemImovel&>(estado).ResultadoImovel());
@@ -165,7 +175,7 @@ private:
     {
         constexpr int tipo = 63;
         TTabela& apura = estado.Tabela(TabelaDoTipo(tipo));
-        const auto registro = CriaRegistro(tipo, destino, -1);
+        TRegistroGeracao* registro = &Registro(tipo, destino);
         registro->CarregaDaTabela(apura);
         if (apura.vazia()) {
             registro->AtribuiNumero(QStringLiteral("NR_CPF"), cpf_.toDouble());
@@ -179,7 +189,7 @@ private:
     // Every row of the table, from the first.
     void EscreveLinhasDaTabela(TTabela& tabela, int tipo, QIODevice& destino)
     {
-        const auto registro = CriaRegistro(tipo, destino, -1);
+        TRegistroGeracao* registro = &Registro(tipo, destino);
         for (tabela.primeiro(); !tabela.fim(); tabela.proximo()) {
             registro->CarregaDaTabela(tabela);
             registro->CalculaDerivados();
@@ -202,6 +212,8 @@ private:
     TRegTrailler& trailler_;
     std::array<QStringList, 4> itens_;
     std::map<int, std::unique_ptr<QBuffer>> pendentes_;
+    // After pendentes_: the records are bound to its buffers.
+    std::map<std::pair<QIODevice*, int>, std::unique_ptr<TRegistroGeracao>> registros_;
 };
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <QVariantList>
 #include <memory>
-#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -60,16 +59,7 @@ struct TTabela::Dados {
     int posicaoEdicao = -1;
     bool modificado = false;
 
-    // The last filter's condition for the table, with its values to bind:
-    // made once for a filter text (the text gives the comparisons).
-    struct CondicaoFeita {
-        const DefinicaoTabela* def = nullptr;
-        QString texto;
-        QString condicao;
-        QVariantList valores;
-    };
-    mutable std::optional<CondicaoFeita> condicaoFeita;
-    // FiltroTabela::condicaoSql on this table, through condicaoFeita.
+    // FiltroTabela::condicaoSql on this table, made once for a filter text.
     QString condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const;
 
     QVariantList valoresCalculados;

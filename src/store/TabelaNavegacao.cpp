@@ -45,13 +45,25 @@ bool TTabela::Dados::desatualizada()
 
 QString TTabela::Dados::condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const
 {
-    if (!condicaoFeita || condicaoFeita->def != def || condicaoFeita->texto != f.texto()) {
-        CondicaoFeita nova{def, f.texto(), {}, {}};
+    // Made once for each table and filter text (the text gives the
+    // comparisons): the same item filters come back on every table object.
+    struct Feita {
+        QString condicao;
+        QVariantList valores;
+    };
+    constexpr size_t kMaximo = 4000;
+    thread_local std::unordered_map<QString, Feita> feitas;
+    const QString chave = def->nome + QChar(0) + f.texto();
+    auto it = feitas.find(chave);
+    if (it == feitas.end()) {
+        Feita nova;
         nova.condicao = f.condicaoSql(*def, nova.valores);
-        condicaoFeita = std::move(nova);
+        if (feitas.size() >= kMaximo)
+            feitas.clear();
+        it = feitas.emplace(chave, std::move(nova)).first;
     }
-    valores += condicaoFeita->valores;
-    return condicaoFeita->condicao;
+    valores += it->second.valores;
+    return it->second.condicao;
 }
 
 TTabela::Dados::Consulta TTabela::Dados::consultaAtual() const

@@ -130,6 +130,29 @@ TEST_F(BancoDadosTeste, CommitDeOutraConexaoVistoNaProximaLeitura)
     EXPECT_EQ(t->quantidade(), 3);
 }
 
+// Rows an earlier read gave are never handed to a later one once the data
+// changed: through the program's own connection beside the table objects,
+// through another connection, or by a transaction undone.
+TEST_F(BancoDadosTeste, LeituraGuardadaNaoSobreviveAMudanca)
+{
+    const auto banco = BancoDados::mantem(dir());  // one connection, so one store of reads
+    ASSERT_TRUE(banco);
+    const auto contribuintes = [&] { return abre("CONTRIBU")->quantidade(); };
+    insere("CONTRIBU", {{"NR_CPF", "11144477735"}});
+    EXPECT_EQ(contribuintes(), 1);
+    banco->executa(QStringLiteral("INSERT INTO CONTRIBU (NR_CPF) VALUES ('22233344405')"));
+    EXPECT_EQ(contribuintes(), 2);
+    executaSql(dir(), "INSERT INTO CONTRIBU (NR_CPF) VALUES ('33344455506')");
+    EXPECT_EQ(contribuintes(), 3);
+    {
+        Transacao desfeita(dir());
+        banco->executa(QStringLiteral("DELETE FROM CONTRIBU"));
+        EXPECT_EQ(contribuintes(), 0);
+    }
+    EXPECT_EQ(contribuintes(), 3);
+    EXPECT_EQ(coluna("CONTRIBU", "NR_CPF"), QStringList({"11144477735", "22233344405", "33344455506"}));
+}
+
 namespace {
 
 // A commit through a connection of its own that does not wait for locks;
