@@ -155,6 +155,7 @@ protected:
     void DefineParadasPercentual(GradePrazo& grade, int anoAlienacao);
     // PreencheGrade of a grid of the loaded item, unless DispensaGrades.
     void PreencheGradeCarregada(GradePrazo& grade);
+    bool GradesDispensadas() const { return gradesDispensadas_; }
     // The engine's computation of the loaded item, the deferral percentage
     // stored where the kind does it, the labels and the page flags.
     void CalculaCarregado();

@@ -131,7 +131,7 @@ void EstadoItemImovel::Carrega()
 
     const auto [ano, mes] = AnoMesAlienacao(apura);
     for (GradePrazo* g : Grades())
-        HabilitaMesesPrazo(ano, mes, alien, *LinhasDe(*g));
+        HabilitaMesesPrazo(ano, mes, alien, *LinhasDe(*g), !GradesDispensadas());
     for (GradePrazo* g : Grades())
         PreencheGradeCarregada(*g);
     LinhasDe(*mp252_)->SelecionaPrimeiraLinha();

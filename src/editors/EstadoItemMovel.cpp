@@ -49,7 +49,7 @@ void EstadoItemMovel::Carrega()
     DefineParadasPercentual(SgPrazo(), r.ObtemAnoAlienacao());
     for (int c : {3, 4})
         SgPrazo().DefineParadaTab(c, false);
-    HabilitaMesesPrazo(ano, mes, alien, *Linhas());
+    HabilitaMesesPrazo(ano, mes, alien, *Linhas(), !GradesDispensadas());
     PreencheGradeCarregada(SgPrazo());
 
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));

@@ -79,7 +79,8 @@ void EstadoItemParticipacao::Carrega()
         SgPrazo().DefineParadaTab(c, false);
     // An empty date counts as 2010 here and falls in December.
     const QDate alienacao = LeData(parti, QStringLiteral("DT_ALIEN"));
-    HabilitaMesesPrazo(r.ObtemAnoAlienacao(), alienacao.isValid() ? alienacao.month() : 12, alien, *Linhas());
+    HabilitaMesesPrazo(r.ObtemAnoAlienacao(), alienacao.isValid() ? alienacao.month() : 12, alien, *Linhas(),
+                       !GradesDispensadas());
 
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
     DefineRotulo(QStringLiteral("LaDescricao"), LeTexto(parti, QStringLiteral("NM_SOC")));

@@ -8,7 +8,8 @@
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
-void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien, TControlaLinhas& linhas)
+void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien, TControlaLinhas& linhas,
+                        bool recalculaGrade)
 {
     for (int l = GradePrazo::kPrimeiroMes; l <= GradePrazo::kUltimoMes; ++l)
         linhas.HabilitaLinha(l);
@@ -20,7 +21,8 @@ void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien
         grade.DefineCelula(l, 1, QString());
         grade.DefineCelula(l, 5, QString());
     }
-    RecalculaGrade(grade, linhas);
+    if (recalculaGrade)
+        RecalculaGrade(grade, linhas);
 
     Transacao transacao(tabelaAlien.diretorio());
     tabelaAlien.primeiro();

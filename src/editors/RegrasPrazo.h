@@ -9,7 +9,10 @@ class TTabela;
 // received value and tax emptied, the grid recomputed, and the item's
 // stored receipts of those months deleted (in one transaction). Receipts
 // whose month is not 01..12 are left for the verification to report.
-void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien, TControlaLinhas& linhas);
+// With `recalculaGrade` false the grid's figures are left as they are, for
+// a loader that never shows the grid (the rows and receipts go as always).
+void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien, TControlaLinhas& linhas,
+                        bool recalculaGrade = true);
 
 // The gain left after `deducoes` as a percentage of `base`, cut to cents;
 // 100 when the base is not positive.
