@@ -49,11 +49,3 @@ QImage DesenhaEmblema(int lado)
     p.drawText(QRectF(0, 70 * escala, lado, 20 * escala), Qt::AlignCenter, QStringLiteral("2010"));
     return imagem;
 }
-
-QIcon IconePrograma()
-{
-    QIcon icone;
-    for (int lado : kLadosIcone)
-        icone.addPixmap(QPixmap::fromImage(DesenhaEmblema(lado)));
-    return icone;
-}

@@ -1,9 +1,9 @@
 #pragma once
 // The program's emblem: a blue disc ringed in yellow with a white "Z" and a
 // yellow "2010". The about box animates it; the window icon and the icons
-// installed for the applications menu are drawn from it.
+// installed for the applications menu are drawn from it when the program is
+// built (see GeraIcones.cpp).
 #include <QColor>
-#include <QIcon>
 #include <QImage>
 
 inline const QColor kAmareloEmblema(255, 220, 40);
@@ -13,8 +13,5 @@ inline const QColor kAmareloEmblema(255, 220, 40);
 // small menu and title-bar icons stay legible.
 QImage DesenhaEmblema(int lado);
 
-// The emblem at the usual icon sizes, for the program's windows.
-QIcon IconePrograma();
-
-// Sizes of the icons installed in the desktop's icon theme.
+// Sizes of the icons drawn for the windows and the desktop's icon theme.
 inline constexpr int kLadosIcone[] = {16, 22, 24, 32, 48, 64, 128, 256};

@@ -1,12 +1,12 @@
 #include "shell/janelas/Inicializacao.h"
 
-#include "engine/janelas/TFoResumo.h"
 #include "records/ModoSave.h"
 #include "shell/Configuracao.h"
 #include "shell/Utilitarios.h"
-#include "shell/janelas/Emblema.h"
+#include "shell/janelas/IconePrograma.h"
 #include "shell/janelas/InstanciaUnica.h"
 #include "shell/janelas/TFoPrincipal.h"
+#include "shell/janelas/comum/EstiloPrograma.h"
 #include "shell/janelas/comum/ServicoMensagensJanela.h"
 #include "shell/janelas/comum/TraducaoQt.h"
 #include "verify/janelas/TFoPendenc.h"
@@ -62,7 +62,6 @@ void Inicializacao::instalaServicoMensagens()
 void Inicializacao::criaJanelasPermanentes()
 {
     principal_ = std::make_unique<TFoPrincipal>();
-    TFoResumo::CriaPermanente(principal_.get());
     // The interactive export verifies each taxpayer in this window.
     InstalaJanelaPendencias(principal_.get());
 }
@@ -70,6 +69,7 @@ void Inicializacao::criaJanelasPermanentes()
 int Inicializacao::executa()
 {
     QApplication::setApplicationName(QStringLiteral("ZELT2010"));
+    QApplication::setStyle(new EstiloPrograma);
     // The menu entry zelt2010.desktop names the windows' icon and groups them.
     QGuiApplication::setDesktopFileName(QStringLiteral("zelt2010"));
     if (!semTela())

@@ -546,8 +546,13 @@ void TFoPrincipal::MiSobreClick()
 
 void TFoPrincipal::SBConsolidClick()
 {
-    if (!CpfAberto().isEmpty())
-        MostraConsolidacao(CpfAberto(), this);
+    if (CpfAberto().isEmpty())
+        return;
+    // Made at the first consolidation, not at start-up, and kept for the
+    // rest of the run.
+    if (!FoResumo())
+        TFoResumo::CriaPermanente(this);
+    MostraConsolidacao(CpfAberto(), this);
 }
 
 bool TFoPrincipal::ExisteContribuinte() const

@@ -1,18 +1,8 @@
 #pragma once
-// The tool bar's pictures, drawn by the program itself.
-#include <QIcon>
+// The tool bar's pictures as icons, taken from the program's resources,
+// where the build put them drawn (see DesenhosFerramentas.h).
+#include "shell/janelas/comum/DesenhosFerramentas.h"
 
-enum class Icone {
-    Novo,
-    Abrir,
-    Fechar,
-    Imprimir,
-    Verificar,
-    Calculadora,
-    GravarCopia,
-    RestaurarCopia,
-    Exportar,
-    Ajuda,
-};
+#include <QIcon>
 
 QIcon IconeFerramenta(Icone icone);
