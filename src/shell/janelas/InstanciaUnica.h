@@ -2,13 +2,13 @@
 // Keeps one copy of the program per user. The first copy holds a lock file
 // in the user's runtime folder and listens on a local socket; a later copy
 // that finds the lock taken asks the first one, through the socket, to
-// bring its main window to the front.
+// bring its main window to the front. The socket is the system's own (no
+// network library is loaded at start-up for it): on Linux it lives in the
+// abstract namespace, named by NomeServidor.
 #include <QLockFile>
 #include <QObject>
 
-#include <memory>
-
-class QLocalServer;
+class QSocketNotifier;
 
 class InstanciaUnica : public QObject {
     Q_OBJECT
@@ -34,10 +34,12 @@ signals:
     void ativacaoPedida();
 
 private:
+    void escuta();
     void atendeConexao();
 
     QLockFile trava_;
-    QLocalServer* servidor_ = nullptr;
+    int servidor_ = -1;
+    QSocketNotifier* avisoServidor_ = nullptr;
 };
 
 inline constexpr const char* kTextoSegundaCopia = "Já existe uma seção aberta para o aplicativo.";
