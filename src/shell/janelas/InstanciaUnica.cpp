@@ -84,8 +84,12 @@ private:
         }
         recebido_.append(bloco, n);
         const qsizetype fim = recebido_.indexOf('\n');
-        if (fim < 0)
+        if (fim < 0) {
+            // A line longer than the request cannot be it.
+            if (recebido_.size() >= qsizetype(sizeof kPedido))
+                encerra();
             return;
+        }
         if (recebido_.left(fim + 1) == kPedido) {
             aoPedir_();
             ::send(fd_, kResposta, sizeof kResposta - 1, MSG_NOSIGNAL);
