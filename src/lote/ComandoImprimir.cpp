@@ -7,6 +7,7 @@
 #include "store/Contribuintes.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <optional>
@@ -91,42 +92,45 @@ std::optional<ArgumentosImpressao> LeArgumentos(const QStringList& args)
 // every file due was written.
 ComandoLote ComandoImprimir()
 {
-    ComandoLote comando{"imprimir", "imprimir CPF... [--darf] [--itens N,...] [--meses M,...] --pdf DIR",
-                        "grava em PDF os demonstrativos (ou os DARF) de cada CPF: CPF-DEMONSTRATIVO.pdf, CPF-DARF.pdf",
-                        true, [](const QStringList& args, ContextoLote& ctx) {
-                            const std::optional<ArgumentosImpressao> lidos = LeArgumentos(args);
-                            if (!lidos) {
-                                ctx.erros << kUso;
-                                return 2;
-                            }
-                            if (!QDir().mkpath(lidos->pasta)) {
-                                ctx.erros << "Não foi possível criar a pasta " << lidos->pasta << "\n";
-                                return 1;
-                            }
-                            DefineDiretorioDados(ctx.diretorioDados);
-                            ServicoMensagensLote mensagens(ctx.erros);
-                            DestinoPdf destino(lidos->pasta);
-                            bool todos = true;
-                            for (const QString& cpf : lidos->cpfs) {
-                                if (!ContribuinteCadastrado(cpf)) {
-                                    ctx.erros << "Contribuinte " << cpf << " não encontrado: nada foi gravado\n";
-                                    todos = false;
-                                    continue;
-                                }
-                                const qsizetype antes = destino.Gravados().size();
-                                const ResultadoImpressao r = TImpressao(destino, lidos->selecao).Executa({cpf});
-                                for (qsizetype i = antes; i < destino.Gravados().size(); ++i)
-                                    ctx.saida << destino.Gravados()[i] << "\n";
-                                if (r.falhou) {
-                                    if (!r.erro.isEmpty())
-                                        ctx.erros << r.erro << "\n";
-                                    todos = false;
-                                } else if (!r.impresso) {
-                                    ctx.erros << cpf << ": " << MensagemFimImpressao(r, lidos->selecao.darf) << "\n";
-                                }
-                            }
-                            return todos ? 0 : 1;
-                        }};
-    comando.desenhaPaginas = true;
+    ComandoLote comando = UsoImprimir();
+    comando.executa = [](const QStringList& args, ContextoLote& ctx) {
+        const std::optional<ArgumentosImpressao> lidos = LeArgumentos(args);
+        if (!lidos) {
+            ctx.erros << kUso;
+            return 2;
+        }
+        if (!QDir().mkpath(lidos->pasta)) {
+            ctx.erros << "Não foi possível criar a pasta " << lidos->pasta << "\n";
+            return 1;
+        }
+        DefineDiretorioDados(ctx.diretorioDados);
+        ServicoMensagensLote mensagens(ctx.erros);
+        DestinoPdf destino(lidos->pasta);
+        bool todos = true;
+        for (const QString& cpf : lidos->cpfs) {
+            if (!ContribuinteCadastrado(cpf)) {
+                ctx.erros << "Contribuinte " << cpf << " não encontrado: nada foi gravado\n";
+                todos = false;
+                continue;
+            }
+            const qsizetype antes = destino.Gravados().size();
+            const ResultadoImpressao r = TImpressao(destino, lidos->selecao).Executa({cpf});
+            for (qsizetype i = antes; i < destino.Gravados().size(); ++i)
+                ctx.saida << destino.Gravados()[i] << "\n";
+            if (r.falhou) {
+                if (!r.erro.isEmpty())
+                    ctx.erros << r.erro << "\n";
+                todos = false;
+            } else if (!r.impresso) {
+                ctx.erros << cpf << ": " << MensagemFimImpressao(r, lidos->selecao.darf) << "\n";
+            }
+        }
+        return todos ? 0 : 1;
+    };
+    comando.criaAplicacao = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
+        // Pages are drawn with fonts but never shown: no display is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    };
     return comando;
 }

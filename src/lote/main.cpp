@@ -3,7 +3,6 @@
 #include "shell/Configuracao.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <clocale>
@@ -49,13 +48,10 @@ int main(int argc, char** argv)
 {
     const ComandoLote* pedido = ComandoPedido(argc, argv);
     std::unique_ptr<QCoreApplication> aplicacao;
-    if (pedido && pedido->desenhaPaginas) {
-        // Pages are drawn with fonts but never shown: no display is needed.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
+    if (pedido && pedido->criaAplicacao)
+        aplicacao = pedido->criaAplicacao(argc, argv);
+    else
         aplicacao = std::make_unique<QCoreApplication>(argc, argv);
-    }
     QCoreApplication& app = *aplicacao;
     std::setlocale(LC_NUMERIC, "C");
     QTextStream saida(stdout);
