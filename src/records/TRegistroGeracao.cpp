@@ -11,6 +11,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -51,6 +52,8 @@ void TRegistroGeracao::LimpaCampos()
 {
     campos_.fill(CampoRegistro{});
     texto_.clear();
+    nomesLigados_.clear();
+    slotsLigados_.clear();
 }
 
 void TRegistroGeracao::DefineCampos()
@@ -69,6 +72,8 @@ void TRegistroGeracao::AdicionaCampo(const QString& nome, const QString& formato
         return;
     const int inicio = livre == 0 ? 0 : campos_[livre - 1].inicio + campos_[livre - 1].largura;
     campos_[livre] = LeFormato(nome, formato, inicio);
+    nomesLigados_.clear();
+    slotsLigados_.clear();
     texto_.truncate(inicio);
     texto_.append(Preenchimento(campos_[livre]));
 }
@@ -107,6 +112,12 @@ QString TRegistroGeracao::TipoRegistro() const
     return c ? QString::fromLatin1(Bytes(*c)) : QStringLiteral("00");
 }
 
+QByteArrayView TRegistroGeracao::VistaDe(const CampoRegistro& c) const
+{
+    const qsizetype inicio = std::min<qsizetype>(c.inicio, texto_.size());
+    return QByteArrayView(texto_.constData() + inicio, std::min<qsizetype>(c.largura, texto_.size() - inicio));
+}
+
 void TRegistroGeracao::Grava(const CampoRegistro& c, const QByteArray& bytes)
 {
     texto_.replace(c.inicio, c.largura, bytes);
@@ -140,20 +151,40 @@ const CampoRegistro* TRegistroGeracao::CampoParaAtribuir(const QString& nome) co
 
 void TRegistroGeracao::AtribuiNumero(const QString& nome, double valor)
 {
-    const CampoRegistro* c = CampoParaAtribuir(nome);
-    if (!c)
-        return;
-    if (!c->numerico)
+    if (const CampoRegistro* c = CampoParaAtribuir(nome))
+        GravaNumero(*c, valor);
+}
+
+void TRegistroGeracao::GravaNumero(const CampoRegistro& c, double valor)
+{
+    if (!c.numerico)
         throw ErroZelt(QStringLiteral("Erro atribuindo valor numérico a campo texto"));
     double escalado = valor;
-    for (int i = 0; i < c->decimais; ++i)
+    for (int i = 0; i < c.decimais; ++i)
         escalado *= 10;
-    const std::optional<QByteArray> digitos = DigitosDoNumero(escalado);
-    if (!digitos || digitos->size() > c->largura) {
+    // Whole positive numbers (nearly every figure, once in cents) are
+    // written in place; DigitosDoNumero rounds the rest.
+    char inteiro[24];
+    qsizetype tamanho = -1;
+    if (escalado > 0 && escalado < 9007199254740992.0 && std::floor(escalado) == escalado)
+        tamanho = std::to_chars(inteiro, inteiro + sizeof inteiro, qint64(escalado)).ptr - inteiro;
+    std::optional<QByteArray> digitos;
+    if (tamanho < 0) {
+        digitos = DigitosDoNumero(escalado);
+        tamanho = digitos ? digitos->size() : c.largura + 1;
+    }
+    if (tamanho > c.largura) {
         MostraErro(QStringLiteral("Valor informado excede o tamanho do campo"));
         Aborta();
     }
-    Grava(*c, digitos->rightJustified(c->largura, '0'));
+    const char* fonte = digitos ? digitos->constData() : inteiro;
+    if (c.inicio + c.largura > texto_.size()) {
+        Grava(c, QByteArray(fonte, tamanho).rightJustified(c.largura, '0'));
+        return;
+    }
+    char* destino = texto_.data() + c.inicio;
+    std::fill_n(destino, c.largura - tamanho, '0');
+    std::copy_n(fonte, tamanho, destino + c.largura - tamanho);
 }
 
 void TRegistroGeracao::AtribuiTexto(const QString& nome, const QString& texto)
@@ -178,18 +209,21 @@ void TRegistroGeracao::AtribuiTexto(const QString& nome, const QString& texto)
 double TRegistroGeracao::LeNumero(const QString& nome) const
 {
     const CampoRegistro* c = ProcuraCampo(nome);
-    if (!c)
-        return 0;
-    if (!c->numerico) {
+    return c ? NumeroDoCampo(*c) : 0;
+}
+
+double TRegistroGeracao::NumeroDoCampo(const CampoRegistro& c) const
+{
+    if (!c.numerico) {
         MostraErro(QStringLiteral("Erro lendo campo texto como valor numérico"));
         Aborta();
     }
-    const QByteArray bytes = Bytes(*c);
+    const QByteArrayView bytes = VistaDe(c);
     const std::optional<double> valor = ValorDosDigitos(bytes);
     if (!valor)
         throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(DecodificaWindows1252(bytes)));
     double r = *valor;
-    for (int i = 0; i < c->decimais; ++i)
+    for (int i = 0; i < c.decimais; ++i)
         r /= 10;
     return r;
 }

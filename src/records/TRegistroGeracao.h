@@ -20,6 +20,7 @@
 #include <array>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class QIODevice;
 class TCampo;
@@ -99,6 +100,9 @@ public:
     void CampoParaTabela(TCampo& campo) const;
     void GravaNaTabela(TTabela& tabela) const;
 
+    // The value of a field of the table (the slot `c` refers to).
+    double NumeroDoCampo(const CampoRegistro& c) const;
+
     // Control number in the last five characters, and the file hash.
     void CalculaControle();
 
@@ -125,7 +129,17 @@ private:
     // para atualização: " and aborts, or returns null for NR_ITEM/NR_ORDEM.
     const CampoRegistro* CampoParaAtribuir(const QString& nome) const;
     QByteArray Bytes(const CampoRegistro& c) const { return texto_.mid(c.inicio, c.largura); }
+    // Bytes without a copy, valid until the text changes.
+    QByteArrayView VistaDe(const CampoRegistro& c) const;
     void Grava(const CampoRegistro& c, const QByteArray& bytes);
+    void GravaNumero(const CampoRegistro& c, double valor);
+    // CampoDaTabela and CampoParaTabela for the field in `slot` (kSemCampo
+    // when the record has none of that name).
+    void CampoDaTabela(const TCampo& campo, int slot);
+    void CampoParaTabela(TCampo& campo, int slot) const;
+    // The slot of each field of a table, in its order: a table's rows are
+    // copied one after another, so the names are matched once per table.
+    const std::vector<int>& SlotsDosCampos(const QList<TCampo*>& campos) const;
     // "do item 03 (GC_IMOVE)" or "do contribuinte", for messages.
     QString OndeEsta() const;
 
@@ -136,6 +150,10 @@ private:
 
     std::array<CampoRegistro, kMaximoCampos> campos_;
     QByteArray texto_;
+    // SlotsDosCampos' last answer and the field names it was for; cleared
+    // when the layout changes.
+    mutable QStringList nomesLigados_;
+    mutable std::vector<int> slotsLigados_;
     QIODevice& arquivo_;
     qint64 posicao_ = 0;
 };

@@ -59,6 +59,9 @@ bool TRegistroGeracao::FimDeArquivo() const
 
 void TRegistroGeracao::AlinhaNoInicioDaLinha()
 {
+    // Mostly the position is where a line starts already.
+    if (posicao_ >= 2 && posicao_ <= TamanhoArquivo() && LeBytes(posicao_ - 2, 2) == kFimDeLinha)
+        return;
     // The last CR LF that ends at or before the position, searched back in
     // blocks that overlap by one byte so a pair across two blocks is seen.
     qint64 limite = std::min(posicao_, TamanhoArquivo());
@@ -79,6 +82,11 @@ void TRegistroGeracao::AlinhaNoInicioDaLinha()
 void TRegistroGeracao::SaltaLinha()
 {
     const qint64 tamanho = TamanhoArquivo();
+    // Mostly the position is at the end of a line just read.
+    if (posicao_ + 2 <= tamanho && LeBytes(posicao_, 2) == kFimDeLinha) {
+        posicao_ += 2;
+        return;
+    }
     qint64 inicio = posicao_;
     while (inicio < tamanho) {
         const qsizetype k = LeBytes(inicio, kBloco).indexOf(kFimDeLinha);
@@ -171,6 +179,7 @@ void TRegistroGeracao::CalculaControle()
     const QByteArray controle = NumeroControle(texto_, texto_.size() - 5);
     texto_.replace(texto_.size() - 5, 5, controle);
     // The trailer carries the hash and does not enter it.
-    if (HashArquivo && TipoRegistro() != u"99")
+    const CampoRegistro* tipo = ProcuraCampo(QStringLiteral("NR_REG"));
+    if (HashArquivo && !(tipo && VistaDe(*tipo) == "99"))
         HashArquivo->AcumulaControle(controle);
 }

@@ -54,21 +54,50 @@ qint64 NumeroDaData(const QDate& data)
 void TRegistroGeracao::CarregaDaTabela(TTabela& tabela)
 {
     LimpaRegistro();
-    for (const TCampo* campo : tabela.campos())
-        CampoDaTabela(*campo);
+    const QList<TCampo*> campos = tabela.campos();
+    const std::vector<int>& lugares = SlotsDosCampos(campos);
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        CampoDaTabela(*campos[i], lugares[i]);
+}
+
+const std::vector<int>& TRegistroGeracao::SlotsDosCampos(const QList<TCampo*>& campos) const
+{
+    bool mesmos = nomesLigados_.size() == campos.size();
+    for (qsizetype i = 0; mesmos && i < campos.size(); ++i)
+        mesmos = nomesLigados_[i] == campos[i]->nome();
+    if (!mesmos) {
+        nomesLigados_.clear();
+        slotsLigados_.clear();
+        for (const TCampo* campo : campos) {
+            nomesLigados_ << campo->nome();
+            slotsLigados_.push_back(IndiceDoCampo(campo->nome()));
+        }
+    }
+    return slotsLigados_;
 }
 
 void TRegistroGeracao::CampoDaTabela(const TCampo& campo)
 {
+    CampoDaTabela(campo, IndiceDoCampo(campo.nome()));
+}
+
+void TRegistroGeracao::CampoDaTabela(const TCampo& campo, int slot)
+{
     const QString& nome = campo.nome();
+    // A field the record lacks goes by name, for its message (or silence).
+    const auto atribui = [&](double valor) {
+        if (slot == kSemCampo)
+            AtribuiNumero(nome, valor);
+        else
+            GravaNumero(campos_[slot], valor);
+    };
     try {
         switch (campo.tipo()) {
         case TipoCampo::Texto: {
-            const int i = IndiceDoCampo(nome);
-            if (i == kSemCampo)
+            if (slot == kSemCampo)
                 break;
-            if (campos_[i].numerico)
-                AtribuiNumero(nome, NumeroDoTexto(campo.comoTexto()));
+            if (campos_[slot].numerico)
+                GravaNumero(campos_[slot], NumeroDoTexto(campo.comoTexto()));
             else
                 AtribuiTexto(nome, campo.comoTexto());
             break;
@@ -77,10 +106,10 @@ void TRegistroGeracao::CampoDaTabela(const TCampo& campo)
         case TipoCampo::Numero:
         case TipoCampo::Inteiro:
         case TipoCampo::Curto:
-            AtribuiNumero(nome, campo.comoNumero());
+            atribui(campo.comoNumero());
             break;
         case TipoCampo::Data:
-            AtribuiNumero(nome, double(NumeroDaData(campo.comoData())));
+            atribui(double(NumeroDaData(campo.comoData())));
             break;
         default:
             FalhaRegistro(QStringLiteral("Tipo de campo incapaz de ser lido da tabela: ") + nome);
@@ -94,22 +123,28 @@ void TRegistroGeracao::CampoDaTabela(const TCampo& campo)
 
 void TRegistroGeracao::CampoParaTabela(TCampo& campo) const
 {
+    CampoParaTabela(campo, IndiceDoCampo(campo.nome()));
+}
+
+void TRegistroGeracao::CampoParaTabela(TCampo& campo, int slot) const
+{
     const QString& nome = campo.nome();
+    // A field the record lacks reads as zero.
+    const auto numero = [&] { return slot == kSemCampo ? 0.0 : NumeroDoCampo(campos_[slot]); };
     try {
         switch (campo.tipo()) {
         case TipoCampo::Texto: {
-            const int i = IndiceDoCampo(nome);
-            if (i == kSemCampo) {
+            if (slot == kSemCampo) {
                 if (RestauraVazio(nome))
                     campo.defineTexto(QString());
                 else if (RestauraZero(nome))
                     campo.defineTexto(QStringLiteral("0,00"));
-            } else if (campos_[i].numerico) {
+            } else if (campos_[slot].numerico) {
                 // An empty code was written as zeros (a company abroad has no
                 // CNPJ); no code of the tables is all zeros, so zeros give it back.
-                const QByteArray digitos = DigitosDoNumero(LeNumero(nome)).value_or("0");
+                const QByteArray digitos = DigitosDoNumero(numero()).value_or("0");
                 campo.defineTexto(digitos == "0" ? QString()
-                                                 : QString::fromLatin1(digitos.rightJustified(campos_[i].largura, '0')));
+                                                 : QString::fromLatin1(digitos.rightJustified(campos_[slot].largura, '0')));
             } else {
                 campo.defineTexto(LeTexto(nome));
             }
@@ -118,11 +153,11 @@ void TRegistroGeracao::CampoParaTabela(TCampo& campo) const
         case TipoCampo::Inteiro:
         case TipoCampo::Curto:
             // Whole, never cut to an int: the field refuses what it cannot hold.
-            campo.defineValor(qint64(std::llround(LeNumero(nome))));
+            campo.defineValor(qint64(std::llround(numero())));
             break;
         case TipoCampo::Valor:
         case TipoCampo::Numero:
-            campo.defineNumero(LeNumero(nome));
+            campo.defineNumero(numero());
             break;
         case TipoCampo::Data:
             campo.defineData(LeData(nome));
@@ -140,7 +175,9 @@ void TRegistroGeracao::CampoParaTabela(TCampo& campo) const
 
 void TRegistroGeracao::GravaNaTabela(TTabela& tabela) const
 {
-    for (TCampo* campo : tabela.campos())
-        if (!campo->calculado())
-            CampoParaTabela(*campo);
+    const QList<TCampo*> campos = tabela.campos();
+    const std::vector<int>& lugares = SlotsDosCampos(campos);
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        if (!campos[i]->calculado())
+            CampoParaTabela(*campos[i], lugares[i]);
 }
