@@ -8,18 +8,15 @@ namespace {
 
 constexpr char16_t kSemCaractere = 0xFFFD;
 
-// Byte → character, built once from the shell's own character → byte map,
-// so the two directions cannot disagree.
+// Byte → character, built once from the shell's own code page table, so
+// the two directions cannot disagree.
 const std::array<char16_t, 256>& TabelaBytes()
 {
     static const std::array<char16_t, 256> tabela = [] {
         std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[b] = (b >= 0x80 && b < 0xA0) ? kSemCaractere : char16_t(b);
-        for (char32_t u = 0x100; u <= 0xFFFF; ++u) {
-            const int b = CodigoWindows1252(QChar(char16_t(u)));
-            if (b >= 0x80 && b < 0xA0)
-                t[b] = char16_t(u);
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = CaractereWindows1252(static_cast<unsigned char>(b));
+            t[b] = (c == 0 && b != 0) ? kSemCaractere : c;
         }
         return t;
     }();

@@ -74,13 +74,13 @@ bool ContinuaAposErro(const QString& tabela, const QString& cpf)
     return ServicoMensagens::atual().mostra(p) == BotaoSim;
 }
 
-// Inside the caller's transaction: the table, narrowed to the taxpayer,
-// deletes what it shows.
-void ExcluiDemonstrativos(const QString& cpf, TTabela& tabela)
+// Inside the caller's transaction, one statement per table.
+void ExcluiDemonstrativos(const QString& cpf)
 {
     for (int tipo = kUltimoTipoDemonstrativo; tipo >= kPrimeiroTipoDemonstrativo; --tipo) {
-        AbreTabelaDoTipo(tabela, cpf, tipo);
-        tabela.excluiTodas();
+        const QString nome = NomeTabelaDoTipo(tipo);
+        if (!nome.isEmpty())
+            ExcluiLinhas(nome, FiltroCpf(cpf));
     }
 }
 
@@ -165,8 +165,8 @@ void RestauraLinhas(QIODevice& arquivo, const QString& cpf, TTabela& tabela, Tip
 
 void SubstituiContribuinte(QIODevice& arquivo, const QString& cpf)
 {
+    ExcluiDemonstrativos(cpf);
     TTabela tabela(QStringLiteral("Tabela"));
-    ExcluiDemonstrativos(cpf, tabela);
     RestauraLinhas(arquivo, cpf, tabela, RestauraContribuinte(arquivo, cpf, tabela));
     FechaTabela(tabela);
 }

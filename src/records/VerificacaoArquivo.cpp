@@ -12,9 +12,11 @@
 #include "store/ValorCampo.h"
 
 #include <QIODevice>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -82,7 +84,27 @@ std::optional<qint64> MaiorValorGuardado(int tipo, const QString& campo)
     return maior > 0 ? std::optional<qint64>(maior) : std::nullopt;
 }
 
-void ConfereCampos(const TRegistroGeracao& r, int numero, int tipo)
+// MaiorValorGuardado of each field of a record type, by slot: found once
+// per type in a file.
+class MaioresValores {
+public:
+    const std::vector<std::optional<qint64>>& DoTipo(const TRegistroGeracao& r, int tipo)
+    {
+        auto it = porTipo_.find(tipo);
+        if (it == porTipo_.end()) {
+            std::vector<std::optional<qint64>> maiores;
+            for (int i = 0; i < r.QuantidadeCampos(); ++i)
+                maiores.push_back(MaiorValorGuardado(tipo, r.Campo(i).nome));
+            it = porTipo_.insert(tipo, std::move(maiores));
+        }
+        return *it;
+    }
+
+private:
+    QHash<int, std::vector<std::optional<qint64>>> porTipo_;
+};
+
+void ConfereCampos(const TRegistroGeracao& r, int numero, int tipo, const std::vector<std::optional<qint64>>& maiores)
 {
     for (int i = 0; i < r.QuantidadeCampos(); ++i) {
         const CampoRegistro& c = r.Campo(i);
@@ -98,8 +120,8 @@ void ConfereCampos(const TRegistroGeracao& r, int numero, int tipo)
                 RecusaCampo(numero, tipo, c.nome, QStringLiteral("%1 não é uma data").arg(QString::fromLatin1(bytes)));
             }
         }
-        const std::optional<qint64> maior = MaiorValorGuardado(tipo, c.nome);
-        const double valor = r.LeNumero(c.nome);
+        const std::optional<qint64>& maior = maiores[size_t(i)];
+        const double valor = r.NumeroDoCampo(c);
         if (maior && std::llround(valor) > *maior)
             RecusaCampo(numero, tipo, c.nome,
                         QStringLiteral("%1 passa de %2, o maior valor que o campo guarda")
@@ -134,7 +156,8 @@ void ConfereNatureza(const TRegistroGeracao& r, int numero, int tipo)
 }
 
 // Everything of a line but its control number.
-void ConfereLinha(QIODevice& arquivo, const TRegistroGeracao& r, int numero, int tipo, const QString& cpf)
+void ConfereLinha(QIODevice& arquivo, const TRegistroGeracao& r, int numero, int tipo, const QString& cpf,
+                  MaioresValores& maiores)
 {
     if (!TerminaComFimDeLinha(arquivo, r))
         RecusaLinha(numero, tipo, QStringLiteral("a linha não tem o tamanho do registro"));
@@ -142,7 +165,7 @@ void ConfereLinha(QIODevice& arquivo, const TRegistroGeracao& r, int numero, int
     const auto ruim = std::find_if(texto.begin(), texto.end(), [](char b) { return !ByteImprimivel(static_cast<unsigned char>(b)); });
     if (ruim != texto.end())
         RecusaLinha(numero, tipo, QStringLiteral("caractere que não pode estar no arquivo na coluna %1").arg(ruim - texto.begin() + 1));
-    ConfereCampos(r, numero, tipo);
+    ConfereCampos(r, numero, tipo, maiores.DoTipo(r, tipo));
     if (r.LeTexto(kCampoCpf) != cpf)
         RecusaCampo(numero, tipo, kCampoCpf, QStringLiteral("CPF diferente do cabeçalho"));
     ConfereIntervalo(r, numero, tipo, QStringLiteral("NR_ITEM"), 1, 99);
@@ -177,22 +200,31 @@ bool Verifica(QIODevice& arquivo, QString* cpf)
     if (!ControleConfere(header))
         RecusaLinha(numero, kLinhaHeader, QStringLiteral("o número de controle não confere"));
     const QString cpfHeader = header.LeTexto(kCampoCpf);
-    ConfereLinha(arquivo, header, numero, kLinhaHeader, cpfHeader);
+    MaioresValores maiores;
+    ConfereLinha(arquivo, header, numero, kLinhaHeader, cpfHeader, maiores);
 
     TipoLinha linha = header.ProximoTipo();
+    // One record for each run of lines of a type.
+    std::unique_ptr<TRegistroGeracao> registro;
+    int tipoRegistro = -1;
     while (!linha.fim) {
         ++numero;
         const int tipo = CodigoDoTipo(linha.codigo);
         // Lines before a taxpayer line elsewhere would never be restored.
         if (tipo == kTipoContribuinte && numero != 2)
             RecusaLinha(numero, tipo, QStringLiteral("a linha do contribuinte deve vir logo depois do cabeçalho"));
-        const auto registro = CriaRegistro(tipo, arquivo, linha.posicao);
+        if (registro && tipo == tipoRegistro) {
+            registro->Posiciona(linha.posicao);
+        } else {
+            registro = CriaRegistro(tipo, arquivo, linha.posicao);
+            tipoRegistro = tipo;
+        }
         if (!registro)
             RecusaLinha(numero, -1, QStringLiteral("tipo de registro desconhecido \"%1\"").arg(Visivel(linha.codigo)));
         LeLinha(*registro, numero, tipo);
         if (!ControleConfere(*registro))
             RecusaLinha(numero, tipo, QStringLiteral("o número de controle não confere"));
-        ConfereLinha(arquivo, *registro, numero, tipo, cpfHeader);
+        ConfereLinha(arquivo, *registro, numero, tipo, cpfHeader, maiores);
         if (tipo == kTipoTrailler
             && std::abs(HashArquivo->ObtemHash() - registro->LeNumero(QStringLiteral("NR_HASH"))) > 0.01)
             RecusaCampo(numero, tipo, QStringLiteral("NR_HASH"), QStringLiteral("o hash do arquivo não confere"));

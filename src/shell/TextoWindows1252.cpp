@@ -30,6 +30,11 @@ int CodigoWindows1252(QChar c)
     return -1;
 }
 
+char16_t CaractereWindows1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kFaixa80[byte - 0x80] : char16_t(byte);
+}
+
 bool CaractereAceitavel(QChar c)
 {
     const char16_t u = c.unicode();

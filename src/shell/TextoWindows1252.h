@@ -9,6 +9,10 @@
 // The Windows-1252 byte of the character, or -1 when the code page has none.
 int CodigoWindows1252(QChar c);
 
+// The character of a Windows-1252 byte; 0 for the bytes the code page
+// leaves unused.
+char16_t CaractereWindows1252(unsigned char byte);
+
 // Printable in Windows-1252: not a control character and in the code page.
 bool CaractereAceitavel(QChar c);
 

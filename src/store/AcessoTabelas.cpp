@@ -3,7 +3,10 @@
 #include "shell/Configuracao.h"
 #include "shell/Mensagens.h"
 #include "shell/Valores.h"
+#include "store/BancoDados.h"
+#include "store/ComandosTabela.h"
 #include "store/ErroBanco.h"
+#include "store/Esquema.h"
 #include "store/FiltroTabela.h"
 #include "store/Tabela.h"
 #include "store/Transacao.h"
@@ -110,6 +113,18 @@ void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro)
     tabela.excluiTodas();
     transacao.confirma();
     tabela.defineFiltro(FiltroTabela());
+}
+
+void ExcluiLinhas(const QString& nomeTabela, const FiltroTabela& filtro)
+{
+    const DefinicaoTabela* def = Esquema::tabela(nomeTabela);
+    if (!def)
+        throw ErroBanco(QStringLiteral("Tabela desconhecida: ") + nomeTabela);
+    const auto banco = BancoDados::abre(DiretorioDados());
+    QVariantList valores;
+    const QString condicao = filtro.condicaoSql(*def, valores);
+    banco->executa(ComandosTabela::excluiOnde(*def, condicao), valores);
+    banco->registraEscrita();
 }
 
 double SomaCampo(TTabela& tabela, const QString& campo)

@@ -27,6 +27,9 @@ void FiltraTabela(TTabela& tabela, const QString& filtro);
 // filtering on.
 void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro);
 void ExcluiRegistros(TTabela& tabela, const QString& filtro);
+// The same for a table no object has open: one statement inside the
+// caller's transaction, no row read.
+void ExcluiLinhas(const QString& nomeTabela, const FiltroTabela& filtro);
 
 // Σ of the field over the rows that pass the filter, each running sum
 // passed through TruncaDuasCasas; the current row is kept.

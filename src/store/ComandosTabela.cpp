@@ -4,6 +4,8 @@
 #include "store/OrdemNomes.h"
 #include "store/ValorCampo.h"
 
+#include <QHash>
+
 namespace {
 
 QString listaCampos(const DefinicaoTabela& t, const QString& sufixo = {})
@@ -91,11 +93,18 @@ QString ComandosTabela::anteriores(const DefinicaoTabela& t, const QStringList& 
 
 QString ComandosTabela::insere(const DefinicaoTabela& t)
 {
-    QStringList marcas;
-    for (qsizetype i = 0; i < t.campos.size(); ++i)
-        marcas << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(nome(t.nome), listaCampos(t), marcas.join(QStringLiteral(", ")));
+    // Asked for every row a restore appends: made once per table (the
+    // definitions live as long as the program).
+    thread_local QHash<const DefinicaoTabela*, QString> feitos;
+    QString& sql = feitos[&t];
+    if (sql.isEmpty()) {
+        QStringList marcas;
+        for (qsizetype i = 0; i < t.campos.size(); ++i)
+            marcas << QStringLiteral("?");
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(nome(t.nome), listaCampos(t), marcas.join(QStringLiteral(", ")));
+    }
+    return sql;
 }
 
 QString ComandosTabela::atualiza(const DefinicaoTabela& t)
