@@ -120,13 +120,15 @@ void CriaVarios(const QString& diretorio, int quantos, const QString& copias)
         return;
     if (!QDir().mkpath(copias))
         throw ErroZelt(QStringLiteral("pasta não criada: ") + copias);
-    QTextStream erros(stderr);
-    ServicoMensagensLote mensagens(erros);
-    // One connection for all the backups, as the program's own batch copy holds.
-    const auto banco = BancoDados::mantem(diretorio);
+    // The program's own batch copy; what it tells is shown only on failure.
+    QString avisos;
+    QTextStream registro(&avisos);
+    ServicoMensagensLote mensagens(registro);
+    QStringList cpfs;
     for (int n = 0; n < quantos; ++n)
-        if (GravaCopiaSeguranca(CpfVarios(n), copias) != ResultadoGravacao::Continuar)
-            throw ErroZelt(QStringLiteral("cópia de %1 não gravada").arg(CpfVarios(n)));
+        cpfs << CpfVarios(n);
+    if (!GravaCopias(cpfs, copias))
+        throw ErroZelt(QStringLiteral("cópias não gravadas: ") + avisos);
 }
 
 } // namespace

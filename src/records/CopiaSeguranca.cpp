@@ -4,6 +4,7 @@
 #include "records/TRegContribu.h"
 #include "records/TiposRegistro.h"
 #include "shell/Configuracao.h"
+#include "shell/GravacaoArquivo.h"
 #include "shell/ServicoMensagens.h"
 #include "store/AcessoTabelas.h"
 #include "store/BancoDados.h"
@@ -60,6 +61,11 @@ ResultadoGravacao GravaCopiaSeguranca(const QString& cpf, const QString& diretor
 bool GravaCopias(const QStringList& cpfs, const QString& diretorio)
 {
     const auto banco = BancoDados::mantem(DiretorioDados());
+    QStringList nomes;
+    for (const QString& cpf : cpfs)
+        if (CpfNomeiaArquivo(cpf))
+            nomes << NomeArquivoCopia(diretorio, cpf);
+    const VarreduraTemporarios varredura(nomes);
     bool parado = false;
     for (qsizetype i = 0; i < cpfs.size() && !parado;) {
         const ResultadoGravacao r = GravaCopiaSeguranca(cpfs[i], diretorio);

@@ -18,5 +18,6 @@ ResultadoGravacao GravaCopiaSeguranca(const QString& cpf, const QString& diretor
 
 // GravaCopiaSeguranca for each CPF in turn (again for Repetir, stopping at
 // Parar), then "Cópia realizada com sucesso" or "Cópia cancelada". True
-// when every copy was written.
+// when every copy was written. The folder is swept for abandoned temporary
+// files of all these copies once, before the first is written.
 bool GravaCopias(const QStringList& cpfs, const QString& diretorio);

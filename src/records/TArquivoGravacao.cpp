@@ -1,8 +1,10 @@
 #include "records/TArquivoGravacao.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 TArquivoGravacao::TArquivoGravacao(QString nome) : nome_(std::move(nome))
 {
@@ -33,9 +35,14 @@ bool TArquivoGravacao::EspacoInsuficiente() const
     const QFileInfo pasta(QFileInfo(nome_).absolutePath());
     if (!pasta.isDir() || !pasta.isWritable())
         return false;
-    const QStorageInfo destino(pasta.absoluteFilePath());
-    return destino.isValid() && destino.isReady() && !destino.isReadOnly() && destino.bytesTotal() > 0
-        && destino.bytesAvailable() >= 0 && destino.bytesAvailable() < kEspacoMinimo;
+    // The folder's own file system, asked directly: cheap enough for every
+    // file of a batch.
+    struct statvfs disco{};
+    if (::statvfs(QFile::encodeName(pasta.absoluteFilePath()).constData(), &disco) != 0)
+        return false;
+    const qint64 total = qint64(disco.f_blocks) * qint64(disco.f_frsize);
+    const qint64 livre = qint64(disco.f_bavail) * qint64(disco.f_frsize);
+    return !(disco.f_flag & ST_RDONLY) && total > 0 && livre >= 0 && livre < kEspacoMinimo;
 }
 
 bool TArquivoGravacao::Conclui(FalhaArquivo* falha)

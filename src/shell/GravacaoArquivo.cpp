@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -89,6 +90,37 @@ bool RemoveSeAbandonado(const QString& caminho)
     return removido;
 }
 
+// The name's target when it is a temporary file name ("X.DBK" for
+// "X.DBK.a1B2c3"), else empty.
+QString DonoDoTemporario(const QString& nome)
+{
+    const qsizetype base = nome.size() - 1 - kLetrasSufixo;
+    return base > 0 && EhTemporarioDe(nome, nome.left(base)) ? nome.left(base) : QString();
+}
+
+// Of the files `nomes` of `pasta`, removes the temporary files of the
+// targets `bases` that no living writer holds, and the journals left
+// without their database. Returns how many were removed.
+int RemoveTemporariosDaPasta(const QDir& pasta, const QStringList& nomes, const QSet<QString>& bases)
+{
+    int removidos = 0;
+    for (const QString& nome : nomes) {
+        const QString dono = DonoDoTemporario(nome);
+        if (!dono.isEmpty() && bases.contains(dono) && RemoveSeAbandonado(pasta.filePath(nome)))
+            ++removidos;
+    }
+    // A journal left without its database belongs to nobody.
+    for (const QString& nome : nomes) {
+        if (!nome.endsWith(kSufixoDiario))
+            continue;
+        const QString banco = nome.chopped(kSufixoDiario.size());
+        const QString dono = DonoDoTemporario(banco);
+        if (!dono.isEmpty() && bases.contains(dono) && !pasta.exists(banco) && RemoveSeAbandonado(pasta.filePath(nome)))
+            ++removidos;
+    }
+    return removidos;
+}
+
 } // namespace
 
 bool FalhaArquivo::discoCheio() const
@@ -160,7 +192,8 @@ void ArquivoTemporario::descarta()
 bool ArquivoTemporario::cria(FalhaArquivo* falha, int modo)
 {
     descarta();
-    RemoveTemporariosAbandonados(destino_);
+    if (!VarreduraTemporarios::cobre(destino_))
+        RemoveTemporariosAbandonados(destino_);
     SistemaArquivos& sistema = SistemaArquivos::atual();
     constexpr int kTentativas = 100;
     for (int i = 0; i < kTentativas; ++i) {
@@ -255,21 +288,47 @@ int RemoveTemporariosAbandonados(const QString& destino)
     const QFileInfo info(destino);
     const QDir pasta = info.absoluteDir();
     const QString base = info.fileName();
-    const QStringList nomes =
-        pasta.entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    int removidos = 0;
-    for (const QString& nome : nomes)
-        if (EhTemporarioDe(nome, base) && RemoveSeAbandonado(pasta.filePath(nome)))
-            ++removidos;
-    // A journal left without its database belongs to nobody.
-    for (const QString& nome : nomes) {
-        if (!nome.endsWith(kSufixoDiario))
-            continue;
-        const QString dono = nome.chopped(kSufixoDiario.size());
-        if (EhTemporarioDe(dono, base) && !pasta.exists(dono) && RemoveSeAbandonado(pasta.filePath(nome)))
-            ++removidos;
+    return RemoveTemporariosDaPasta(
+        pasta, pasta.entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+        {base});
+}
+
+namespace {
+
+thread_local VarreduraTemporarios* varreduraAtual = nullptr;
+
+} // namespace
+
+VarreduraTemporarios::VarreduraTemporarios(const QStringList& destinos) : anterior_(varreduraAtual)
+{
+    QHash<QString, QSet<QString>> basesPorPasta;
+    for (const QString& destino : destinos) {
+        const QFileInfo info(destino);
+        destinos_.insert(info.absoluteFilePath());
+        basesPorPasta[info.absolutePath()].insert(info.fileName());
     }
-    return removidos;
+    for (auto it = basesPorPasta.cbegin(); it != basesPorPasta.cend(); ++it) {
+        const QDir pasta(it.key());
+        removidos_ += RemoveTemporariosDaPasta(pasta, pasta.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                                               it.value());
+    }
+    varreduraAtual = this;
+}
+
+VarreduraTemporarios::~VarreduraTemporarios()
+{
+    varreduraAtual = anterior_;
+}
+
+bool VarreduraTemporarios::cobre(const QString& destino)
+{
+    if (!varreduraAtual)
+        return false;
+    const QString absoluto = QFileInfo(destino).absoluteFilePath();
+    for (const VarreduraTemporarios* v = varreduraAtual; v; v = v->anterior_)
+        if (v->destinos_.contains(absoluto))
+            return true;
+    return false;
 }
 
 bool LeArquivoComum(const QString& caminho, qint64 limite, QByteArray* dados, FalhaArquivo* falha)

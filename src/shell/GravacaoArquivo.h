@@ -9,7 +9,9 @@
 // power cut) stays behind unlocked: the next writing of the same name
 // removes it. Every write goes through SistemaArquivos.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 struct FalhaArquivo {
     enum class Etapa {
@@ -71,6 +73,27 @@ bool GravaArquivoInteiro(const QString& destino, const QByteArray& dados, FalhaA
 // Removes the temporary files of `destino` (and their "-journal" files)
 // that no living writer holds. Returns how many were removed.
 int RemoveTemporariosAbandonados(const QString& destino);
+
+// For a job that writes many files into a folder: the abandoned temporary
+// files of every name in `destinos` are removed at once, with one listing
+// of each folder (not one per file written), and while the object lives
+// the writing of those names does not look for them again.
+class VarreduraTemporarios {
+public:
+    explicit VarreduraTemporarios(const QStringList& destinos);
+    ~VarreduraTemporarios();
+    VarreduraTemporarios(const VarreduraTemporarios&) = delete;
+    VarreduraTemporarios& operator=(const VarreduraTemporarios&) = delete;
+
+    // Whether a living sweep already covered `destino`.
+    static bool cobre(const QString& destino);
+    int removidos() const { return removidos_; }
+
+private:
+    QSet<QString> destinos_;  // absolute names
+    VarreduraTemporarios* anterior_;
+    int removidos_ = 0;
+};
 
 // The bytes of the regular file `caminho`, read without ever holding more
 // than `limite` bytes whatever size the file claims; a device, a pipe or a

@@ -66,6 +66,9 @@ TEST_F(Temporarios, CopiaEExportacaoRemovemOsAbandonadosDoMesmoNome)
     const Caso casos[] = {
         {NomeArquivoCopia(pasta.path(), kCpf), [&] { return GravaCopiaSeguranca(kCpf, pasta.path()); }},
         {NomeArquivoExportacao(pasta.path(), kCpf), [&] { return GravaExportacao(kCpf, pasta.path(), 0, 0); }},
+        // A batch sweeps the folder once for all its names, before writing.
+        {NomeArquivoCopia(pasta.path(), kCpf),
+         [&] { return GravaCopias({kCpf}, pasta.path()) ? ResultadoGravacao::Continuar : ResultadoGravacao::Parar; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome.toStdString());
