@@ -24,6 +24,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTextStream>
 #include <clocale>
 
@@ -75,32 +77,37 @@ void InsereContribuinteModelo(const QString& cpf)
         InsereReceita(cpf, "3", "01", DoisDigitos(mes), receita);
 }
 
-// The model's rows again under another CPF (and, in CONTRIBU, another name):
-// one INSERT ... SELECT per table.
-void CopiaContribuinte(BancoDados& banco, const QString& modelo, const QString& cpf)
+// The model's rows again under each of the other CPFs (and, in CONTRIBU,
+// another name): one INSERT ... SELECT per table for all of them.
+void CopiaContribuinte(BancoDados& banco, const QString& modelo, const QStringList& cpfs)
 {
+    banco.executa(QStringLiteral("CREATE TEMP TABLE copias (cpf TEXT NOT NULL)"));
+    banco.executa(QStringLiteral("INSERT INTO temp.copias (cpf) SELECT value FROM json_each(?)"),
+                  {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(cpfs)).toJson(QJsonDocument::Compact))});
     for (const QString& nome : TabelasDoContribuinte()) {
         const DefinicaoTabela& def = *Esquema::tabela(nome);
         QStringList destino;
         QStringList origem;
-        QVariantList valores;
         for (const DefinicaoCampo& c : def.campos) {
             destino << u'"' + c.nome + u'"';
-            if (c.nome == u"NR_CPF") {
-                origem << QStringLiteral("?");
-                valores << cpf;
-            } else if (c.nome == u"NM_NOME") {
-                origem << QStringLiteral("?");
-                valores << QStringLiteral("CONTRIBUINTE ") + cpf;
-            } else {
-                origem << u'"' + c.nome + u'"';
-            }
+            if (c.nome == u"NR_CPF")
+                origem << QStringLiteral("c.cpf");
+            else if (c.nome == u"NM_NOME")
+                origem << QStringLiteral("'CONTRIBUINTE ' || c.cpf");
+            else
+                origem << QStringLiteral("t.\"") + c.nome + u'"';
         }
-        valores << modelo;
-        banco.executa(QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM \"%1\" WHERE \"NR_CPF\" = ?")
-                          .arg(def.nome, destino.join(u','), origem.join(u',')),
-                      valores);
+        // Each copy's rows in the model's key order, as one copy at a time gave them.
+        QStringList ordem{QStringLiteral("c.rowid")};
+        for (const QString& campo : def.chave)
+            ordem << QStringLiteral("t.\"") + campo + u'"';
+        ordem << QStringLiteral("t.rowid");
+        banco.executa(QStringLiteral("INSERT INTO \"%1\" (%2) SELECT %3 FROM temp.copias AS c, \"%1\" AS t "
+                                     "WHERE t.\"NR_CPF\" = ? ORDER BY %4")
+                          .arg(def.nome, destino.join(u','), origem.join(u','), ordem.join(u',')),
+                      {modelo});
     }
+    banco.executa(QStringLiteral("DROP TABLE temp.copias"));
 }
 
 void CriaVarios(const QString& diretorio, int quantos, const QString& copias)
@@ -111,9 +118,11 @@ void CriaVarios(const QString& diretorio, int quantos, const QString& copias)
         Transacao transacao(diretorio);
         const QString modelo = CpfVarios(0);
         InsereContribuinteModelo(modelo);
-        const auto banco = BancoDados::abre(diretorio);
+        QStringList outros;
         for (int n = 1; n < quantos; ++n)
-            CopiaContribuinte(*banco, modelo, CpfVarios(n));
+            outros << CpfVarios(n);
+        if (!outros.isEmpty())
+            CopiaContribuinte(*BancoDados::abre(diretorio), modelo, outros);
         transacao.confirma();
     }
     if (copias.isEmpty())
