@@ -21,15 +21,17 @@ const QString kNrReg = QStringLiteral("NR_REG");
 CampoRegistro LeFormato(const QString& nome, const QString& formato, int inicio)
 {
     CampoRegistro c;
-    c.nome = nome.left(TRegistroGeracao::kTamanhoMaximoNome);
+    c.nome = nome.size() > TRegistroGeracao::kTamanhoMaximoNome ? nome.left(TRegistroGeracao::kTamanhoMaximoNome) : nome;
     c.formato = formato;
     c.inicio = inicio;
-    const QChar tipo = formato.isEmpty() ? QChar(u'A') : formato.front();
+    // Read in place: every record built lays out all its fields.
+    const QStringView f(formato);
+    const QChar tipo = f.isEmpty() ? QChar(u'A') : f.front();
     c.numerico = tipo != u'A' && tipo != u'a';
-    const QString medidas = formato.mid(1);
+    const QStringView medidas = f.isEmpty() ? f : f.sliced(1);
     const qsizetype virgula = medidas.indexOf(u',');
     c.largura = medidas.left(virgula).toInt();
-    c.decimais = virgula < 0 ? 0 : medidas.mid(virgula + 1).toInt();
+    c.decimais = virgula < 0 ? 0 : medidas.sliced(virgula + 1).toInt();
     return c;
 }
 
@@ -74,8 +76,9 @@ void TRegistroGeracao::AdicionaCampo(const QString& nome, const QString& formato
     campos_[livre] = LeFormato(nome, formato, inicio);
     nomesLigados_.clear();
     slotsLigados_.clear();
-    texto_.truncate(inicio);
-    texto_.append(Preenchimento(campos_[livre]));
+    const qsizetype de = std::min<qsizetype>(texto_.size(), inicio);
+    texto_.resize(de + campos_[livre].largura);
+    std::fill_n(texto_.data() + de, campos_[livre].largura, campos_[livre].numerico ? '0' : ' ');
 }
 
 void TRegistroGeracao::AdicionaCampos(std::initializer_list<std::pair<const char*, const char*>> campos)
