@@ -19,11 +19,15 @@ QByteArray NumeroControle(QByteArrayView texto, qsizetype comprimento)
             r[b] = static_cast<unsigned char>(b % 11);
         return r;
     }();
+    // In runs of 29 bytes weighed 1..29, a loop the compiler can unroll.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(texto.data());
     qint64 soma = 0;
-    int peso = 1;
-    for (qsizetype i = 0; i < n; ++i) {
-        soma += kRestos[static_cast<unsigned char>(texto[i])] * peso;
-        peso = peso == kPesos ? 1 : peso + 1;
+    for (qsizetype inicio = 0; inicio < n; inicio += kPesos) {
+        const int quantos = int(std::min<qsizetype>(kPesos, n - inicio));
+        int parcial = 0;
+        for (int k = 0; k < quantos; ++k)
+            parcial += kRestos[bytes[inicio + k]] * (k + 1);
+        soma += parcial;
     }
     return QByteArray::number(soma % kModulo).rightJustified(5, '0');
 }

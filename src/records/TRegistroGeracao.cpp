@@ -169,8 +169,12 @@ void TRegistroGeracao::GravaNumero(const CampoRegistro& c, double valor)
     // written in place; DigitosDoNumero rounds the rest.
     char inteiro[24];
     qsizetype tamanho = -1;
-    if (escalado > 0 && escalado < 9007199254740992.0 && std::floor(escalado) == escalado)
+    if (escalado > 0 && escalado < 9007199254740992.0 && std::floor(escalado) == escalado) {
         tamanho = std::to_chars(inteiro, inteiro + sizeof inteiro, qint64(escalado)).ptr - inteiro;
+    } else if (escalado <= 0 && std::isfinite(escalado)) {
+        inteiro[0] = '0';  // as DigitosDoNumero writes zero and below
+        tamanho = 1;
+    }
     std::optional<QByteArray> digitos;
     if (tamanho < 0) {
         digitos = DigitosDoNumero(escalado);
@@ -192,21 +196,24 @@ void TRegistroGeracao::GravaNumero(const CampoRegistro& c, double valor)
 
 void TRegistroGeracao::AtribuiTexto(const QString& nome, const QString& texto)
 {
-    const CampoRegistro* c = CampoParaAtribuir(nome);
-    if (!c)
-        return;
-    if (c->numerico)
+    if (const CampoRegistro* c = CampoParaAtribuir(nome))
+        GravaTexto(*c, texto);
+}
+
+void TRegistroGeracao::GravaTexto(const CampoRegistro& c, const QString& texto)
+{
+    if (c.numerico)
         throw ErroZelt(QStringLiteral("Erro atribuindo texto a campo numérico"));
-    const QString guardado = texto.left(c->largura);
+    const QString guardado = texto.left(c.largura);
     QString motivo;
     if (!TextoAceitavel(guardado, &motivo)) {
         // A character the file cannot hold would be changed or break the
         // fixed-width line: nothing is written and the user learns where.
         MostraErro(QStringLiteral("Não é possível gravar o campo %1 %2 no arquivo. %3.")
-                       .arg(c->nome, OndeEsta(), motivo));
+                       .arg(c.nome, OndeEsta(), motivo));
         Aborta();
     }
-    Grava(*c, CodificaWindows1252(guardado).leftJustified(c->largura, ' '));
+    Grava(c, CodificaWindows1252(guardado).leftJustified(c.largura, ' '));
 }
 
 double TRegistroGeracao::LeNumero(const QString& nome) const

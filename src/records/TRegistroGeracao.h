@@ -133,6 +133,7 @@ private:
     QByteArrayView VistaDe(const CampoRegistro& c) const;
     void Grava(const CampoRegistro& c, const QByteArray& bytes);
     void GravaNumero(const CampoRegistro& c, double valor);
+    void GravaTexto(const CampoRegistro& c, const QString& texto);
     // CampoDaTabela and CampoParaTabela for the field in `slot` (kSemCampo
     // when the record has none of that name).
     void CampoDaTabela(const TCampo& campo, int slot);

@@ -99,7 +99,7 @@ void TRegistroGeracao::CampoDaTabela(const TCampo& campo, int slot)
             if (campos_[slot].numerico)
                 GravaNumero(campos_[slot], NumeroDoTexto(campo.comoTexto()));
             else
-                AtribuiTexto(nome, campo.comoTexto());
+                GravaTexto(campos_[slot], campo.comoTexto());
             break;
         }
         case TipoCampo::Valor:
