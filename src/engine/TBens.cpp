@@ -162,10 +162,14 @@ void TBens::CalculaTodos()
 void TBens::CalculaColecao()
 {
     TTabela& t = *tabelaItens_;
-    TabelasDoResultado tabelas(Resultado());
     FiltraContribuinte(t, Cpf);
     AbreTabela(t, arquivoItens_);
     try {
+        // The result object's tables open on the first item's rows and stay
+        // open from the first item to the last.
+        if (!t.vazia())
+            Resultado().DefineItem(LeTexto(t, QStringLiteral("NR_ITEM")).trimmed());
+        TabelasDoResultado tabelas(Resultado());
         CalculaTodos();
     } catch (...) {
         FechaTabela(t);

@@ -50,8 +50,15 @@ void TResultadosItem::AbreTabelas()
     for (const TabelaPropria& p : proprias_) {
         if (p.tabela->aberta())
             continue;
-        FiltraContribuinte(*p.tabela, Cpf);
-        AbreTabela(*p.tabela, p.arquivo);
+        // With the item known, only its rows are read: each item narrows
+        // the tables to its own rows before using them.
+        // (The name goes with the filter: a closed table has lost it.)
+        if (NrItem.isEmpty()) {
+            FiltraContribuinte(*p.tabela, Cpf);
+            AbreTabela(*p.tabela, p.arquivo);
+        } else {
+            AbreTabelaFiltrada(*p.tabela, p.arquivo, FiltroDoItem(p.arquivo, Cpf, Natureza(), NrItem));
+        }
     }
 }
 

@@ -24,8 +24,8 @@ public:
     TResultadosItem& operator=(const TResultadosItem&) = delete;
 
     // Open or close the object's own tables; nothing when bound to an owner.
-    // Own tables open narrowed to the taxpayer: the object never reads
-    // another one's rows.
+    // Own tables open narrowed to the item when one is defined, else to the
+    // taxpayer: the object never reads another one's rows.
     virtual void AbreTabelas();
     virtual void FechaTabelas();
     bool TabelasAbertas() const;

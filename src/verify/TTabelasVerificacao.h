@@ -9,8 +9,9 @@ class TTabelasVerificacao {
 public:
     // Real estate ("1"): GC_APURA, GC_ALIEN, GC_REDUC and the state table;
     // movable goods ("2"): GC_APURA, GC_ALIEN; participations ("3"):
-    // GC_QUOTA, GC_ALIEN. A table that cannot be opened shows message 95
-    // and aborts.
+    // GC_QUOTA, GC_ALIEN. The state table opens here, the others on the
+    // first FiltraItem. A table that cannot be opened shows message 95 and
+    // aborts.
     TTabelasVerificacao(const QString& cpf, const QString& natureza);
     TTabelasVerificacao(const TTabelasVerificacao&) = delete;
     TTabelasVerificacao& operator=(const TTabelasVerificacao&) = delete;
@@ -28,6 +29,8 @@ public:
     TTabela uf{QStringLiteral("TbTabuf")};
 
 private:
+    QString NomeDe(const TTabela& tabela) const;
+
     QString cpf_;
     QString natureza_;
 };
