@@ -3,6 +3,7 @@
 #include "shell/Configuracao.h"
 #include "shell/janelas/InstanciaUnica.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,4 +174,43 @@ TEST(Inicializacao, SegundaCopiaComAPrimeiraRespondendoSaiCalada)
     EXPECT_TRUE(esperaServidor());
     EXPECT_FALSE(terceira.waitForFinished(100));
     encerra(terceira);
+}
+
+// The running copy answers its own user's copies only: the abstract socket
+// name is open to every user of the machine.
+TEST(Inicializacao, SoOMesmoUsuarioChamaACopiaAFrente)
+{
+    Ambiente ambiente;
+    QDir().mkpath(ambiente.pastaRun());
+    InstanciaUnica instancia;
+    ASSERT_EQ(instancia.adquire(), InstanciaUnica::Resultado::Primeira);
+    int pedidos = 0;
+    QObject::connect(&instancia, &InstanciaUnica::ativacaoPedida, [&] { ++pedidos; });
+    const auto pede = [] {
+        QLocalSocket s;
+        s.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        s.connectToServer(InstanciaUnica::NomeServidor());
+        if (!s.waitForConnected(1000))
+            return QByteArray("sem conexão");
+        s.write("ativa\n");
+        s.flush();
+        QByteArray resposta;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < 1500 && !resposta.endsWith('\n') && s.state() == QLocalSocket::ConnectedState) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            s.waitForReadyRead(20);
+            resposta += s.readAll();
+        }
+        return resposta;
+    };
+
+    InstanciaUnica::UsuarioDono = [] { return unsigned(::geteuid()) + 1; };
+    const QByteArray deOutro = pede();
+    InstanciaUnica::UsuarioDono = nullptr;
+    EXPECT_EQ(deOutro, QByteArray());
+    EXPECT_EQ(pedidos, 0);
+
+    EXPECT_EQ(pede(), QByteArray("ok\n"));
+    EXPECT_EQ(pedidos, 1);
 }

@@ -210,12 +210,25 @@ void InstanciaUnica::escuta()
     connect(avisoServidor_, &QSocketNotifier::activated, this, &InstanciaUnica::atendeConexao);
 }
 
+// True when the program at the other end of `fd` runs as `usuario`.
+static bool doUsuario(int fd, unsigned usuario)
+{
+    ucred credenciais{};
+    socklen_t tamanho = sizeof credenciais;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credenciais, &tamanho) == 0 && credenciais.uid == usuario;
+}
+
 void InstanciaUnica::atendeConexao()
 {
+    const unsigned usuario = UsuarioDono ? UsuarioDono() : unsigned(::geteuid());
     for (;;) {
         const int fd = ::accept4(servidor_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return;
+        if (!doUsuario(fd, usuario)) {
+            ::close(fd);  // another user's program: no answer
+            continue;
+        }
         new Conexao(fd, this, [this] { emit ativacaoPedida(); });
     }
 }

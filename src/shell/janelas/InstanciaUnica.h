@@ -29,6 +29,11 @@ public:
     static QString CaminhoTrava();
     static QString NomeServidor();
 
+    // The user whose copies may call this one forward: the abstract name has
+    // no file permissions, so each caller's user is asked of the socket and
+    // compared with this. Tests put another function here.
+    static inline unsigned (*UsuarioDono)() = nullptr;
+
 signals:
     // Another copy asked this one to show itself.
     void ativacaoPedida();
