@@ -1,11 +1,14 @@
 // The pictures the build draws into the program's resources come back as
 // the drawing made them, at every size; the style's overflow-button icons,
-// read only when drawn, are the desktop style's own.
+// read only when drawn, are the desktop style's own; a window shown with the
+// program's icon as its own leaves the application its icon.
 #include "shell/janelas/Emblema.h"
 #include "shell/janelas/IconePrograma.h"
 #include "shell/janelas/comum/EstiloPrograma.h"
 #include "shell/janelas/comum/IconesFerramentas.h"
 
+#include <QDialog>
+#include <QMainWindow>
 #include <QtTest>
 
 namespace {
@@ -33,6 +36,7 @@ private slots:
     void emblemaEmCadaTamanho();
     void figurasDaBarra();
     void botoesDeExcessoDoEstilo();
+    void janelaExibidaComIconeDoPrograma();
 };
 
 void TesteIcones::emblemaEmCadaTamanho()
@@ -68,6 +72,30 @@ void TesteIcones::botoesDeExcessoDoEstilo()
         QVERIFY(!servido.isNull());
         QCOMPARE(servido.availableSizes(), proprio.availableSizes());
         QCOMPARE(servido.pixmap(16).toImage(), proprio.pixmap(16).toImage());
+    }
+}
+
+void TesteIcones::janelaExibidaComIconeDoPrograma()
+{
+    for (const bool comIcone : {true, false}) {
+        QApplication::setWindowIcon(comIcone ? IconePrograma() : QIcon());
+        const qint64 chave = QApplication::windowIcon().cacheKey();
+        QMainWindow janela;
+        bool aplicacaoSemIcone = false;
+        ExibeComIconeDoPrograma(&janela, [&] {
+            aplicacaoSemIcone = QApplication::windowIcon().isNull();
+            janela.show();
+        });
+        QVERIFY(janela.isVisible());
+        QVERIFY(aplicacaoSemIcone);
+        QCOMPARE(QApplication::windowIcon().cacheKey(), chave);
+        QCOMPARE(janela.testAttribute(Qt::WA_SetWindowIcon), comIcone);
+        QCOMPARE(janela.windowIcon().cacheKey(), chave);
+        // Windows made afterwards, and the main window's own, show it too.
+        QDialog solta;
+        QDialog filha(&janela);
+        QCOMPARE(solta.windowIcon().cacheKey(), chave);
+        QCOMPARE(filha.windowIcon().cacheKey(), chave);
     }
 }
 

@@ -5,9 +5,13 @@
 //   BRUTOS/emblema-<n>.argb          the same, and the tool bar's pictures
 //   BRUTOS/<nome>.argb               as BRUTOS/<nome>.argb: the pixels as
 //                                    they lie in memory (see ImagemBruta.h),
-//                                    compiled into the program's resources
+//                                    compiled into the program's resources;
+//                                    the emblem's straight (not
+//                                    premultiplied), as the window system
+//                                    takes a window's icons
 #include "shell/janelas/Emblema.h"
 #include "shell/janelas/comum/DesenhosFerramentas.h"
+#include "shell/janelas/comum/ImagemBruta.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +38,11 @@ bool gravaPng(const QImage& imagem, const QString& arquivo)
     return false;
 }
 
-bool gravaBruta(const QImage& imagem, const QString& arquivo)
+bool gravaBruta(const QImage& imagem, const QString& arquivo, QImage::Format formato)
 {
-    const QImage pixels = imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Through the premultiplied form, as the program drew its icons when it
+    // made them from premultiplied pixels: the same bytes reach the screen.
+    const QImage pixels = imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(formato);
     QFile saida(arquivo);
     if (criaPasta(arquivo) && saida.open(QIODevice::WriteOnly)
         && saida.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes()
@@ -62,11 +68,12 @@ int main(int argc, char** argv)
     for (int lado : kLadosIcone) {
         const QImage emblema = DesenhaEmblema(lado);
         if (!gravaPng(emblema, QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado))
-            || !gravaBruta(emblema, QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado)))
+            || !gravaBruta(emblema, QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado), kFormatoEmblema))
             return 1;
     }
     for (Icone icone : kIcones) {
-        if (!gravaBruta(DesenhaFerramenta(icone), QStringLiteral("%1/%2.argb").arg(args[2], QLatin1String(NomeIcone(icone)))))
+        if (!gravaBruta(DesenhaFerramenta(icone), QStringLiteral("%1/%2.argb").arg(args[2], QLatin1String(NomeIcone(icone))),
+                        kFormatoFiguras))
             return 1;
     }
     return 0;

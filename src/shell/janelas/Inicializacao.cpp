@@ -66,6 +66,12 @@ void Inicializacao::criaJanelasPermanentes()
     InstalaJanelaPendencias(principal_.get());
 }
 
+void Inicializacao::exibePrincipal()
+{
+    TFoPrincipal* principal = principal_.get();
+    ExibeComIconeDoPrograma(principal, [principal] { principal->Exibe(); });
+}
+
 int Inicializacao::executa()
 {
     QApplication::setApplicationName(QStringLiteral("ZELT2010"));
@@ -102,7 +108,7 @@ int Inicializacao::executa()
 
     const bool abreJa = primeiroArgumentoE("OPEN") || primeiroArgumentoE("PENDENCIA");
     if (abreJa)
-        principal_->Exibe();
+        exibePrincipal();
 
     FixaConvencoes();
 
@@ -110,6 +116,6 @@ int Inicializacao::executa()
         return ExportaSemJanelas(argumentos_.value(1));
 
     if (!abreJa)
-        QTimer::singleShot(0, principal_.get(), &TFoPrincipal::Exibe);
+        QTimer::singleShot(0, principal_.get(), [this] { exibePrincipal(); });
     return QApplication::exec();
 }

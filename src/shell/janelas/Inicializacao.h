@@ -31,6 +31,8 @@ private:
     bool primeiroArgumentoE(const char* valor) const;
     void instalaServicoMensagens();
     void criaJanelasPermanentes();
+    // Shows the main window for the first time, with the program's icon.
+    void exibePrincipal();
 
     QStringList argumentos_;
     std::unique_ptr<ServicoMensagens> mensagens_;

@@ -12,7 +12,7 @@ static void registraDesenhos()
     Q_UNUSED(registrados);
 }
 
-QImage ImagemBruta(const QString& nome, int lado)
+QImage ImagemBruta(const QString& nome, int lado, QImage::Format formato)
 {
     registraDesenhos();
     const QResource recurso(QStringLiteral(":/desenhos/%1.argb").arg(nome));
@@ -20,5 +20,5 @@ QImage ImagemBruta(const QString& nome, int lado)
     if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression
         || recurso.size() != bytesPorLinha * lado)
         return {};
-    return QImage(recurso.data(), lado, lado, bytesPorLinha, QImage::Format_ARGB32_Premultiplied);
+    return QImage(recurso.data(), lado, lado, bytesPorLinha, formato);
 }
