@@ -34,10 +34,16 @@ BloqueiosTabelas::Arquivo& BloqueiosTabelas::arquivo(const QString& diretorio)
     return a;
 }
 
+int BloqueiosTabelas::nivel(const Uso& uso)
+{
+    return uso.exclusivos > 0 ? 2 : uso.compartilhados > 0 ? 1 : 0;
+}
+
 bool BloqueiosTabelas::aplica(int fd, int tabela, const Uso& uso)
 {
     struct flock f{};
-    f.l_type = uso.exclusivos > 0 ? F_WRLCK : uso.compartilhados > 0 ? F_RDLCK : F_UNLCK;
+    const int n = nivel(uso);
+    f.l_type = n == 2 ? F_WRLCK : n == 1 ? F_RDLCK : F_UNLCK;
     f.l_whence = SEEK_SET;
     f.l_start = tabela;
     f.l_len = 1;
@@ -53,8 +59,10 @@ void BloqueiosTabelas::adquire(const QString& diretorio, int tabela, const QStri
 {
     Arquivo& a = arquivo(diretorio);
     Uso novo = a.usos.value(tabela);
+    const int antes = nivel(novo);
     (exclusiva ? novo.exclusivos : novo.compartilhados) += 1;
-    if (!aplica(a.fd, tabela, novo)) {
+    // Another table object of this process holds the byte as it must be already.
+    if (nivel(novo) != antes && !aplica(a.fd, tabela, novo)) {
         fechaSeLivre(diretorio);
         throw ErroBanco(QStringLiteral("Tabela %1 em uso por outro programa (table is busy)").arg(nomeTabela));
     }
@@ -77,11 +85,13 @@ void BloqueiosTabelas::libera(const QString& diretorio, int tabela, bool exclusi
     if (it == arquivos_.end() || !it->usos.contains(tabela))
         return;
     Uso& uso = it->usos[tabela];
+    const int antes = nivel(uso);
     int& contador = exclusiva ? uso.exclusivos : uso.compartilhados;
     if (contador > 0)
         --contador;
     // Going down (write to read, read to none) never fails.
-    aplica(it->fd, tabela, uso);
+    if (nivel(uso) != antes)
+        aplica(it->fd, tabela, uso);
     if (uso.exclusivos == 0 && uso.compartilhados == 0)
         it->usos.remove(tabela);
     fechaSeLivre(diretorio);

@@ -33,6 +33,8 @@ private:
 
     BloqueiosTabelas() = default;
     Arquivo& arquivo(const QString& diretorio);
+    // 0 none, 1 read, 2 write: what the byte of the table holds for the process.
+    static int nivel(const Uso& uso);
     static bool aplica(int fd, int tabela, const Uso& uso);
     void fechaSeLivre(const QString& diretorio);
 

@@ -72,7 +72,7 @@ QVariant ValorCampoDaColuna(TipoCampo tipo, sqlite3_stmt* st, int coluna)
     case TipoCampo::Inteiro:
     case TipoCampo::Curto:
         if (classe == SQLITE_INTEGER)
-            return QVariant(qlonglong(sqlite3_column_int64(st, coluna))).toInt();
+            return int(sqlite3_column_int64(st, coluna));
         break;
     case TipoCampo::Data:
         if (classe == SQLITE_TEXT) {

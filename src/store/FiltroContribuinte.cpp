@@ -5,6 +5,7 @@
 #include "store/Tabela.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -26,7 +27,16 @@ bool TabelaComNatureza(const QString& nomeTabela)
 {
     static const QStringList semNatureza = {"GC_REDUC", "GC_QUOTA", "GC_IMOVE", "GC_BMOVE",
                                             "GC_PARTI", "GC_PLANI", "GC_REFORMA"};
-    return !semNatureza.contains(Esquema::nomeBase(nomeTabela));
+    // Asked for every filter of an item: an ASCII name is compared as it is
+    // spelled, without making its base name.
+    QStringView base = QStringView(nomeTabela).trimmed();
+    if (base.endsWith(u".db", Qt::CaseInsensitive))
+        base.chop(3);
+    const bool ascii = std::all_of(base.begin(), base.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return !semNatureza.contains(Esquema::nomeBase(nomeTabela));
+    return std::none_of(semNatureza.begin(), semNatureza.end(),
+                        [base](const QString& s) { return base.compare(s, Qt::CaseInsensitive) == 0; });
 }
 
 FiltroTabela FiltroDoContribuinte(const QString& cpf)

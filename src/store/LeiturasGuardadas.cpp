@@ -1,35 +1,42 @@
 #include "store/LeiturasGuardadas.h"
 
+#include <QHashFunctions>
+
 namespace {
 
 // Bounds on what is kept; past them everything goes and keeping starts over.
 constexpr size_t kMaximoLinhas = 200000;
 constexpr size_t kMaximoEntradas = 2000;
 
-// The statement and its values as one text: each value with its type
-// (1 and 1.0 bind differently) and whether it is null.
-QString chave(const QString& sql, const QVariantList& valores)
+} // namespace
+
+size_t LeiturasGuardadas::HashChave::operator()(const Chave& c) const
 {
-    QString c = sql;
+    return qHashMulti(0, c.sql, c.valores);
+}
+
+// The values as text, each with its type (1 and 1.0 bind differently) and
+// whether it is null.
+LeiturasGuardadas::Chave LeiturasGuardadas::chave(const QString& sql, const QVariantList& valores)
+{
+    Chave c{sql, {}};
     for (const QVariant& v : valores) {
-        c += QChar(0);
-        c += QString::number(v.typeId());
+        c.valores += QChar(0);
+        c.valores += QString::number(v.typeId());
         if (v.isNull()) {
-            c += u'N';
+            c.valores += u'N';
         } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-            c += u'=';
-            c += QString::number(v.toDouble(), 'g', 17);
+            c.valores += u'=';
+            c.valores += QString::number(v.toDouble(), 'g', 17);
         } else if (const QString texto = v.toString(); texto.isNull()) {
-            c += u'N';  // bound as NULL
+            c.valores += u'N';  // bound as NULL
         } else {
-            c += u'=';
-            c += texto;
+            c.valores += u'=';
+            c.valores += texto;
         }
     }
     return c;
 }
-
-} // namespace
 
 void LeiturasGuardadas::confere(quint64 geracao, qint64 mudancas)
 {

@@ -28,8 +28,18 @@ public:
 private:
     void confere(quint64 geracao, qint64 mudancas);
 
-    // By the statement followed by its values.
-    std::unordered_map<QString, std::shared_ptr<const Linhas>> entradas_;
+    // The statement and its values as one text.
+    struct Chave {
+        QString sql;
+        QString valores;
+        bool operator==(const Chave&) const = default;
+    };
+    struct HashChave {
+        size_t operator()(const Chave& c) const;
+    };
+    static Chave chave(const QString& sql, const QVariantList& valores);
+
+    std::unordered_map<Chave, std::shared_ptr<const Linhas>, HashChave> entradas_;
     quint64 geracao_ = 0;
     qint64 mudancas_ = -1;
     size_t quantasLinhas_ = 0;

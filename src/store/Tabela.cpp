@@ -211,7 +211,7 @@ void TTabela::Dados::liberaRecursos()
     posicaoBloqueio = -1;
     soAcrescenta = false;
     banco.reset();
-    linhas.clear();
+    linhas.limpa();
     buffer.clear();
     valoresCalculados.clear();
     atual = -1;
@@ -277,6 +277,7 @@ void TTabela::Dados::sinalizaCampo(const QString& nome)
 QList<TCampo*> TTabela::campos() const
 {
     QList<TCampo*> r;
+    r.reserve(qsizetype(d->armazenados.size() + d->calculados.size()));
     for (const auto& c : d->armazenados)
         r << c.get();
     for (const auto& c : d->calculados)

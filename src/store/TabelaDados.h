@@ -4,6 +4,7 @@
 #include "store/Esquema.h"
 #include "store/FiltroTabela.h"
 #include "store/LinhaLida.h"
+#include "store/LinhasTabela.h"
 #include "store/Tabela.h"
 
 #include <QVariantList>
@@ -46,7 +47,7 @@ struct TTabela::Dados {
     QStringList ordem;
     EstadoTabela estado = EstadoTabela::Inativa;
     bool soAcrescenta = false;  // opened by abreParaAcrescentar
-    std::vector<Linha> linhas;
+    LinhasTabela linhas;  // shared with the kept reads until changed here
     int atual = -1;
     bool fim = true;
     bool inicio = true;
@@ -61,6 +62,14 @@ struct TTabela::Dados {
 
     // FiltroTabela::condicaoSql on this table, made once for a filter text.
     QString condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const;
+    // The last one made here: a filter is asked for again on every read.
+    struct CondicaoFeita {
+        const DefinicaoTabela* def = nullptr;
+        QString texto;
+        QString condicao;
+        QVariantList valores;
+    };
+    mutable CondicaoFeita ultimaCondicao;
 
     QVariantList valoresCalculados;
     bool calculando = false;

@@ -79,7 +79,7 @@ void TTabela::Dados::releLinhaAtual()
     // Another table object may have changed the row since it was read.
     bool achou = false;
     banco->leLinhas(ComandosTabela::selecionaLinha(*def), {linhas[atual].id}, [&](sqlite3_stmt* st) {
-        linhas[atual] = linhaDe(st, colunasOrdem());
+        linhas.editaveis()[atual] = linhaDe(st, colunasOrdem());
         achou = true;
     });
     if (!achou)
@@ -186,10 +186,12 @@ bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
     if (geracao != geracaoLida + 1 || consultaAtual() != consultaLida)
         return false;
     if (!inserindo) {
-        auto antiga = std::find_if(linhas.begin(), linhas.end(), [id](const Linha& l) { return l.id == id; });
+        const auto antiga = std::find_if(linhas.begin(), linhas.end(), [id](const Linha& l) { return l.id == id; });
         if (antiga == linhas.end())
             return false;
-        linhas.erase(antiga);
+        const auto posicao = antiga - linhas.begin();
+        std::vector<Linha>& proprias = linhas.editaveis();
+        proprias.erase(proprias.begin() + posicao);
     }
     QVariantList valores{id};
     valores += consultaLida.valores;
@@ -213,7 +215,8 @@ bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
         const int lugar = int(depois - linhas.begin());
         if (!confirmaLugar(nova, lugar))
             return false;
-        linhas.insert(linhas.begin() + lugar, std::move(nova));
+        std::vector<Linha>& proprias = linhas.editaveis();
+        proprias.insert(proprias.begin() + lugar, std::move(nova));
     }
     geracaoLida = geracao;
     return true;
@@ -283,7 +286,8 @@ void TTabela::exclui()
     const quint64 geracao = d->banco->geracao();
     if (geracao == d->geracaoLida + 1) {
         // Only this delete since the last read: the list minus this row is what a read would give.
-        d->linhas.erase(d->linhas.begin() + posicao);
+        auto& proprias = d->linhas.editaveis();
+        proprias.erase(proprias.begin() + posicao);
         d->geracaoLida = geracao;
     } else
         d->le();

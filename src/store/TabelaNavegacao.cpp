@@ -5,22 +5,31 @@
 #include "store/TabelaDados.h"
 #include "store/ValorCampo.h"
 
+#include <QHashFunctions>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace {
+
+// What picks a read's statement, compared and hashed as it is.
+struct ChaveLeitura {
+    const DefinicaoTabela* def;
+    QString tabela;  // a definition made for a while may reuse another's address
+    QString condicao;
+    QStringList ordem;
+    bool operator==(const ChaveLeitura&) const = default;
+};
+
+struct HashLeitura {
+    size_t operator()(const ChaveLeitura& c) const { return qHashMulti(0, c.def, c.condicao, c.ordem); }
+};
 
 // The statement of a read, built once for each table, condition and order.
 const QString& sqlDaLeitura(const DefinicaoTabela& def, const QString& condicao, const QStringList& ordem)
 {
     constexpr size_t kMaximo = 500;
-    thread_local std::unordered_map<QString, QString> feitas;
-    QString chave = def.nome;
-    chave += QChar(0);
-    chave += condicao;
-    for (const QString& campo : ordem) {
-        chave += QChar(0);
-        chave += campo;
-    }
+    thread_local std::unordered_map<ChaveLeitura, QString, HashLeitura> feitas;
+    ChaveLeitura chave{&def, def.nome, condicao, ordem};
     auto it = feitas.find(chave);
     if (it == feitas.end()) {
         if (feitas.size() >= kMaximo)
@@ -51,19 +60,26 @@ QString TTabela::Dados::condicaoDoFiltro(const FiltroTabela& f, QVariantList& va
         QString condicao;
         QVariantList valores;
     };
-    constexpr size_t kMaximo = 4000;
-    thread_local std::unordered_map<QString, Feita> feitas;
-    const QString chave = def->nome + QChar(0) + f.texto();
-    auto it = feitas.find(chave);
-    if (it == feitas.end()) {
-        Feita nova;
-        nova.condicao = f.condicaoSql(*def, nova.valores);
-        if (feitas.size() >= kMaximo)
-            feitas.clear();
-        it = feitas.emplace(chave, std::move(nova)).first;
+    CondicaoFeita& ultima = ultimaCondicao;
+    if (ultima.def != def || ultima.texto != f.texto()) {
+        constexpr size_t kMaximo = 4000;
+        thread_local std::unordered_map<QString, Feita> feitas;
+        const QString chave = def->nome + QChar(0) + f.texto();
+        auto it = feitas.find(chave);
+        if (it == feitas.end()) {
+            Feita nova;
+            nova.condicao = f.condicaoSql(*def, nova.valores);
+            if (feitas.size() >= kMaximo)
+                feitas.clear();
+            it = feitas.emplace(chave, std::move(nova)).first;
+        }
+        ultima = {def, f.texto(), it->second.condicao, it->second.valores};
     }
-    valores += it->second.valores;
-    return it->second.condicao;
+    if (valores.isEmpty())
+        valores = ultima.valores;
+    else
+        valores += ultima.valores;
+    return ultima.condicao;
 }
 
 TTabela::Dados::Consulta TTabela::Dados::consultaAtual() const
@@ -89,13 +105,20 @@ QList<int> TTabela::Dados::colunasOrdem() const
 TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem) const
 {
     Linha l;
-    l.id = ValorBrutoDaColuna(st, 0).toLongLong();
+    l.id = sqlite3_column_int64(st, 0);
     l.valores.reserve(def->campos.size());
     for (int i = 0; i < def->campos.size(); ++i)
         l.valores << ValorCampoDaColuna(def->campos[i].tipo, st, i + 1);
     l.chaves.reserve(colunasOrdem.size());
-    for (int coluna : colunasOrdem)
-        l.chaves << ValorBrutoDaColuna(st, coluna + 1);
+    for (int coluna : colunasOrdem) {
+        // A text field kept the column's text as it was read: the same value, shared.
+        const QVariant& campo = l.valores[coluna];
+        if (def->campos[coluna].tipo == TipoCampo::Texto && campo.typeId() == QMetaType::QString
+            && sqlite3_column_type(st, coluna + 1) == SQLITE_TEXT)
+            l.chaves << campo;
+        else
+            l.chaves << ValorBrutoDaColuna(st, coluna + 1);
+    }
     return l;
 }
 
@@ -109,13 +132,14 @@ void TTabela::Dados::le()
     const qint64 mudancas = banco->mudancas();
     LeiturasGuardadas& guardadas = banco->leituras();
     if (const auto lidas = guardadas.procura(sql, consulta.valores, geracao, mudancas)) {
-        linhas = *lidas;
+        linhas.partilha(lidas);
     } else {
         const QList<int> colunas = colunasOrdem();
-        std::vector<Linha> novas;
-        banco->leLinhas(sql, consulta.valores, [&](sqlite3_stmt* st) { novas.push_back(linhaDe(st, colunas)); });
-        guardadas.guarda(sql, consulta.valores, geracao, mudancas, std::make_shared<const std::vector<Linha>>(novas));
-        linhas = std::move(novas);
+        auto novas = std::make_shared<std::vector<Linha>>();
+        banco->leLinhas(sql, consulta.valores, [&](sqlite3_stmt* st) { novas->push_back(linhaDe(st, colunas)); });
+        std::shared_ptr<const std::vector<Linha>> feitas = std::move(novas);
+        guardadas.guarda(sql, consulta.valores, geracao, mudancas, feitas);
+        linhas.partilha(std::move(feitas));
     }
     geracaoLida = geracao;
     consultaLida = std::move(consulta);

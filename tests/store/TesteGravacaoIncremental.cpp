@@ -127,6 +127,65 @@ TEST_F(GravacaoIncremental, TrocaDeIndiceComEdicaoPendente)
     EXPECT_EQ(t->campo("CD_HISTORICO").comoTexto(), "A");
 }
 
+// Table objects opened on the same rows share one read; what one of them
+// writes or deletes changes its own list only. The other keeps the rows it
+// read, its current row among them, until it reads again.
+TEST_F(GravacaoIncremental, LeituraPartilhadaNaoMudaComAGravacaoDoOutro)
+{
+    enum class Acao { Exclui, Edita, Acrescenta };
+    const struct {
+        Acao acao;
+        QStringList depois;  // what a new read gives
+    } casos[] = {
+        {Acao::Exclui, {"A", "C"}},
+        {Acao::Edita, {"A", "C", "D"}},
+        {Acao::Acrescenta, {"A", "B", "C", "E"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.depois.join(",").toStdString());
+        executaSql(dir(), "DELETE FROM GC_PLANI");
+        executaSql(dir(), "INSERT INTO GC_PLANI (CD_HISTORICO) VALUES ('A'), ('B'), ('C')");
+        const auto banco = BancoDados::mantem(dir());  // one connection, so one store of reads
+        const QString filtro = "CD_HISTORICO <> 'X'";
+        auto escreve = abre("GC_PLANI", filtro);
+        auto outra = abre("GC_PLANI", filtro);
+        for (TTabela* t : {escreve.get(), outra.get()})
+            t->defineIndice({"CD_HISTORICO"});
+        outra->ultimo();
+        escreve->vaiParaPosicao(1);
+        switch (caso.acao) {
+        case Acao::Exclui:
+            escreve->exclui();
+            break;
+        case Acao::Edita:
+            escreve->edita();
+            escreve->campo("CD_HISTORICO").defineValor("D");
+            escreve->grava();
+            break;
+        case Acao::Acrescenta:
+            escreve->acrescenta();
+            escreve->campo("CD_HISTORICO").defineValor("E");
+            escreve->grava();
+            break;
+        }
+        const auto historicos = [](TTabela& t) {
+            QStringList r;
+            for (t.primeiro(); !t.fim(); t.proximo())
+                r << t.campo("CD_HISTORICO").comoTexto();
+            return r;
+        };
+        EXPECT_EQ(historicos(*escreve), caso.depois);
+
+        EXPECT_EQ(outra->quantidade(), 3);
+        EXPECT_EQ(outra->posicao(), 2);
+        EXPECT_EQ(outra->campo("CD_HISTORICO").comoTexto(), "C");
+        outra->vaiParaPosicao(1);
+        EXPECT_EQ(outra->campo("CD_HISTORICO").comoTexto(), "B");
+        outra->atualiza();
+        EXPECT_EQ(historicos(*outra), caso.depois);
+    }
+}
+
 namespace {
 
 // One table object under random writes and deletes.
