@@ -2,6 +2,7 @@
 
 #include "store/AcessoTabelas.h"
 #include "store/Esquema.h"
+#include "store/NomeCampo.h"
 #include "store/Tabela.h"
 
 #include <QStringList>
@@ -29,14 +30,19 @@ bool TabelaComNatureza(const QString& nomeTabela)
                                             "GC_PARTI", "GC_PLANI", "GC_REFORMA"};
     // Asked for every filter of an item: an ASCII name is compared as it is
     // spelled, without making its base name.
-    QStringView base = QStringView(nomeTabela).trimmed();
-    if (base.endsWith(u".db", Qt::CaseInsensitive))
+    QStringView base(nomeTabela);
+    while (!base.isEmpty() && base.front().isSpace())
+        base = base.sliced(1);
+    while (!base.isEmpty() && base.back().isSpace())
+        base.chop(1);
+    if (base.size() >= 3 && base[base.size() - 3] == u'.' && (base[base.size() - 2].unicode() | 0x20) == u'd'
+        && (base[base.size() - 1].unicode() | 0x20) == u'b')
         base.chop(3);
     const bool ascii = std::all_of(base.begin(), base.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (!ascii)
         return !semNatureza.contains(Esquema::nomeBase(nomeTabela));
     return std::none_of(semNatureza.begin(), semNatureza.end(),
-                        [base](const QString& s) { return base.compare(s, Qt::CaseInsensitive) == 0; });
+                        [base](const QString& s) { return MesmoNomeCampo(base, s); });
 }
 
 FiltroTabela FiltroDoContribuinte(const QString& cpf)

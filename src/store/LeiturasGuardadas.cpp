@@ -20,12 +20,15 @@ size_t LeiturasGuardadas::HashChave::operator()(const Chave& c) const
 LeiturasGuardadas::Chave LeiturasGuardadas::chave(const QString& sql, const QVariantList& valores)
 {
     Chave c{sql, {}};
+    c.valores.reserve(valores.size() * 24);
     for (const QVariant& v : valores) {
+        const int tipo = v.typeId();
         c.valores += QChar(0);
-        c.valores += QString::number(v.typeId());
+        c.valores += QChar(char16_t(tipo >> 16));
+        c.valores += QChar(char16_t(tipo & 0xFFFF));
         if (v.isNull()) {
             c.valores += u'N';
-        } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        } else if (tipo == QMetaType::Double || tipo == QMetaType::Float) {
             c.valores += u'=';
             c.valores += QString::number(v.toDouble(), 'g', 17);
         } else if (const QString texto = v.toString(); texto.isNull()) {

@@ -26,6 +26,7 @@ QString TTabela::Dados::nomeExibido() const
 void TTabela::Dados::criaCampos()
 {
     armazenados.clear();
+    camposPorNome.clear();
     if (!def)
         return;
     for (const auto& c : def->campos)
@@ -287,14 +288,19 @@ QList<TCampo*> TTabela::campos() const
 
 TCampo* TTabela::procuraCampo(const QString& nome)
 {
+    if (const auto achado = d->camposPorNome.constFind(nome); achado != d->camposPorNome.cend())
+        return *achado;
     const auto mesmoNome = [&](const std::unique_ptr<TCampo>& c) { return MesmoNomeCampo(c->nome(), nome); };
+    TCampo* campo = nullptr;
     for (const auto& c : d->armazenados)
-        if (mesmoNome(c))
-            return c.get();
+        if (!campo && mesmoNome(c))
+            campo = c.get();
     for (const auto& c : d->calculados)
-        if (mesmoNome(c))
-            return c.get();
-    return nullptr;
+        if (!campo && mesmoNome(c))
+            campo = c.get();
+    if (campo)
+        d->camposPorNome.insert(nome, campo);
+    return campo;
 }
 
 TCampo& TTabela::campo(const QString& nome)

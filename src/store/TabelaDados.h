@@ -7,6 +7,7 @@
 #include "store/LinhasTabela.h"
 #include "store/Tabela.h"
 
+#include <QHash>
 #include <QVariantList>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ struct TTabela::Dados {
     const DefinicaoTabela* def = nullptr;
     std::vector<std::unique_ptr<TCampo>> armazenados;
     std::vector<std::unique_ptr<TCampo>> calculados;
+    // The fields found by a name as it was spelled: the same few are asked for on every row.
+    QHash<QString, TCampo*> camposPorNome;
 
     // While open.
     std::shared_ptr<BancoDados> banco;

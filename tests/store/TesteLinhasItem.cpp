@@ -27,6 +27,9 @@ TEST(LinhasItem, FiltroPeloNomeDaTabela)
         {"gc_bmove", "NR_CPF = '1' AND NR_ITEM = '03'"},
         {"GC_PARTI", "NR_CPF = '1' AND NR_ITEM = '03'"},
         {"GC_PLANI.db", "NR_CPF = '1' AND NR_ITEM = '03'"},
+        {" gc_plani.DB ", "NR_CPF = '1' AND NR_ITEM = '03'"},
+        {"GC_PLAN", "NR_CPF = '1' AND CD_NATUR = '2' AND NR_ITEM = '03'"},
+        {"GC_PLANI_", "NR_CPF = '1' AND CD_NATUR = '2' AND NR_ITEM = '03'"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FiltroDoItem(c.tabela, "1", "2", "03").texto(), c.filtro) << c.tabela;
