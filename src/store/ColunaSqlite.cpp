@@ -33,6 +33,22 @@ QDate dataDosBytes(const char* s, int n)
 
 } // namespace
 
+QString TextosRepetidos::texto(sqlite3_stmt* st, int coluna)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, coluna));
+    const int n = sqlite3_column_bytes(st, coluna);
+    if (coluna >= int(ultimos_.size()))
+        ultimos_.resize(coluna + 1);
+    QString& ultimo = ultimos_[coluna];
+    // An ASCII text is the same as the last one when its bytes are its characters.
+    bool igual = !ultimo.isNull() && ultimo.size() == n;
+    for (int i = 0; igual && i < n; ++i)
+        igual = uchar(bytes[i]) < 0x80 && ultimo.at(i).unicode() == uchar(bytes[i]);
+    if (!igual)
+        ultimo = QString::fromUtf8(bytes, n);
+    return ultimo;
+}
+
 QVariant ValorBrutoDaColuna(sqlite3_stmt* st, int coluna)
 {
     switch (sqlite3_column_type(st, coluna)) {
@@ -49,7 +65,7 @@ QVariant ValorBrutoDaColuna(sqlite3_stmt* st, int coluna)
     }
 }
 
-QVariant ValorCampoDaColuna(TipoCampo tipo, sqlite3_stmt* st, int coluna)
+QVariant ValorCampoDaColuna(TipoCampo tipo, sqlite3_stmt* st, int coluna, TextosRepetidos* repetidos)
 {
     const int classe = sqlite3_column_type(st, coluna);
     if (classe == SQLITE_NULL)
@@ -59,7 +75,7 @@ QVariant ValorCampoDaColuna(TipoCampo tipo, sqlite3_stmt* st, int coluna)
         if (classe == SQLITE_TEXT) {
             if (sqlite3_column_bytes(st, coluna) == 0)
                 return {};
-            return textoDaColuna(st, coluna);
+            return repetidos ? repetidos->texto(st, coluna) : textoDaColuna(st, coluna);
         }
         break;
     case TipoCampo::Valor:

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+class TextosRepetidos;
 
 struct TTabela::Dados {
     explicit Dados(TTabela& tabela) : t(tabela) {}
@@ -96,7 +97,7 @@ struct TTabela::Dados {
     bool editando() const { return estado == EstadoTabela::Editando || estado == EstadoTabela::Inserindo; }
     bool desatualizada();
     Consulta consultaAtual() const;
-    Linha linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem) const;
+    Linha linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem, TextosRepetidos* repetidos = nullptr) const;
     QList<int> colunasOrdem() const;
     void le();
     void leSeMudou();

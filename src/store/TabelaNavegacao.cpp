@@ -102,13 +102,14 @@ QList<int> TTabela::Dados::colunasOrdem() const
 }
 
 // The row under the query: rowid, then every field in table order.
-TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem) const
+TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem,
+                                              TextosRepetidos* repetidos) const
 {
     Linha l;
     l.id = sqlite3_column_int64(st, 0);
     l.valores.reserve(def->campos.size());
     for (int i = 0; i < def->campos.size(); ++i)
-        l.valores << ValorCampoDaColuna(def->campos[i].tipo, st, i + 1);
+        l.valores << ValorCampoDaColuna(def->campos[i].tipo, st, i + 1, repetidos);
     l.chaves.reserve(colunasOrdem.size());
     for (int coluna : colunasOrdem) {
         // A text field kept the column's text as it was read: the same value, shared.
@@ -136,7 +137,9 @@ void TTabela::Dados::le()
     } else {
         const QList<int> colunas = colunasOrdem();
         auto novas = std::make_shared<std::vector<Linha>>();
-        banco->leLinhas(sql, consulta.valores, [&](sqlite3_stmt* st) { novas->push_back(linhaDe(st, colunas)); });
+        TextosRepetidos repetidos;
+        banco->leLinhas(sql, consulta.valores,
+                        [&](sqlite3_stmt* st) { novas->push_back(linhaDe(st, colunas, &repetidos)); });
         std::shared_ptr<const std::vector<Linha>> feitas = std::move(novas);
         guardadas.guarda(sql, consulta.valores, geracao, mudancas, feitas);
         linhas.partilha(std::move(feitas));

@@ -267,6 +267,23 @@ TEST_F(Tabela, ValoresDosTiposDeCampo)
     EXPECT_THROW(q->campo("CD_ESPECIE").defineInteiro(40000), ErroZelt);
 }
 
+// The rows of one read share a text equal to the one above it: texts that
+// differ only in length, case, an accent or a character past ASCII stay apart.
+TEST_F(Tabela, TextosRepetidosEntreLinhasSeguidas)
+{
+    const QStringList textos = {"A", "A", "AB", "Ab", "A", "é", "é", "e", "\U0001F600", "\U0001F600", "A", "A"};
+    QStringList valores;
+    for (const QString& texto : textos)
+        valores << QStringLiteral("('%1')").arg(texto);
+    executaSql(dir(), "INSERT INTO GC_PLANI (CD_HISTORICO) VALUES " + valores.join(", "));
+    auto t = abre("GC_PLANI");
+    t->defineIndice({"NR_ORDEM"});
+    QStringList lidos;
+    for (t->primeiro(); !t->fim(); t->proximo())
+        lidos << t->campo("CD_HISTORICO").comoTexto();
+    EXPECT_EQ(lidos, textos);
+}
+
 TEST_F(Tabela, CampoObrigatorioEChaveDuplicada)
 {
     tresItens();
