@@ -256,6 +256,8 @@ void EstadoItem::PreencheGradeCarregada(GradePrazo& grade)
 
 void EstadoItem::CalculaCarregado()
 {
+    if (aoAbrirItem)
+        aoAbrirItem(*this);
     TResultadosItem& r = *resultado_;
     r.DefineItem(NrItem);
     r.Calcula();

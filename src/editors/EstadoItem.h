@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     // export): loading leaves the month grids empty instead of filling them
     // from the receipts. Editors and the printing keep them (the default).
     void DispensaGrades(bool dispensa) { gradesDispensadas_ = dispensa; }
+    // Called by every loading once the item's tables stand on its rows, and
+    // before the loading computes or writes anything: the export checks the
+    // item there, on its rows as they are stored. Whatever it moves it puts
+    // back on the first row.
+    std::function<void(EstadoItem&)> aoAbrirItem;
 
     // Every result label from the result object's last computation.
     virtual void MostraResultados() = 0;

@@ -7,14 +7,15 @@ std::unique_ptr<TParticipacoes> Participacoes;
 namespace {
 
 template <typename Colecao>
-void CriaColecao(std::unique_ptr<Colecao>& colecao, const QString& cpf)
+void CriaColecao(std::unique_ptr<Colecao>& colecao, const QString& cpf,
+                 InicioColecao inicio = InicioColecao::CalculaItens)
 {
-    if (colecao && colecao->ObtemCpf() == cpf.left(14))
+    if (inicio == InicioColecao::CalculaItens && colecao && colecao->ObtemCpf() == cpf.left(14))
         return;
     // Freed first: a failed rebuild must not leave another taxpayer's
     // figures in place.
     colecao.reset();
-    colecao = std::make_unique<Colecao>(cpf);
+    colecao = std::make_unique<Colecao>(cpf, inicio);
 }
 
 template <typename F>
@@ -31,6 +32,13 @@ void CriaBens(const QString& cpf)
     CriaColecao(Imoveis, cpf);
     CriaColecao(Moveis, cpf);
     CriaColecao(Participacoes, cpf);
+}
+
+void CriaBensVazios(const QString& cpf)
+{
+    CriaColecao(Imoveis, cpf, InicioColecao::Vazia);
+    CriaColecao(Moveis, cpf, InicioColecao::Vazia);
+    CriaColecao(Participacoes, cpf, InicioColecao::Vazia);
 }
 
 void LiberaBens()

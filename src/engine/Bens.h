@@ -18,6 +18,10 @@ extern std::unique_ptr<TParticipacoes> Participacoes;
 // again, so nobody can read another taxpayer's figures; one of the same CPF
 // is reused as it is (callers free them when the data may have changed).
 void CriaBens(const QString& cpf);
+// Replaces the three collections with empty ones of the CPF, for a caller
+// that computes every item itself and hands each result to its
+// collection (TBens::TransportaResultado); until then they read 0.
+void CriaBensVazios(const QString& cpf);
 // Frees the three collections.
 void LiberaBens();
 

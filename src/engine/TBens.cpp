@@ -142,7 +142,16 @@ void TBens::CalculaItem(const QString& item)
     r.DefineItem(item.trimmed());
     TabelasDoResultado tabelas(r);
     r.Calcula();
-    TransportaItem(indice);
+    TransportaItem(indice, r);
+}
+
+void TBens::TransportaResultado(const QString& item, const TResultadosItem& resultado)
+{
+    const int indice = IndiceItem(item);
+    if (!indice)
+        return;
+    LimpaItem(indice);
+    TransportaItem(indice, resultado);
 }
 
 void TBens::CalculaTodos()

@@ -20,6 +20,11 @@ struct TransporteItem {
 inline constexpr int kPrimeiroItem = 1;
 inline constexpr int kUltimoItem = 99;
 
+// How a collection starts: every item of the CPF computed from the tables,
+// or empty, for a caller that computes each item anyway and hands its
+// result over (TransportaResultado), so no item is computed twice.
+enum class InicioColecao { CalculaItens, Vazia };
+
 class TBens {
 public:
     virtual ~TBens();
@@ -47,6 +52,10 @@ public:
     void CalculaItem(const QString& item);
     // Computes every item of the CPF found in the collection's item table.
     void CalculaTodos();
+    // The transports of one item (number "01" to "99") from a result of the
+    // collection's kind already computed for it elsewhere, exactly as
+    // CalculaItem sets them from its own computation.
+    void TransportaResultado(const QString& item, const TResultadosItem& resultado);
 
     // The item number "01".."99" as an index, or 0 when it is none.
     static int IndiceItem(const QString& item);
@@ -57,7 +66,8 @@ protected:
     TBens(const QString& cpf, const QString& arquivoItens);
 
     // Opens the item table, computes every item, closes it again; run by
-    // the constructor of each kind once its result object exists.
+    // the constructor of each kind once its result object exists (unless
+    // the collection starts empty).
     void CalculaColecao();
 
     // The kind's own per-item values, for LimpaItem and TrocaItens (valid
@@ -66,8 +76,9 @@ protected:
     virtual void TrocaValores(int a, int b) {}
 
     virtual TResultadosItem& Resultado() = 0;
-    // Steps 3 and 4 of an item: its transports from the computed result.
-    virtual void TransportaItem(int indice) = 0;
+    // Steps 3 and 4 of an item: its transports from the computed result,
+    // which is of the collection's kind.
+    virtual void TransportaItem(int indice, const TResultadosItem& resultado) = 0;
 
     // Exchanges two entries of a per-item array.
     template <typename T>

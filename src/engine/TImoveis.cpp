@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-TImoveis::TImoveis(const QString& cpf)
+TImoveis::TImoveis(const QString& cpf, InicioColecao inicio)
     : TBens(cpf, QStringLiteral("Gc_imove.db")), Imovel(nullptr, cpf)
 {
-    CalculaColecao();
+    if (inicio == InicioColecao::CalculaItens)
+        CalculaColecao();
 }
 
 TImoveis::~TImoveis() = default;
@@ -51,9 +52,9 @@ double TImoveis::TotalReducoes() const
     return Soma([this](int i) { return Reducoes[i]; });
 }
 
-void TImoveis::TransportaItem(int i)
+void TImoveis::TransportaItem(int i, const TResultadosItem& resultado)
 {
-    const TResultadosItemImovel& r = Imovel;
+    const auto& r = static_cast<const TResultadosItemImovel&>(resultado);
     TransporteItem& item = Itens[i];
     const double G = r.ObtemGanhoCapital();
     const double C = r.ObtemCustoAquisicao();

@@ -6,7 +6,7 @@
 
 class TImoveis : public TBens {
 public:
-    explicit TImoveis(const QString& cpf);
+    explicit TImoveis(const QString& cpf, InicioColecao inicio = InicioColecao::CalculaItens);
     ~TImoveis() override;
 
     double ObtemIsentoItem(int indice) const override;
@@ -21,7 +21,7 @@ protected:
     void LimpaValores(int indice) override;
     void TrocaValores(int a, int b) override;
     TResultadosItem& Resultado() override { return Imovel; }
-    void TransportaItem(int indice) override;
+    void TransportaItem(int indice, const TResultadosItem& resultado) override;
 
 private:
     std::array<double, kUltimoItem + 1> UnicoImovel{};

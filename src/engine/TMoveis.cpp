@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-TMoveis::TMoveis(const QString& cpf) : TBens(cpf, QStringLiteral("Gc_bmove.db")), Movel(nullptr, cpf)
+TMoveis::TMoveis(const QString& cpf, InicioColecao inicio) : TBens(cpf, QStringLiteral("Gc_bmove.db")), Movel(nullptr, cpf)
 {
-    CalculaColecao();
+    if (inicio == InicioColecao::CalculaItens)
+        CalculaColecao();
 }
 
 TMoveis::~TMoveis() = default;
@@ -26,9 +27,9 @@ double TMoveis::ObtemIsentoItem(int indice) const
     return IndiceValido(indice) ? Itens[indice].Isento + CustoExcedente[indice] : 0;
 }
 
-void TMoveis::TransportaItem(int i)
+void TMoveis::TransportaItem(int i, const TResultadosItem& resultado)
 {
-    const TResultadosItemMovel& r = Movel;
+    const auto& r = static_cast<const TResultadosItemMovel&>(resultado);
     TransporteItem& item = Itens[i];
     const double excedente = ZeroSeNegativo(
         std::min(r.ObtemCustoAquisicao(), r.ObtemValorAlienacao()) - r.ObtemCustoInformado());

@@ -5,7 +5,7 @@
 
 class TMoveis : public TBens {
 public:
-    explicit TMoveis(const QString& cpf);
+    explicit TMoveis(const QString& cpf, InicioColecao inicio = InicioColecao::CalculaItens);
     ~TMoveis() override;
 
     // Exempt income plus the cost excess of a taxed item.
@@ -15,7 +15,7 @@ protected:
     void LimpaValores(int indice) override;
     void TrocaValores(int a, int b) override;
     TResultadosItem& Resultado() override { return Movel; }
-    void TransportaItem(int indice) override;
+    void TransportaItem(int indice, const TResultadosItem& resultado) override;
 
 private:
     // Part of the truncated cost above the stored cost (only for costs with

@@ -2,10 +2,11 @@
 
 #include "engine/Montantes.h"
 
-TParticipacoes::TParticipacoes(const QString& cpf)
+TParticipacoes::TParticipacoes(const QString& cpf, InicioColecao inicio)
     : TBens(cpf, QStringLiteral("Gc_parti.db")), Participacao(nullptr, cpf)
 {
-    CalculaColecao();
+    if (inicio == InicioColecao::CalculaItens)
+        CalculaColecao();
 }
 
 TParticipacoes::~TParticipacoes() = default;
@@ -25,9 +26,9 @@ double TParticipacoes::ObtemIsentoItem(int indice) const
     return IndiceValido(indice) ? IsentoParticipacao[indice] : 0;
 }
 
-void TParticipacoes::TransportaItem(int i)
+void TParticipacoes::TransportaItem(int i, const TResultadosItem& resultado)
 {
-    const TResultadosItemParticipacao& r = Participacao;
+    const auto& r = static_cast<const TResultadosItemParticipacao&>(resultado);
     TransporteItem& item = Itens[i];
     if (r.ObtemAnoAlienacao() == 2010) {
         if (r.ObtemIsento())

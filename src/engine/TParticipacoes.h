@@ -6,7 +6,7 @@
 
 class TParticipacoes : public TBens {
 public:
-    explicit TParticipacoes(const QString& cpf);
+    explicit TParticipacoes(const QString& cpf, InicioColecao inicio = InicioColecao::CalculaItens);
     ~TParticipacoes() override;
 
     double ObtemIsentoItem(int indice) const override;
@@ -15,7 +15,7 @@ protected:
     void LimpaValores(int indice) override;
     void TrocaValores(int a, int b) override;
     TResultadosItem& Resultado() override { return Participacao; }
-    void TransportaItem(int indice) override;
+    void TransportaItem(int indice, const TResultadosItem& resultado) override;
 
 private:
     std::array<double, kUltimoItem + 1> IsentoParticipacao{};

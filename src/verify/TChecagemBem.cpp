@@ -8,22 +8,22 @@ TChecagemBem::TChecagemBem(TPendencias& pendencias, TTabelasVerificacao& tabelas
                            const QString& titulo)
     : TChecagemItem(pendencias, tabelas, item, titulo)
 {
-    tabelas_.FiltraItem(tabelas_.apura, NrItem());
+    tabelas_.FiltraItem(tabelas_.apura(), NrItem());
 }
 
 bool TChecagemBem::TemApuracao() const
 {
-    return !tabelas_.apura.vazia();
+    return !tabelas_.apura().vazia();
 }
 
 QString TChecagemBem::CampoApuracao(const QString& nome) const
 {
-    return TemApuracao() ? tabelas_.apura.campo(nome).comoTexto().trimmed() : QString();
+    return TemApuracao() ? tabelas_.apura().campo(nome).comoTexto().trimmed() : QString();
 }
 
 QDate TChecagemBem::DataApuracao(const QString& nome) const
 {
-    return TemApuracao() ? tabelas_.apura.campo(nome).comoData() : QDate();
+    return TemApuracao() ? tabelas_.apura().campo(nome).comoData() : QDate();
 }
 
 QDate TChecagemBem::DataAlienacao()
@@ -57,9 +57,9 @@ void TChecagemBem::VerificaApuracao()
         Mensagem(MsgAlienacaoAnterior, QStringLiteral("ERRO"), FormataData(alienacao) + ComplementoD());
 
     if (AlienacaoDe2010(alienacao)) {
-        if (tabelas_.apura.campo(QStringLiteral("VR_ALIEN")).vazio())
+        if (tabelas_.apura().campo(QStringLiteral("VR_ALIEN")).vazio())
             Erro(QStringLiteral("E - Valor da Alienação não informado"), ComplementoD());
-        if (tabelas_.apura.campo(QStringLiteral("VR_PAGO")).vazio())
+        if (tabelas_.apura().campo(QStringLiteral("VR_PAGO")).vazio())
             Erro(QStringLiteral("E - Custo de Aquisição não informado"), ComplementoD());
     }
     VerificaDesdobramento();

@@ -40,7 +40,7 @@ void TChecagemImovel::VerificaEndereco()
         Erro(QStringLiteral("E - Para declarantes no Exterior o campo CEP não deve ser preenchido"), ComplementoI());
     if (SemPalavras(Campo(QStringLiteral("NM_MUNICIP"))) && !exterior)
         Mensagem(MsgFaltaMunicipio, QStringLiteral("ERRO"), ComplementoI());
-    if (!ValidaUfTabela(uf, tabelas_.uf))
+    if (!ValidaUfTabela(uf, tabelas_.uf()))
         Mensagem(MsgUfInvalida, QStringLiteral("ERRO"), uf + QStringLiteral(" - ") + ComplementoI());
 }
 
@@ -52,7 +52,7 @@ void TChecagemImovel::VerificaRespostaBaixo()
 
 bool TChecagemImovel::Isento() const
 {
-    TTabela& apura = tabelas_.apura;
+    TTabela& apura = tabelas_.apura();
     const double custo = TruncaDuasCasas(apura.campo(QStringLiteral("VR_PAGO")).comoNumero());
     const double valor = apura.campo(QStringLiteral("VR_ALIEN")).comoNumero();
     const bool permuta = Campo(QStringLiteral("TX_OPER")).toUpper().contains(QStringLiteral("PERMUTA"));
@@ -68,7 +68,7 @@ void TChecagemImovel::VerificaDesdobramento()
 {
     if (!AlienacaoDe2010(DataAlienacao()))
         return;
-    TTabela& reduc = tabelas_.reduc;
+    TTabela& reduc = tabelas_.reduc();
     tabelas_.FiltraItem(reduc, NrItem());
     const bool antigo = DataOuVazia(DataApuracao(QStringLiteral("DT_AQUIS"))) <= QDate(1988, 12, 31);
     const bool emPartes = Campo(QStringLiteral("IN_P1")) == u"S" || Campo(QStringLiteral("IN_P2")) == u"S";
@@ -84,7 +84,7 @@ void TChecagemImovel::VerificaDesdobramento()
         Erro(QStringLiteral("E - Desdobramento do Custo de Aquisição não preenchido"), ComplementoI());
         return;
     }
-    const double custo = TruncaDuasCasas(tabelas_.apura.campo(QStringLiteral("VR_PAGO")).comoNumero());
+    const double custo = TruncaDuasCasas(tabelas_.apura().campo(QStringLiteral("VR_PAGO")).comoNumero());
     if (std::fabs(custo - SomaCampo(reduc, QStringLiteral("VR_PARCELA"))) > 1)
         Erro(QStringLiteral("E - Custo de Aquisição difere do Custo Desdobrado"), ComplementoI());
 }

@@ -120,7 +120,7 @@ void TChecagemItem::VerificaRespostaPrazo()
 // to 12) is left out of every figure, so it is reported for any kind.
 void TChecagemItem::VerificaPrestacoes()
 {
-    TTabela& receitas = tabelas_.alien;
+    TTabela& receitas = tabelas_.alien();
     tabelas_.FiltraItem(receitas, nrItem_);
     const bool aPrazo = Campo(QStringLiteral("IN_PRAZO")) == u"S";
     if (!aPrazo) {

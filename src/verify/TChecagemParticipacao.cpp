@@ -19,7 +19,7 @@ void TChecagemParticipacao::VerificaDescricao()
 
 void TChecagemParticipacao::VerificaApuracao()
 {
-    tabelas_.FiltraItem(tabelas_.quota, NrItem());
-    if (tabelas_.quota.vazia() && AlienacaoDe2010(DataAlienacao()))
+    tabelas_.FiltraItem(tabelas_.quota(), NrItem());
+    if (tabelas_.quota().vazia() && AlienacaoDe2010(DataAlienacao()))
         Erro(QStringLiteral("E - Não informados os dados da ficha Custo de Aquisição."), ComplementoI());
 }

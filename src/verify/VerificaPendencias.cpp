@@ -45,18 +45,28 @@ void ExecutaSecoes(TPendencias& pendencias)
 
 } // namespace
 
-bool ExecutaVerificacao(TPendencias& pendencias)
+void ExecutaParteVerificacao(TPendencias& pendencias, const std::function<void()>& parte)
 {
-    pendencias.AtualizaTotais();
     try {
-        ExecutaSecoes(pendencias);
+        parte();
     } catch (const AbortoSilencioso&) {
         pendencias.MarcaFalha();
     } catch (const ErroZelt& e) {
         MostraErro(e.texto());
         pendencias.MarcaFalha();
     }
+}
+
+void ConcluiVerificacao(TPendencias& pendencias)
+{
     AdicionaPendencia(kCodigoTextoLivre, {}, 0, {}, pendencias, {});
+}
+
+bool ExecutaVerificacao(TPendencias& pendencias)
+{
+    pendencias.AtualizaTotais();
+    ExecutaParteVerificacao(pendencias, [&] { ExecutaSecoes(pendencias); });
+    ConcluiVerificacao(pendencias);
     return pendencias.ContribuinteExiste();
 }
 

@@ -22,6 +22,12 @@ struct ResultadoVerificacao {
 // (message 95) or any other failure, once shown, ends the run as stopped.
 bool ExecutaVerificacao(TPendencias& pendencias);
 
+// Runs a part of a run; a failure (message 95's silent abort or any other,
+// once shown) ends the run as stopped instead of going on to the caller.
+void ExecutaParteVerificacao(TPendencias& pendencias, const std::function<void()>& parte);
+// The last step of every run: the totals shown once more.
+void ConcluiVerificacao(TPendencias& pendencias);
+
 // Shows an interactive run modally; showing it runs ExecutaVerificacao.
 using JanelaVerificacao = std::function<void(TPendencias&)>;
 // Installed by the program's windows; an empty one removes it.
