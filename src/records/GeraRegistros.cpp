@@ -4,9 +4,13 @@
 #include "editors/EstadoItemImovel.h"
 #include "editors/EstadoItemMovel.h"
 #include "editors/EstadoItemParticipacao.h"
+#include "engine/Bens.h"
+#include "records/MensagensRetidas.h"
 #include "records/PreencheResultados.h"
+#include "records/TOldHash.h"
 #include "records/TRegTrailler.h"
 #include "records/TiposRegistro.h"
+#include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
 
@@ -53,167 +57,41 @@ QString TabelaDoTipo(int tipo)
     }
 }
 
-class Geracao {
+// The spreadsheet rows belong to the taxpayer, not to one participation:
+// written once, when there is any participation.
+constexpr int kTipoPlanilha = 67;
+
+int Chave(int tipo, int natureza)
+{
+    return tipo * 10 + natureza;
+}
+
+// The engine's collection of a kind.
+TBens* ColecaoDa(int natureza)
+{
+    switch (natureza) {
+    case kImovel: return Imoveis.get();
+    case kMovel: return Moveis.get();
+    default: return Participacoes.get();
+    }
+}
+
+// The control numbers of lines made ahead wait aside, also when the
+// making fails.
+class ControlesRetidos {
 public:
-    Geracao(const QString& cpf, QIODevice& arquivo, TRegTrailler& trailler)
-        : cpf_(cpf), arquivo_(arquivo), trailler_(trailler)
+    ControlesRetidos()
     {
-        for (int natureza : {kImovel, kMovel, kParticipacao})
-            itens_[natureza] = ItensDoContribuinte(cpf, natureza);
+        if (HashArquivo)
+            HashArquivo->RetemControles(true);
     }
-
-    // Each item is loaded once and writes all its lines then; they wait in
-    // memory, by type and kind, until the file takes them in the order of
-    // the types, then of the kinds, then of the items.
-    void Executa()
+    ~ControlesRetidos()
     {
-        for (int natureza : {kImovel, kMovel, kParticipacao})
-            Passa(natureza);
-        for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo) {
-            if (tipo == kTipoPlanilha) {
-                EscrevePlanilha();
-                continue;
-            }
-            for (int natureza : NaturezasDoTipo(tipo))
-                if (const auto it = pendentes_.find(Chave(tipo, natureza)); it != pendentes_.end()) {
-                    arquivo_.seek(arquivo_.size());
-                    arquivo_.write(it->second->data());
-                }
-        }
+        if (HashArquivo)
+            HashArquivo->RetemControles(false);
     }
-
-private:
-    // The spreadsheet rows belong to the taxpayer, not to one
-    // participation: written once, when there is any participation.
-    static constexpr int kTipoPlanilha = 67;
-
-    static int Chave(int tipo, int natureza) { return tipo * 10 + natureza; }
-
-    // The record of a type that writes into `destino`, made once: each line
-    // starts by blanking it (CarregaDaTabela) and is appended at the end.
-    TRegistroGeracao& Registro(int tipo, QIODevice& destino)
-    {
-        std::unique_ptr<TRegistroGeracao>& r = registros_[{&destino, tipo}];
-        if (!r)
-            r = CriaRegistro(tipo, destino, -1);
-        return *r;
-    }
-
-    // Where the lines of a type and kind wait.
-    QIODevice& Pendentes(int tipo, int natureza)
-    {
-        std::unique_ptr<QBuffer>& b = pendentes_[Chave(tipo, natureza)];
-        if (!b) {
-            b = std::make_unique<QBuffer>();
-            b->open(QIODevice::ReadWrite);
-        }
-        return *b;
-    }
-
-    // Loads each item of the kind as its editor does and writes its lines of
-    // every type; the state is freed also on failure.
-    void Passa(int natureza)
-    {
-        if (itens_[natureza].isEmpty())
-            return;
-        QList<int> tipos;
-        for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo)
-            if (tipo != kTipoPlanilha && NaturezasDoTipo(tipo).contains(natureza))
-                tipos << tipo;
-        const std::unique_ptr<EstadoItem> estado = CriaEstadoItem(natureza);
-        // The lines come from the tables and the result object, never from the grids.
-        estado->DispensaGrades(true);
-        for (const QString& item : itens_[natureza]) {
-            estado->CarregaItem(cpf_, item);
-            for (int tipo : tipos)
-                EscreveItem(*estado, tipo, Pendentes(tipo, natureza));
-            estado->DescarregaItem();
-        }
-    }
-
-    void EscreveItem(EstadoItem& estado, int tipo, QIODevice& destino)
-    {
-        switch (tipo) {
-        case 60:
-        case 61:
-        case 62:
-            EscreveLinhaDoItem(estado, tipo, destino);
-            break;
-        case 63:
-            EscreveApuracao(estado, destino);
-            break;
-        default:
-            EscreveLinhasDaTabela(estado.Tabela(TabelaDoTipo(tipo)), tipo, destino);
-        }
-    }
-
-    void Escreve(TRegistroGeracao& registro, int tipo)
-    {
-        registro.CalculaControle();
-        registro.Acrescenta();
-        trailler_.ContaLinha(tipo);
-    }
-
-    void EscreveLinhaDoItem(EstadoItem& estado, int tipo, QIODevice& destino)
-    {
-        TRegistroGeracao* registro = &Registro(tipo, destino);
-        registro->CarregaDaTabela(estado.TabelaItem());
-        if (tipo == kTipoDoItem[kImovel])
-            PreencheResultadosImovel(*registro, *static_cast<EstadoItemImovel&>(estado).ResultadoImovel());
-        else if (tipo == kTipoDoItem[kMovel])
-            PreencheResultadosMovel(*registro, *static_cast<EstadoItemMovel&>(estado).ResultadoMovel());
-        else
-            PreencheResultadosParticipacao(*registro,
-                                           *static_cast<EstadoItemParticipacao&>(estado).ResultadoParticipacao());
-        Escreve(*registro, tipo);
-    }
-
-    // One line per item even without a GC_APURA row; the keys of such a
-    // line come from the item, so the file still names its taxpayer and its
-    // item and reads back whole.
-    void EscreveApuracao(EstadoItem& estado, QIODevice& destino)
-    {
-        constexpr int tipo = 63;
-        TTabela& apura = estado.Tabela(TabelaDoTipo(tipo));
-        TRegistroGeracao* registro = &Registro(tipo, destino);
-        registro->CarregaDaTabela(apura);
-        if (apura.vazia()) {
-            registro->AtribuiNumero(QStringLiteral("NR_CPF"), cpf_.toDouble());
-            registro->AtribuiNumero(QStringLiteral("CD_NATUR"), estado.Tipo());
-            registro->AtribuiNumero(QStringLiteral("NR_ITEM"), estado.ObtemNrItem().toDouble());
-        }
-        registro->CalculaDerivados();
-        Escreve(*registro, tipo);
-    }
-
-    // Every row of the table, from the first.
-    void EscreveLinhasDaTabela(TTabela& tabela, int tipo, QIODevice& destino)
-    {
-        TRegistroGeracao* registro = &Registro(tipo, destino);
-        for (tabela.primeiro(); !tabela.fim(); tabela.proximo()) {
-            registro->CarregaDaTabela(tabela);
-            registro->CalculaDerivados();
-            Escreve(*registro, tipo);
-        }
-    }
-
-    void EscrevePlanilha()
-    {
-        if (itens_[kParticipacao].isEmpty())
-            return;
-        TTabela planilha(QStringLiteral("Tabela"));
-        AbreTabelaDoTipo(planilha, cpf_, kTipoPlanilha);
-        EscreveLinhasDaTabela(planilha, kTipoPlanilha, arquivo_);
-        FechaTabela(planilha);
-    }
-
-    const QString cpf_;
-    QIODevice& arquivo_;
-    TRegTrailler& trailler_;
-    std::array<QStringList, 4> itens_;
-    std::map<int, std::unique_ptr<QBuffer>> pendentes_;
-    // After pendentes_: the records are bound to its buffers.
-    std::map<std::pair<QIODevice*, int>, std::unique_ptr<TRegistroGeracao>> registros_;
+    ControlesRetidos(const ControlesRetidos&) = delete;
+    ControlesRetidos& operator=(const ControlesRetidos&) = delete;
 };
 
 } // namespace
@@ -231,7 +109,192 @@ QStringList ItensDoContribuinte(const QString& cpf, int natureza)
     return itens;
 }
 
-void GeraRegistros(const QString& cpf, QIODevice& arquivo, TRegTrailler& trailler)
+GeracaoRegistros::GeracaoRegistros(const QString& cpf) : cpf_(cpf)
 {
-    Geracao(cpf, arquivo, trailler).Executa();
+    for (int natureza : {kImovel, kMovel, kParticipacao})
+        itens_[natureza] = ItensDoContribuinte(cpf, natureza);
+}
+
+GeracaoRegistros::~GeracaoRegistros() = default;
+
+// Each item is loaded once and makes all its lines then; they wait in
+// memory, by type and kind, until the file takes them in the order of the
+// types, then of the kinds, then of the items.
+void GeracaoRegistros::CarregaItens(const std::function<void(EstadoItem&)>& aoAbrirItem)
+{
+    const ControlesRetidos retidos;
+    for (int natureza : {kImovel, kMovel, kParticipacao})
+        Passa(natureza, aoAbrirItem);
+}
+
+void GeracaoRegistros::Escreve(QIODevice& arquivo, TRegTrailler& trailler)
+{
+    for (const PedidoMensagem& p : std::exchange(mensagens_, {}))
+        ServicoMensagens::atual().mostra(p);
+    if (falha_)
+        std::rethrow_exception(falha_);
+    if (HashArquivo)
+        HashArquivo->SoltaRetidos();
+    for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo) {
+        if (tipo == kTipoPlanilha) {
+            EscrevePlanilha(arquivo);
+            continue;
+        }
+        for (int natureza : NaturezasDoTipo(tipo))
+            if (const auto it = pendentes_.find(Chave(tipo, natureza)); it != pendentes_.end()) {
+                arquivo.seek(arquivo.size());
+                arquivo.write(it->second->data());
+            }
+    }
+    for (const auto& [tipo, quantidade] : contagens_)
+        for (int i = 0; i < quantidade; ++i)
+            trailler.ContaLinha(tipo);
+}
+
+// The record of a type that writes into `destino`, made once: each line
+// starts by blanking it (CarregaDaTabela) and is appended at the end.
+TRegistroGeracao& GeracaoRegistros::Registro(int tipo, QIODevice& destino)
+{
+    std::unique_ptr<TRegistroGeracao>& r = registros_[{&destino, tipo}];
+    if (!r)
+        r = CriaRegistro(tipo, destino, -1);
+    return *r;
+}
+
+// Where the lines of a type and kind wait.
+QIODevice& GeracaoRegistros::Pendentes(int tipo, int natureza)
+{
+    std::unique_ptr<QBuffer>& b = pendentes_[Chave(tipo, natureza)];
+    if (!b) {
+        b = std::make_unique<QBuffer>();
+        b->open(QIODevice::ReadWrite);
+    }
+    return *b;
+}
+
+// Loads each item of the kind as its editor does, hands its result to the
+// kind's collection and writes its lines of every type; the state is freed
+// also on failure.
+void GeracaoRegistros::Passa(int natureza, const std::function<void(EstadoItem&)>& aoAbrirItem)
+{
+    if (itens_[natureza].isEmpty())
+        return;
+    // Without the collection the item lines fail (PreencheResultados).
+    TBens* colecao = ColecaoDa(natureza);
+    QList<int> tipos;
+    for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo)
+        if (tipo != kTipoPlanilha && NaturezasDoTipo(tipo).contains(natureza))
+            tipos << tipo;
+    const std::unique_ptr<EstadoItem> estado = CriaEstadoItem(natureza);
+    // The lines come from the tables and the result object, never from the grids.
+    estado->DispensaGrades(true);
+    estado->aoAbrirItem = aoAbrirItem;
+    for (const QString& item : itens_[natureza]) {
+        if (falha_) {
+            // Only the figures the taxpayer line needs, as they stand.
+            if (colecao)
+                colecao->CalculaItem(item);
+            continue;
+        }
+        estado->CarregaItem(cpf_, item);
+        if (colecao)
+            colecao->TransportaResultado(estado->ObtemNrItem(), *estado->Resultado());
+        EscreveLinhasDoItem(*estado, natureza, tipos);
+        estado->DescarregaItem();
+    }
+}
+
+// The lines come before the taxpayer line is made, but go after it in the
+// file: what making them shows, and a failure, wait for Escreve, so that a
+// taxpayer line that cannot be made is the one the user hears of, as when
+// the lines are made in the file's order. After a failure no more lines
+// are made.
+void GeracaoRegistros::EscreveLinhasDoItem(EstadoItem& estado, int natureza, const QList<int>& tipos)
+{
+    MensagensRetidas retidas;
+    try {
+        for (int tipo : tipos)
+            EscreveItem(estado, tipo, Pendentes(tipo, natureza));
+    } catch (const AbortoSilencioso&) {
+        falha_ = std::current_exception();
+    } catch (const ErroZelt&) {
+        falha_ = std::current_exception();
+    }
+    mensagens_ += retidas.Retira();
+}
+
+void GeracaoRegistros::EscreveItem(EstadoItem& estado, int tipo, QIODevice& destino)
+{
+    switch (tipo) {
+    case 60:
+    case 61:
+    case 62:
+        EscreveLinhaDoItem(estado, tipo, destino);
+        break;
+    case 63:
+        EscreveApuracao(estado, destino);
+        break;
+    default:
+        EscreveLinhasDaTabela(estado.Tabela(TabelaDoTipo(tipo)), tipo, destino);
+    }
+}
+
+void GeracaoRegistros::Conta(TRegistroGeracao& registro, int tipo)
+{
+    registro.CalculaControle();
+    registro.Acrescenta();
+    ++contagens_[tipo];
+}
+
+void GeracaoRegistros::EscreveLinhaDoItem(EstadoItem& estado, int tipo, QIODevice& destino)
+{
+    TRegistroGeracao* registro = &Registro(tipo, destino);
+    registro->CarregaDaTabela(estado.TabelaItem());
+    if (tipo == kTipoDoItem[kImovel])
+        PreencheResultadosImovel(*registro, *static_cast<EstadoItemImovel&>(estado).ResultadoImovel());
+    else if (tipo == kTipoDoItem[kMovel])
+        PreencheResultadosMovel(*registro, *static_cast<EstadoItemMovel&>(estado).ResultadoMovel());
+    else
+        PreencheResultadosParticipacao(*registro,
+                                       *static_cast<EstadoItemParticipacao&>(estado).ResultadoParticipacao());
+    Conta(*registro, tipo);
+}
+
+// One line per item even without a GC_APURA row; the keys of such a line
+// come from the item, so the file still names its taxpayer and its item and
+// reads back whole.
+void GeracaoRegistros::EscreveApuracao(EstadoItem& estado, QIODevice& destino)
+{
+    constexpr int tipo = 63;
+    TTabela& apura = estado.Tabela(TabelaDoTipo(tipo));
+    TRegistroGeracao* registro = &Registro(tipo, destino);
+    registro->CarregaDaTabela(apura);
+    if (apura.vazia()) {
+        registro->AtribuiNumero(QStringLiteral("NR_CPF"), cpf_.toDouble());
+        registro->AtribuiNumero(QStringLiteral("CD_NATUR"), estado.Tipo());
+        registro->AtribuiNumero(QStringLiteral("NR_ITEM"), estado.ObtemNrItem().toDouble());
+    }
+    registro->CalculaDerivados();
+    Conta(*registro, tipo);
+}
+
+// Every row of the table, from the first.
+void GeracaoRegistros::EscreveLinhasDaTabela(TTabela& tabela, int tipo, QIODevice& destino)
+{
+    TRegistroGeracao* registro = &Registro(tipo, destino);
+    for (tabela.primeiro(); !tabela.fim(); tabela.proximo()) {
+        registro->CarregaDaTabela(tabela);
+        registro->CalculaDerivados();
+        Conta(*registro, tipo);
+    }
+}
+
+void GeracaoRegistros::EscrevePlanilha(QIODevice& arquivo)
+{
+    if (itens_[kParticipacao].isEmpty())
+        return;
+    TTabela planilha(QStringLiteral("Tabela"));
+    AbreTabelaDoTipo(planilha, cpf_, kTipoPlanilha);
+    EscreveLinhasDaTabela(planilha, kTipoPlanilha, arquivo);
+    FechaTabela(planilha);
 }

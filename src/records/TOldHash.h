@@ -4,6 +4,7 @@
 // the first number added (the header's) only: later numbers are kept in
 // the ring of slots but never enter the value.
 #include <QByteArray>
+#include <QList>
 #include <array>
 #include <memory>
 
@@ -17,9 +18,17 @@ public:
     int ObtemHash() const;
     int Quantidade() const { return quantidade_; }
 
+    // For lines made ahead of lines that go before them in the file: while
+    // held, the numbers added wait aside in their order; SoltaRetidos adds
+    // them after whatever was added since, as if they came then.
+    void RetemControles(bool retem) { retem_ = retem; }
+    void SoltaRetidos();
+
 private:
     std::array<QByteArray, kPosicoes> posicoes_;
     quint16 quantidade_ = 0;
+    bool retem_ = false;
+    QList<QByteArray> retidos_;
 };
 
 // Present only while one file is written or checked.

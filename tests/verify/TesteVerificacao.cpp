@@ -4,11 +4,15 @@
 #include "DadosVerificacao.h"
 #include "ImpressaoQt.h"
 #include "MensagensGravadas.h"
+#include "records/Exportacao.h"
+#include "records/TRegHeader.h"
 #include "verify/VerificaPendencias.h"
 
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -319,6 +323,35 @@ TEST_P(Verificacao, LinhasECodigo)
     EXPECT_EQ(r.codigo, caso.codigo);
     EXPECT_EQ(r.erros, esperadas.filter(QRegularExpression("^E")).size());
     EXPECT_EQ(r.avisos, esperadas.filter(QRegularExpression("^A")).size());
+    EXPECT_TRUE(mensagens.mostradas.isEmpty()) << mensagens.textos().join('\n').toStdString();
+}
+
+// The batch export checks each item as it loads it: its header carries the
+// counts of the run above, made before any loading wrote to the rows. A
+// receipt month that is no number cannot be written in the file at all.
+TEST_P(Verificacao, ExportacaoLevaAsContagensDaVerificacao)
+{
+    const CasoVerificacao& caso = GetParam();
+    if (QString(caso.nome) == "MesInexistenteDeParticipacao")
+        GTEST_SKIP();
+    if (!caso.semContribuinte)
+        InsereContribuinte();
+    caso.prepara();
+    const ResultadoVerificacao r = VerificaPendencias(caso.cpf, false);
+
+    QTemporaryDir pasta;
+    const SituacaoExportacao situacao = ExportaContribuinte(caso.cpf, pasta.path());
+    if (r.codigo == ContribuinteInexistente) {
+        EXPECT_EQ(situacao, SituacaoExportacao::NaoEncontrado);
+        return;
+    }
+    ASSERT_EQ(situacao, SituacaoExportacao::Gravado) << mensagens.textos().join('\n').toStdString();
+    QFile arquivo(NomeArquivoExportacao(pasta.path(), caso.cpf));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    TRegHeader header(arquivo, 0);
+    header.LeLinha();
+    EXPECT_EQ(header.LeNumero("NR_ERROS"), r.erros);
+    EXPECT_EQ(header.LeNumero("NR_AVISOS"), r.avisos);
     EXPECT_TRUE(mensagens.mostradas.isEmpty()) << mensagens.textos().join('\n').toStdString();
 }
 
