@@ -147,8 +147,7 @@ void GeracaoRegistros::Escreve(QIODevice& arquivo, TRegTrailler& trailler)
             }
     }
     for (const auto& [tipo, quantidade] : contagens_)
-        for (int i = 0; i < quantidade; ++i)
-            trailler.ContaLinha(tipo);
+        trailler.ContaLinhas(tipo, quantidade);
 }
 
 // The record of a type that writes into `destino`, made once: each line

@@ -26,13 +26,18 @@ void TRegTrailler::DefineCampos()
     AtribuiNumero(QStringLiteral("NR_REG"), kTipo);
 }
 
-void TRegTrailler::Incrementa(const QString& campo)
+void TRegTrailler::Incrementa(const QString& campo, int quantidade)
 {
-    AtribuiNumero(campo, LeNumero(campo) + 1);
+    AtribuiNumero(campo, LeNumero(campo) + quantidade);
 }
 
 void TRegTrailler::ContaLinha(int tipo)
 {
-    Incrementa(QStringLiteral("QT_R%1").arg(tipo));
-    Incrementa(QStringLiteral("QT_TOTAL"));
+    ContaLinhas(tipo, 1);
+}
+
+void TRegTrailler::ContaLinhas(int tipo, int quantidade)
+{
+    Incrementa(QStringLiteral("QT_R%1").arg(tipo), quantidade);
+    Incrementa(QStringLiteral("QT_TOTAL"), quantidade);
 }

@@ -11,6 +11,8 @@ public:
     void DefineCampos() override;
     // Adds one line of type `tipo` (16, 60..68) to its counter and to QT_TOTAL.
     void ContaLinha(int tipo);
-    // Adds 1 to the counter field `campo`.
-    void Incrementa(const QString& campo);
+    // The same for `quantidade` lines of the type at once.
+    void ContaLinhas(int tipo, int quantidade);
+    // Adds `quantidade` (1 unless given) to the counter field `campo`.
+    void Incrementa(const QString& campo, int quantidade = 1);
 };
