@@ -332,8 +332,6 @@ TEST_P(Verificacao, LinhasECodigo)
 TEST_P(Verificacao, ExportacaoLevaAsContagensDaVerificacao)
 {
     const CasoVerificacao& caso = GetParam();
-    if (QString(caso.nome) == "MesInexistenteDeParticipacao")
-        GTEST_SKIP();
     if (!caso.semContribuinte)
         InsereContribuinte();
     caso.prepara();
@@ -343,6 +341,14 @@ TEST_P(Verificacao, ExportacaoLevaAsContagensDaVerificacao)
     const SituacaoExportacao situacao = ExportaContribuinte(caso.cpf, pasta.path());
     if (r.codigo == ContribuinteInexistente) {
         EXPECT_EQ(situacao, SituacaoExportacao::NaoEncontrado);
+        return;
+    }
+    if (QString(caso.nome) == "MesInexistenteDeParticipacao") {
+        // The month goes into a numeric field: the export refuses, says so
+        // and leaves no file behind.
+        EXPECT_EQ(situacao, SituacaoExportacao::NaoGravado);
+        EXPECT_FALSE(mensagens.mostradas.isEmpty());
+        EXPECT_FALSE(QFile::exists(NomeArquivoExportacao(pasta.path(), caso.cpf)));
         return;
     }
     ASSERT_EQ(situacao, SituacaoExportacao::Gravado) << mensagens.textos().join('\n').toStdString();
