@@ -84,6 +84,12 @@ void AbreTabelaParaAcrescentar(TTabela& tabela, const QString& nome)
 
 void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro)
 {
+    // The filter in force already gives these rows: the table stays on them
+    // and goes to the first, as setting it again would leave it.
+    if (tabela.aberta() && tabela.filtrado() && tabela.filtro() == filtro.texto()) {
+        tabela.primeiro();
+        return;
+    }
     tabela.primeiro();
     tabela.defineFiltro(filtro);
     tabela.defineFiltrado(true);

@@ -91,6 +91,43 @@ TEST_F(AcessoTabelas, AbreComIndiceEFiltro)
     EXPECT_EQ(coluna("GC_APURA", "VR_ALIEN", "NR_ITEM = '02'"), QStringList({"10"}));
 }
 
+// Filtering again with the filter in force: the table goes to the first row,
+// writes a pending edit first and shows what other table objects wrote.
+TEST_F(AcessoTabelas, MesmoFiltroDeNovo)
+{
+    for (const char* mes : {"01", "02", "03"})
+        insere("GC_ALIEN", {{"NR_CPF", kCpfA}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"}, {"NR_MES", mes}});
+    insere("GC_ALIEN", {{"NR_CPF", kCpfB}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"}, {"NR_MES", "01"}});
+    const QString filtro = "NR_CPF = '" + kCpfA + "' AND CD_NATUR = '1' AND NR_ITEM = '01'";
+    TTabela t;
+    AbreTabela(t, "GC_ALIEN", "NR_CPF;NR_MES", filtro);
+
+    t.vaiParaPosicao(2);
+    t.edita();
+    t["VR_RECEB"].defineNumero(7);
+    FiltraTabela(t, filtro);
+    EXPECT_EQ(t.estado(), EstadoTabela::Navegando);
+    EXPECT_EQ(t.posicao(), 0);
+    EXPECT_TRUE(t.inicio());
+    EXPECT_FALSE(t.fim());
+    EXPECT_EQ(t["NR_MES"].comoTexto(), "01");
+    EXPECT_EQ(coluna("GC_ALIEN", "VR_RECEB", "NR_MES = '03'"), QStringList({"7"}));
+
+    TTabela outra;
+    AbreTabela(outra, "GC_ALIEN", "NR_CPF;NR_MES", filtro);
+    outra.insere();
+    outra["NR_CPF"].defineTexto(kCpfA);
+    outra["CD_NATUR"].defineTexto("1");
+    outra["NR_ITEM"].defineTexto("01");
+    outra["NR_MES"].defineTexto("00");
+    outra.grava();
+    t.ultimo();
+    FiltraTabela(t, filtro);
+    EXPECT_EQ(t.quantidade(), 4);
+    EXPECT_EQ(t.posicao(), 0);
+    EXPECT_EQ(t["NR_MES"].comoTexto(), "00");
+}
+
 TEST_F(AcessoTabelas, SomaTruncaCadaSomaParcial)
 {
     for (const char* mes : {"01", "02", "03", "04"})
