@@ -5,6 +5,7 @@
 #include "store/NomeCampo.h"
 #include "store/Tabela.h"
 
+#include <QHashFunctions>
 #include <QStringList>
 #include <algorithm>
 #include <unordered_map>
@@ -21,6 +22,23 @@ void restringe(TTabela& tabela, const FiltroTabela& filtro)
     tabela.defineFiltro(filtro);
     tabela.defineFiltrado(true);
 }
+
+// An item's filter by its values, compared as they are: no text is put
+// together to look one up.
+struct ChaveFiltroItem {
+    QString natureza;  // empty for a table without it
+    QString cpf;
+    QString item;
+    bool comNatureza;
+    bool operator==(const ChaveFiltroItem&) const = default;
+};
+
+struct HashFiltroItem {
+    size_t operator()(const ChaveFiltroItem& c) const
+    {
+        return qHashMulti(0, c.natureza, c.cpf, c.item, c.comNatureza);
+    }
+};
 
 } // namespace
 
@@ -56,10 +74,9 @@ FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const Q
     // The same few filters are asked for over and over (each item's tables
     // by the verification, the engine and the loading): each is built once.
     constexpr size_t kMaximo = 2000;
-    thread_local std::unordered_map<QString, FiltroTabela> feitos;
+    thread_local std::unordered_map<ChaveFiltroItem, FiltroTabela, HashFiltroItem> feitos;
     const bool comNatureza = TabelaComNatureza(nomeTabela);
-    const QString chave = (comNatureza ? natureza : QString()) + QChar(0) + cpf + QChar(0) + item
-                          + (comNatureza ? u'N' : u'-');
+    ChaveFiltroItem chave{comNatureza ? natureza : QString(), cpf, item, comNatureza};
     if (const auto it = feitos.find(chave); it != feitos.end())
         return it->second;
     FiltroTabela f = FiltroDoContribuinte(cpf);
@@ -68,7 +85,7 @@ FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const Q
     f = f.com(QStringLiteral("NR_ITEM"), QStringLiteral("="), item);
     if (feitos.size() >= kMaximo)
         feitos.clear();
-    feitos.emplace(chave, f);
+    feitos.emplace(std::move(chave), f);
     return f;
 }
 

@@ -91,9 +91,24 @@ private:
     qsizetype p_ = 0;
 };
 
-QString aspas(const QString& nome)
+// One comparison of the condition, `"campo" operador valor`, the field
+// within COALESCE(…, '') when an empty field takes part as ''.
+void comparacao(QString& condicao, bool vazioComoTexto, const QString& campo, const QString& operador,
+                QStringView valor)
 {
-    return u'"' + nome + u'"';
+    if (!condicao.isEmpty())
+        condicao += QLatin1StringView(" AND ");
+    if (vazioComoTexto)
+        condicao += QLatin1StringView("COALESCE(");
+    condicao += u'"';
+    condicao += campo;
+    condicao += u'"';
+    if (vazioComoTexto)
+        condicao += QLatin1StringView(", '')");
+    condicao += u' ';
+    condicao += operador;
+    condicao += u' ';
+    condicao += valor;
 }
 
 } // namespace
@@ -130,7 +145,8 @@ FiltroTabela FiltroTabela::com(const QString& campo, const QString& operador, co
 
 QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& valores) const
 {
-    QStringList partes;
+    QString condicao;
+    condicao.reserve(comparacoes_.size() * 40);
     for (const auto& c : comparacoes_) {
         const int i = tabela.posicaoCampo(c.campo);
         if (i < 0)
@@ -144,7 +160,7 @@ QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& v
                 v.chop(1);
             if (v.isEmpty()) {
                 // A bound empty QString may reach SQLite as NULL.
-                partes << QStringLiteral("COALESCE(%1, '') %2 ''").arg(aspas(campo.nome), c.operador);
+                comparacao(condicao, true, campo.nome, c.operador, u"''");
                 continue;
             }
             // An empty field counts as '', below any other text: only <, <=
@@ -152,8 +168,7 @@ QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& v
             // the table's indexes.
             const bool vazioPassa = c.operador == u'<' || c.operador == QStringLiteral("<=")
                                     || c.operador == QStringLiteral("<>");
-            const char* forma = vazioPassa ? "COALESCE(%1, '') %2 ?" : "%1 %2 ?";
-            partes << QString::fromLatin1(forma).arg(aspas(campo.nome), c.operador);
+            comparacao(condicao, vazioPassa, campo.nome, c.operador, u"?");
             valores << v;
             continue;
         }
@@ -163,10 +178,10 @@ QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& v
         } catch (const ErroZelt& e) {
             throw ErroZelt(e.texto() + QStringLiteral("; filtro: \"%1\"").arg(texto_));
         }
-        partes << QStringLiteral("%1 %2 ?").arg(aspas(campo.nome), c.operador);
+        comparacao(condicao, false, campo.nome, c.operador, u"?");
         valores << ValorParaSql(campo.tipo, v);
     }
-    return partes.join(QStringLiteral(" AND "));
+    return condicao;
 }
 
 QString ValorFiltro(const QString& valor)
