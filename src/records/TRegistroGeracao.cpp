@@ -56,6 +56,7 @@ void TRegistroGeracao::LimpaCampos()
     texto_.clear();
     nomesLigados_.clear();
     slotsLigados_.clear();
+    lembrados_.fill(NomeLembrado{});
 }
 
 void TRegistroGeracao::DefineCampos()
@@ -76,6 +77,7 @@ void TRegistroGeracao::AdicionaCampo(const QString& nome, const QString& formato
     campos_[livre] = LeFormato(nome, formato, inicio);
     nomesLigados_.clear();
     slotsLigados_.clear();
+    lembrados_.fill(NomeLembrado{});
     const qsizetype de = std::min<qsizetype>(texto_.size(), inicio);
     texto_.resize(de + campos_[livre].largura);
     std::fill_n(texto_.data() + de, campos_[livre].largura, campos_[livre].numerico ? '0' : ' ');
@@ -89,9 +91,17 @@ void TRegistroGeracao::AdicionaCampos(std::initializer_list<std::pair<const char
 
 int TRegistroGeracao::IndiceDoCampo(const QString& nome) const
 {
+    // The same characters kept with an answer are the same name. Each
+    // name has one place to be kept, picked by where its characters are.
+    const QChar* caracteres = nome.constData();
+    NomeLembrado& lembrado = lembrados_[(reinterpret_cast<quintptr>(caracteres) >> 4) % kLembrados];
+    if (lembrado.nome.constData() == caracteres && lembrado.nome.size() == nome.size() && !nome.isEmpty())
+        return lembrado.slot;
     for (int i = 0; i < kMaximoCampos && !campos_[i].nome.isEmpty(); ++i)
-        if (MesmoNomeCampo(campos_[i].nome, nome))
+        if (MesmoNomeCampo(campos_[i].nome, nome)) {
+            lembrado = {nome, i};
             return i;
+        }
     return kSemCampo;
 }
 

@@ -155,6 +155,16 @@ private:
     // when the layout changes.
     mutable QStringList nomesLigados_;
     mutable std::vector<int> slotsLigados_;
+    // IndiceDoCampo's last answers by the characters of the name asked for:
+    // the names come mostly as the same literals, line after line. Each
+    // keeps its name, so those characters cannot change or go while it is
+    // kept; cleared when the layout changes.
+    struct NomeLembrado {
+        QString nome;
+        int slot = 0;
+    };
+    static constexpr int kLembrados = 32;
+    mutable std::array<NomeLembrado, kLembrados> lembrados_{};
     QIODevice& arquivo_;
     qint64 posicao_ = 0;
 };

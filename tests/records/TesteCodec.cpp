@@ -103,6 +103,32 @@ TEST(TOldHash, DependeSoDoPrimeiroNumeroAcrescentado)
     EXPECT_EQ(hash.ObtemHash(), 60);
 }
 
+// A name asked for again, by the same string, after the fields changed.
+TEST_F(Codec, NomeProcuradoDeNovoDepoisDeMudarOsCampos)
+{
+    struct Trocavel : RegistroTeste {
+        using RegistroTeste::RegistroTeste;
+        void Troca(const ListaCampos& campos)
+        {
+            LimpaCampos();
+            for (const auto& [nome, formato] : campos)
+                AdicionaCampo(QLatin1String(nome), QLatin1String(formato));
+        }
+    };
+    Trocavel r(arquivo);
+    const QString valor = QStringLiteral("VR_VALOR");
+    const QString extra = QStringLiteral("NR_EXTRA");
+    EXPECT_EQ(r.IndiceDoCampo(valor), 3);
+    EXPECT_EQ(r.IndiceDoCampo(valor), 3);
+    EXPECT_EQ(r.IndiceDoCampo(QStringLiteral("Vr_Valor")), 3);
+    EXPECT_EQ(r.IndiceDoCampo(extra), TRegistroGeracao::kSemCampo);
+    r.AdicionaCampo(extra, QStringLiteral("N2"));
+    EXPECT_EQ(r.IndiceDoCampo(extra), 10);
+    r.Troca({{"NR_REG", "N2"}, {"VR_VALOR", "N13,2"}});
+    EXPECT_EQ(r.IndiceDoCampo(valor), 1);
+    EXPECT_EQ(r.IndiceDoCampo(extra), TRegistroGeracao::kSemCampo);
+}
+
 TEST_F(Codec, RegistroNovoEhORegistroEmBranco)
 {
     RegistroTeste r(arquivo);
