@@ -40,6 +40,19 @@ void mostraFalhaAbertura(const TTabela& tabela, const ErroBanco& erro)
     ServicoMensagens::atual().mostra(p);
 }
 
+// The first table under `dono` named `nome` regardless of case, in the
+// order findChildren would list them, without listing them all.
+TTabela* procuraSemCaixa(const QObject* dono, const QString& nome)
+{
+    for (QObject* filho : dono->children()) {
+        if (auto* t = qobject_cast<TTabela*>(filho); t && t->objectName().compare(nome, Qt::CaseInsensitive) == 0)
+            return t;
+        if (TTabela* t = procuraSemCaixa(filho, nome))
+            return t;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TTabela* ProcuraTabela(QObject* form, const QString& nomeObjeto)
@@ -48,10 +61,7 @@ TTabela* ProcuraTabela(QObject* form, const QString& nomeObjeto)
         return nullptr;
     if (auto* t = form->findChild<TTabela*>(nomeObjeto))
         return t;
-    for (auto* t : form->findChildren<TTabela*>())
-        if (t->objectName().compare(nomeObjeto, Qt::CaseInsensitive) == 0)
-            return t;
-    return nullptr;
+    return procuraSemCaixa(form, nomeObjeto);
 }
 
 void GravaTabelasForm(QObject* form)

@@ -25,6 +25,21 @@ TEST_F(TabelasForm, ProcuraSemDiferencaDeCaixa)
     EXPECT_EQ(ProcuraTabela(&form, "TbGc_bmove"), nullptr);
 }
 
+// Tables under other objects count too; the name as spelled comes first,
+// then the first table in the tree's order whatever the case.
+TEST_F(TabelasForm, ProcuraNosObjetosFilhos)
+{
+    auto* grupo = new QObject(&form);
+    auto* funda = new TTabela("TBGC_ALIEN", grupo);
+    TTabela* rasa = cria("tbgc_alien", "GC_ALIEN");
+    TTabela* exata = cria("TbGc_Alien", "GC_ALIEN");
+    EXPECT_EQ(ProcuraTabela(&form, "TbGc_Alien"), exata);
+    EXPECT_EQ(ProcuraTabela(&form, "tbgc_alien"), rasa);
+    EXPECT_EQ(ProcuraTabela(&form, "tbGC_alien"), funda);
+    EXPECT_EQ(ProcuraTabela(grupo, "tbgc_ALIEN"), funda);
+    EXPECT_EQ(ProcuraTabela(grupo, "TbGc_apura"), nullptr);
+}
+
 TEST_F(TabelasForm, EditorSemUmaTabelaAbreAsOutrasEDevolveFalso)
 {
     cria("TbGc_alien", "GC_ALIEN");
