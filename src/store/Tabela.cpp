@@ -27,6 +27,7 @@ void TTabela::Dados::criaCampos()
 {
     armazenados.clear();
     camposPorNome.clear();
+    camposLembrados.fill(CampoLembrado{});
     if (!def)
         return;
     for (const auto& c : def->campos)
@@ -288,8 +289,15 @@ QList<TCampo*> TTabela::campos() const
 
 TCampo* TTabela::procuraCampo(const QString& nome)
 {
-    if (const auto achado = d->camposPorNome.constFind(nome); achado != d->camposPorNome.cend())
+    const QChar* caracteres = nome.constData();
+    Dados::CampoLembrado& lembrado
+        = d->camposLembrados[(reinterpret_cast<quintptr>(caracteres) >> 4) % Dados::kLembrados];
+    if (lembrado.campo && lembrado.nome.constData() == caracteres && lembrado.nome.size() == nome.size())
+        return lembrado.campo;
+    if (const auto achado = d->camposPorNome.constFind(nome); achado != d->camposPorNome.cend()) {
+        lembrado = {nome, *achado};
         return *achado;
+    }
     const auto mesmoNome = [&](const std::unique_ptr<TCampo>& c) { return MesmoNomeCampo(c->nome(), nome); };
     TCampo* campo = nullptr;
     for (const auto& c : d->armazenados)
@@ -298,8 +306,10 @@ TCampo* TTabela::procuraCampo(const QString& nome)
     for (const auto& c : d->calculados)
         if (!campo && mesmoNome(c))
             campo = c.get();
-    if (campo)
+    if (campo) {
         d->camposPorNome.insert(nome, campo);
+        lembrado = {nome, campo};
+    }
     return campo;
 }
 

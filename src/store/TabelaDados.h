@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QVariantList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,15 @@ struct TTabela::Dados {
     std::vector<std::unique_ptr<TCampo>> calculados;
     // The fields found by a name as it was spelled: the same few are asked for on every row.
     QHash<QString, TCampo*> camposPorNome;
+    // In front of it, the fields last found for a string's characters: the
+    // names come mostly as the same literals. Each keeps its name, so those
+    // characters cannot change or go while it is kept.
+    struct CampoLembrado {
+        QString nome;
+        TCampo* campo = nullptr;
+    };
+    static constexpr int kLembrados = 32;
+    std::array<CampoLembrado, kLembrados> camposLembrados{};
 
     // While open.
     std::shared_ptr<BancoDados> banco;

@@ -84,6 +84,24 @@ TEST_F(Tabela, IndiceDeNomes)
     EXPECT_EQ(t->campo("NR_CPF").comoTexto(), "11144477735") << "a failed search keeps the row";
 }
 
+// A field asked for again by the same string after the table's name, and
+// so its fields, changed: the new table's field, or none.
+TEST_F(Tabela, CampoProcuradoDeNovoDepoisDeTrocarATabela)
+{
+    TTabela t;
+    t.defineNomeTabela("GC_ALIEN");
+    const QString cpf = QStringLiteral("NR_CPF");
+    const QString mes = QStringLiteral("NR_MES");
+    ASSERT_NE(t.procuraCampo(cpf), nullptr);
+    ASSERT_NE(t.procuraCampo(mes), nullptr);
+    EXPECT_EQ(t.procuraCampo(mes), t.procuraCampo(QStringLiteral("nr_mes")));
+    t.defineNomeTabela("GC_BMOVE");
+    EXPECT_EQ(t.procuraCampo(mes), nullptr);
+    ASSERT_NE(t.procuraCampo(cpf), nullptr);
+    EXPECT_EQ(t.procuraCampo(cpf), t.procuraCampo(QStringLiteral("nr_cpf")));
+    EXPECT_EQ(t.procuraCampo(cpf)->nome(), "NR_CPF");
+}
+
 TEST_F(Tabela, GravarFicaNaLinhaGravada)
 {
     tresItens();
