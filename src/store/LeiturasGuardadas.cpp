@@ -10,11 +10,6 @@ constexpr size_t kMaximoEntradas = 2000;
 
 } // namespace
 
-size_t LeiturasGuardadas::HashChave::operator()(const Chave& c) const
-{
-    return qHashMulti(0, c.sql, c.valores);
-}
-
 // The values as text, each with its type (1 and 1.0 bind differently) and
 // whether it is null.
 LeiturasGuardadas::Chave LeiturasGuardadas::chave(const QString& sql, const QVariantList& valores)
@@ -38,6 +33,7 @@ LeiturasGuardadas::Chave LeiturasGuardadas::chave(const QString& sql, const QVar
             c.valores += texto;
         }
     }
+    c.hash = qHashMulti(0, c.sql, c.valores);
     return c;
 }
 
@@ -50,27 +46,24 @@ void LeiturasGuardadas::confere(quint64 geracao, qint64 mudancas)
     mudancas_ = mudancas;
 }
 
-std::shared_ptr<const LeiturasGuardadas::Linhas> LeiturasGuardadas::procura(const QString& sql,
-                                                                            const QVariantList& valores,
-                                                                            quint64 geracao, qint64 mudancas)
+std::shared_ptr<const LeiturasGuardadas::Linhas>
+LeiturasGuardadas::procuraOuLe(const QString& sql, const QVariantList& valores, quint64 geracao, qint64 mudancas,
+                               const std::function<std::shared_ptr<const Linhas>()>& le)
 {
     confere(geracao, mudancas);
-    const auto it = entradas_.find(chave(sql, valores));
-    return it == entradas_.end() ? nullptr : it->second;
-}
-
-void LeiturasGuardadas::guarda(const QString& sql, const QVariantList& valores, quint64 geracao, qint64 mudancas,
-                               std::shared_ptr<const Linhas> linhas)
-{
-    confere(geracao, mudancas);
+    Chave c = chave(sql, valores);
+    if (const auto it = entradas_.find(c); it != entradas_.end())
+        return it->second;
+    std::shared_ptr<const Linhas> linhas = le();
     if (quantasLinhas_ + linhas->size() > kMaximoLinhas || quantasEntradas_ + 1 > kMaximoEntradas) {
         limpa();
         if (linhas->size() > kMaximoLinhas)
-            return;
+            return linhas;
     }
     quantasLinhas_ += linhas->size();
     ++quantasEntradas_;
-    entradas_[chave(sql, valores)] = std::move(linhas);
+    entradas_[std::move(c)] = linhas;
+    return linhas;
 }
 
 void LeiturasGuardadas::limpa()

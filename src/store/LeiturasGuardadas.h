@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,25 +18,26 @@ class LeiturasGuardadas {
 public:
     using Linhas = std::vector<LinhaLida>;
 
-    // The rows kept for the statement and values, or null. A state other
-    // than the one the rows were kept in drops everything kept.
-    std::shared_ptr<const Linhas> procura(const QString& sql, const QVariantList& valores, quint64 geracao,
-                                          qint64 mudancas);
-    void guarda(const QString& sql, const QVariantList& valores, quint64 geracao, qint64 mudancas,
-                std::shared_ptr<const Linhas> linhas);
+    // The rows kept for the statement and values; without them, the rows
+    // `le` gives, kept from then on. A state other than the one the rows
+    // were kept in drops everything kept.
+    std::shared_ptr<const Linhas> procuraOuLe(const QString& sql, const QVariantList& valores, quint64 geracao,
+                                              qint64 mudancas,
+                                              const std::function<std::shared_ptr<const Linhas>()>& le);
     void limpa();
 
 private:
     void confere(quint64 geracao, qint64 mudancas);
 
-    // The statement and its values as one text.
+    // The statement and its values as one text, hashed once.
     struct Chave {
         QString sql;
         QString valores;
+        size_t hash = 0;
         bool operator==(const Chave&) const = default;
     };
     struct HashChave {
-        size_t operator()(const Chave& c) const;
+        size_t operator()(const Chave& c) const { return c.hash; }
     };
     static Chave chave(const QString& sql, const QVariantList& valores);
 

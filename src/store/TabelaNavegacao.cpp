@@ -131,19 +131,14 @@ void TTabela::Dados::le()
     const QString sql = sqlDaLeitura(*def, consulta.condicao, consulta.ordem);
     // Rows read since by another table object on the same statement are the same rows.
     const qint64 mudancas = banco->mudancas();
-    LeiturasGuardadas& guardadas = banco->leituras();
-    if (const auto lidas = guardadas.procura(sql, consulta.valores, geracao, mudancas)) {
-        linhas.partilha(lidas);
-    } else {
+    linhas.partilha(banco->leituras().procuraOuLe(sql, consulta.valores, geracao, mudancas, [&] {
         const QList<int> colunas = colunasOrdem();
         auto novas = std::make_shared<std::vector<Linha>>();
         TextosRepetidos repetidos;
         banco->leLinhas(sql, consulta.valores,
                         [&](sqlite3_stmt* st) { novas->push_back(linhaDe(st, colunas, &repetidos)); });
-        std::shared_ptr<const std::vector<Linha>> feitas = std::move(novas);
-        guardadas.guarda(sql, consulta.valores, geracao, mudancas, feitas);
-        linhas.partilha(std::move(feitas));
-    }
+        return std::shared_ptr<const std::vector<Linha>>(std::move(novas));
+    }));
     geracaoLida = geracao;
     consultaLida = std::move(consulta);
 }
