@@ -30,11 +30,7 @@ bool TemDemonstrativos(const QString& cpf)
 
 void ExecutaSecoes(TPendencias& pendencias)
 {
-    if (!VerificaContribuinte(pendencias)) {
-        pendencias.MarcaContribuinteInexistente();
-        return;
-    }
-    if (!pendencias.Continua() || !TemDemonstrativos(pendencias.Cpf()))
+    if (!IniciaVerificacao(pendencias) || !TemDemonstrativos(pendencias.Cpf()))
         return;
     for (const char16_t* natureza : {u"1", u"2", u"3"}) {
         VerificaDemonstrativos(pendencias, QString::fromUtf16(natureza));
@@ -55,6 +51,15 @@ void ExecutaParteVerificacao(TPendencias& pendencias, const std::function<void()
         MostraErro(e.texto());
         pendencias.MarcaFalha();
     }
+}
+
+bool IniciaVerificacao(TPendencias& pendencias)
+{
+    if (!VerificaContribuinte(pendencias)) {
+        pendencias.MarcaContribuinteInexistente();
+        return false;
+    }
+    return pendencias.Continua();
 }
 
 void ConcluiVerificacao(TPendencias& pendencias)

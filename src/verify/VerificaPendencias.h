@@ -25,6 +25,10 @@ bool ExecutaVerificacao(TPendencias& pendencias);
 // Runs a part of a run; a failure (message 95's silent abort or any other,
 // once shown) ends the run as stopped instead of going on to the caller.
 void ExecutaParteVerificacao(TPendencias& pendencias, const std::function<void()>& parte);
+// The first section of every run: the taxpayer's own. False, with the run
+// marked as of a taxpayer that does not exist, when CONTRIBU has no row for
+// the CPF; otherwise whether the run goes on.
+bool IniciaVerificacao(TPendencias& pendencias);
 // The last step of every run: the totals shown once more.
 void ConcluiVerificacao(TPendencias& pendencias);
 

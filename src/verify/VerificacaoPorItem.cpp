@@ -3,7 +3,6 @@
 #include "store/Tabela.h"
 #include "verify/SecaoDemonstrativos.h"
 #include "verify/TPendencias.h"
-#include "verify/VerificaContribuinte.h"
 #include "verify/VerificaPendencias.h"
 
 VerificacaoPorItem::VerificacaoPorItem(TPendencias& pendencias) : pendencias_(pendencias) {}
@@ -13,13 +12,7 @@ VerificacaoPorItem::~VerificacaoPorItem() = default;
 bool VerificacaoPorItem::Inicia()
 {
     pendencias_.AtualizaTotais();
-    ExecutaParteVerificacao(pendencias_, [this] {
-        if (!VerificaContribuinte(pendencias_)) {
-            pendencias_.MarcaContribuinteInexistente();
-            return;
-        }
-        ativa_ = pendencias_.Continua();
-    });
+    ExecutaParteVerificacao(pendencias_, [this] { ativa_ = IniciaVerificacao(pendencias_); });
     return pendencias_.ContribuinteExiste();
 }
 
