@@ -9,6 +9,7 @@
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
+#include "store/LeituraPorContribuinte.h"
 #include "store/TabelasForm.h"
 #include "store/Transacao.h"
 #include "verify/TPendencias.h"
@@ -55,6 +56,7 @@ void VerificaAoCarregar(VerificacaoPorItem& verificacao, EstadoItem& estado)
 void GeraArquivo(const QString& cpf, QIODevice& f, VerificacaoPorItem* verificacao, int erros, int avisos)
 {
     const auto leitura = IniciaLeitura(DiretorioDados());
+    const LeituraPorContribuinte porContribuinte(DiretorioDados());
     EscopoBens bens(cpf);
     MolduraArquivo moldura(cpf, f, QStringLiteral("EX"));
     GeracaoRegistros registros(cpf);

@@ -79,10 +79,11 @@ FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const Q
     ChaveFiltroItem chave{comNatureza ? natureza : QString(), cpf, item, comNatureza};
     if (const auto it = feitos.find(chave); it != feitos.end())
         return it->second;
-    FiltroTabela f = FiltroDoContribuinte(cpf);
+    const FiltroTabela contribuinte = FiltroDoContribuinte(cpf);
+    FiltroTabela f = contribuinte;
     if (comNatureza)
         f = f.com(QStringLiteral("CD_NATUR"), QStringLiteral("="), natureza);
-    f = f.com(QStringLiteral("NR_ITEM"), QStringLiteral("="), item);
+    f = f.com(QStringLiteral("NR_ITEM"), QStringLiteral("="), item).doItemDe(contribuinte);
     if (feitos.size() >= kMaximo)
         feitos.clear();
     feitos.emplace(std::move(chave), f);

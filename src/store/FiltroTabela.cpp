@@ -4,6 +4,8 @@
 #include "store/Esquema.h"
 #include "store/ValorCampo.h"
 
+#include <algorithm>
+
 namespace {
 
 // Reads one filter text left to right.
@@ -126,7 +128,7 @@ FiltroTabela FiltroTabela::analisa(const QString& texto)
         if (c.campo.isEmpty())
             l.falha(QStringLiteral("esperado o nome de um campo"));
         c.operador = l.operador();
-        f.comparacoes_ << l.valor(c);
+        f.acrescenta(l.valor(c));
         if (l.acabou())
             return f;
         if (l.nome().compare(QStringLiteral("AND"), Qt::CaseInsensitive) != 0)
@@ -134,13 +136,74 @@ FiltroTabela FiltroTabela::analisa(const QString& texto)
     }
 }
 
+void FiltroTabela::acrescenta(ComparacaoFiltro c)
+{
+    forma_ += c.campo;
+    forma_ += QChar(0);
+    forma_ += c.operador;
+    forma_ += QStringView(c.valor).trimmed().isEmpty() ? u'0' : u'1';
+    comparacoes_ << std::move(c);
+}
+
 FiltroTabela FiltroTabela::com(const QString& campo, const QString& operador, const QString& valor) const
 {
     FiltroTabela f = *this;
-    const QString comparacao = campo + u' ' + operador + u' ' + ValorFiltro(valor);
-    f.texto_ = texto_.trimmed().isEmpty() ? comparacao : texto_ + QStringLiteral(" AND ") + comparacao;
-    f.comparacoes_ << ComparacaoFiltro{campo, operador, valor, true};
+    const bool primeira = QStringView(texto_).trimmed().isEmpty();
+    QString& texto = f.texto_;
+    if (primeira)
+        texto.clear();
+    else
+        texto += QLatin1StringView(" AND ");
+    texto += campo;
+    texto += u' ';
+    texto += operador;
+    texto += u' ';
+    texto += ValorFiltro(valor);
+    f.acrescenta(ComparacaoFiltro{campo, operador, valor, true});
+    f.contribuinte_.reset();
     return f;
+}
+
+FiltroTabela FiltroTabela::doItemDe(const FiltroTabela& contribuinte) const
+{
+    FiltroTabela f = *this;
+    const auto& primeiras = contribuinte.comparacoes_;
+    const auto mesma = [](const ComparacaoFiltro& a, const ComparacaoFiltro& b) {
+        return a.campo == b.campo && a.operador == b.operador && a.valor == b.valor;
+    };
+    // Only a filter that starts with the taxpayer's comparisons narrows it.
+    if (primeiras.size() < comparacoes_.size()
+        && std::equal(primeiras.begin(), primeiras.end(), comparacoes_.begin(), mesma))
+        f.contribuinte_ = std::make_shared<const FiltroTabela>(contribuinte);
+    return f;
+}
+
+const DefinicaoCampo& FiltroTabela::campoDe(const DefinicaoTabela& tabela, const ComparacaoFiltro& c) const
+{
+    const int i = tabela.posicaoCampo(c.campo);
+    if (i < 0)
+        throw ErroZelt(QStringLiteral("Campo %1 não existe na tabela %2; filtro: \"%3\"").arg(c.campo, tabela.nome, texto_));
+    return tabela.campos[i];
+}
+
+// The value the comparison binds; none for a blank one, which compares
+// the field with '' (a bound empty QString may reach SQLite as NULL).
+std::optional<QVariant> FiltroTabela::valorSql(const DefinicaoCampo& campo, const ComparacaoFiltro& c) const
+{
+    if (campo.tipo == TipoCampo::Texto || QStringView(c.valor).trimmed().isEmpty()) {
+        // Stored texts carry no trailing blanks; an empty field is NULL.
+        QString v = c.valor;
+        while (!v.isEmpty() && v.back().isSpace())
+            v.chop(1);
+        if (v.isEmpty())
+            return std::nullopt;
+        return v;
+    }
+    try {
+        return ValorParaSql(campo.tipo, NormalizaValorCampo(campo.nome, campo.tipo, campo.tamanho, c.valor));
+    } catch (const ErroZelt& e) {
+        throw ErroZelt(e.texto() + QStringLiteral("; filtro: \"%1\"").arg(texto_));
+    }
 }
 
 QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& valores) const
@@ -148,40 +211,29 @@ QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& v
     QString condicao;
     condicao.reserve(comparacoes_.size() * 40);
     for (const auto& c : comparacoes_) {
-        const int i = tabela.posicaoCampo(c.campo);
-        if (i < 0)
-            throw ErroZelt(QStringLiteral("Campo %1 não existe na tabela %2; filtro: \"%3\"")
-                               .arg(c.campo, tabela.nome, texto_));
-        const DefinicaoCampo& campo = tabela.campos[i];
-        if (c.valor.trimmed().isEmpty() || campo.tipo == TipoCampo::Texto) {
-            // Stored texts carry no trailing blanks; an empty field is NULL.
-            QString v = c.valor;
-            while (!v.isEmpty() && v.back().isSpace())
-                v.chop(1);
-            if (v.isEmpty()) {
-                // A bound empty QString may reach SQLite as NULL.
-                comparacao(condicao, true, campo.nome, c.operador, u"''");
-                continue;
-            }
-            // An empty field counts as '', below any other text: only <, <=
-            // and <> let it through. Elsewhere the bare column lets SQLite use
-            // the table's indexes.
-            const bool vazioPassa = c.operador == u'<' || c.operador == QStringLiteral("<=")
-                                    || c.operador == QStringLiteral("<>");
-            comparacao(condicao, vazioPassa, campo.nome, c.operador, u"?");
-            valores << v;
+        const DefinicaoCampo& campo = campoDe(tabela, c);
+        std::optional<QVariant> v = valorSql(campo, c);
+        if (!v) {
+            comparacao(condicao, true, campo.nome, c.operador, u"''");
             continue;
         }
-        QVariant v;
-        try {
-            v = NormalizaValorCampo(campo.nome, campo.tipo, campo.tamanho, c.valor);
-        } catch (const ErroZelt& e) {
-            throw ErroZelt(e.texto() + QStringLiteral("; filtro: \"%1\"").arg(texto_));
-        }
-        comparacao(condicao, false, campo.nome, c.operador, u"?");
-        valores << ValorParaSql(campo.tipo, v);
+        // An empty text field counts as '', below any other text: only <,
+        // <= and <> let it through. Elsewhere the bare column lets SQLite
+        // use the table's indexes.
+        const bool vazioPassa = campo.tipo == TipoCampo::Texto
+                                && (c.operador == u'<' || c.operador == QStringLiteral("<=")
+                                    || c.operador == QStringLiteral("<>"));
+        comparacao(condicao, vazioPassa, campo.nome, c.operador, u"?");
+        valores << std::move(*v);
     }
     return condicao;
+}
+
+void FiltroTabela::valoresSql(const DefinicaoTabela& tabela, QVariantList& valores) const
+{
+    for (const auto& c : comparacoes_)
+        if (std::optional<QVariant> v = valorSql(campoDe(tabela, c), c))
+            valores << std::move(*v);
 }
 
 QString ValorFiltro(const QString& valor)

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <memory>
+#include <optional>
 
+struct DefinicaoCampo;
 struct DefinicaoTabela;
 
 struct ComparacaoFiltro {
@@ -27,19 +30,38 @@ public:
     // into the same comparisons.
     FiltroTabela com(const QString& campo, const QString& operador, const QString& valor) const;
 
+    // The same filter, known to narrow `contribuinte` (its first
+    // comparisons) to the rows of one item by the comparisons after them;
+    // unmarked when it does not start with them.
+    FiltroTabela doItemDe(const FiltroTabela& contribuinte) const;
+    // The taxpayer's filter this one narrows to an item; null for any other.
+    const FiltroTabela* contribuinte() const { return contribuinte_.get(); }
+
     bool vazio() const { return comparacoes_.isEmpty(); }
     const QString& texto() const { return texto_; }
     const QList<ComparacaoFiltro>& comparacoes() const { return comparacoes_; }
+    // The fields and operators of the comparisons and which values are
+    // blank: on one table, filters of the same form make the same
+    // condition, each binding its own values.
+    const QString& forma() const { return forma_; }
 
     // The WHERE condition for the table, with `valores` to bind in order.
     // Text fields compare as text (an empty field equals ''), numeric
     // fields as numbers, dates by day. ErroZelt for a field the table
     // lacks or a value its field cannot hold.
     QString condicaoSql(const DefinicaoTabela& tabela, QVariantList& valores) const;
+    // Only the values condicaoSql binds, with its errors.
+    void valoresSql(const DefinicaoTabela& tabela, QVariantList& valores) const;
 
 private:
+    void acrescenta(ComparacaoFiltro c);
+    const DefinicaoCampo& campoDe(const DefinicaoTabela& tabela, const ComparacaoFiltro& c) const;
+    std::optional<QVariant> valorSql(const DefinicaoCampo& campo, const ComparacaoFiltro& c) const;
+
     QString texto_;
     QList<ComparacaoFiltro> comparacoes_;
+    QString forma_;
+    std::shared_ptr<const FiltroTabela> contribuinte_;
 };
 
 // A value quoted for a filter text: O'Hara → 'O''Hara'.

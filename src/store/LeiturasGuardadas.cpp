@@ -1,6 +1,7 @@
 #include "store/LeiturasGuardadas.h"
 
 #include <QHashFunctions>
+#include <algorithm>
 
 namespace {
 
@@ -55,20 +56,106 @@ LeiturasGuardadas::procuraOuLe(const QString& sql, const QVariantList& valores, 
     if (const auto it = entradas_.find(c); it != entradas_.end())
         return it->second;
     std::shared_ptr<const Linhas> linhas = le();
-    if (quantasLinhas_ + linhas->size() > kMaximoLinhas || quantasEntradas_ + 1 > kMaximoEntradas) {
-        limpa();
-        if (linhas->size() > kMaximoLinhas)
-            return linhas;
-    }
-    quantasLinhas_ += linhas->size();
-    ++quantasEntradas_;
-    entradas_[std::move(c)] = linhas;
+    if (cabe(linhas->size()))
+        entradas_[std::move(c)] = linhas;
     return linhas;
+}
+
+// Counts what is kept next, after dropping everything when it would not
+// fit; false when it is too much to keep at all.
+bool LeiturasGuardadas::cabe(size_t linhas)
+{
+    if (quantasLinhas_ + linhas > kMaximoLinhas || quantasEntradas_ + 1 > kMaximoEntradas) {
+        limpa();
+        if (linhas > kMaximoLinhas)
+            return false;
+    }
+    quantasLinhas_ += linhas;
+    ++quantasEntradas_;
+    return true;
 }
 
 void LeiturasGuardadas::limpa()
 {
     entradas_.clear();
+    divisoes_.clear();
     quantasLinhas_ = 0;
     quantasEntradas_ = 0;
+}
+
+void LeiturasGuardadas::comecaDivisao()
+{
+    ++pedidosDivisao_;
+}
+
+void LeiturasGuardadas::terminaDivisao()
+{
+    if (pedidosDivisao_ > 0 && --pedidosDivisao_ == 0) {
+        estadoDivisao_.reset();
+        divisoes_.clear();
+    }
+}
+
+bool LeiturasGuardadas::divide(quint64 geracao, qint64 mudancas)
+{
+    if (pedidosDivisao_ == 0)
+        return false;
+    // Once the data change, each item reads its own rows again: dividing
+    // the taxpayer's rows anew after every change would read them all for
+    // each item.
+    const Estado agora{geracao, mudancas};
+    if (!estadoDivisao_)
+        estadoDivisao_ = agora;
+    return *estadoDivisao_ == agora;
+}
+
+// The rows by the texts at `colunas`; a row with another kind of value
+// there (NULL, a number) is in no part: it equals no text.
+LeiturasGuardadas::Divisao LeiturasGuardadas::divideLinhas(std::shared_ptr<const Linhas> todas, const QList<int>& colunas)
+{
+    std::unordered_map<QStringList, std::shared_ptr<Linhas>, HashParte> montadas;
+    QStringList parte;
+    for (const LinhaLida& linha : *todas) {
+        parte.clear();
+        for (int coluna : colunas) {
+            const QVariant& v = linha.chaves[coluna];
+            if (v.typeId() != QMetaType::QString)
+                break;
+            parte << *static_cast<const QString*>(v.constData());
+        }
+        if (parte.size() != colunas.size())
+            continue;
+        std::shared_ptr<Linhas>& linhas = montadas[parte];
+        if (!linhas)
+            linhas = std::make_shared<Linhas>();
+        linhas->push_back(linha);
+    }
+    Divisao d{std::move(todas), colunas, {}};
+    d.partes.reserve(montadas.size());
+    for (auto& [chave, linhas] : montadas)
+        d.partes.emplace(chave, std::move(linhas));
+    return d;
+}
+
+std::shared_ptr<const LeiturasGuardadas::Linhas>
+LeiturasGuardadas::procuraParte(const QString& sql, const QVariantList& valores, const QList<int>& colunas,
+                                const QStringList& parte, quint64 geracao, qint64 mudancas,
+                                const std::function<std::shared_ptr<const Linhas>()>& le)
+{
+    std::shared_ptr<const Linhas> todas = procuraOuLe(sql, valores, geracao, mudancas, le);
+    auto d = std::find_if(divisoes_.begin(), divisoes_.end(),
+                          [&](const Divisao& k) { return k.todas == todas && k.colunas == colunas; });
+    if (d == divisoes_.end()) {
+        Divisao nova = divideLinhas(todas, colunas);
+        if (!cabe(todas->size())) {
+            const auto it = nova.partes.find(parte);
+            return it != nova.partes.end() ? it->second : std::make_shared<const Linhas>();
+        }
+        divisoes_.push_back(std::move(nova));
+        d = divisoes_.end() - 1;
+    }
+    if (const auto it = d->partes.find(parte); it != d->partes.end())
+        return it->second;
+    static const auto nenhuma = std::make_shared<const Linhas>();
+    return nenhuma;
 }

@@ -74,7 +74,8 @@ struct TTabela::Dados {
     int posicaoEdicao = -1;
     bool modificado = false;
 
-    // FiltroTabela::condicaoSql on this table, made once for a filter text.
+    // FiltroTabela::condicaoSql on this table: the condition made once for
+    // each form of filter, the values the filter's own.
     QString condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const;
     // The last one made here: a filter is asked for again on every read.
     struct CondicaoFeita {
@@ -110,6 +111,9 @@ struct TTabela::Dados {
     Linha linhaDe(sqlite3_stmt* st, const QList<int>& colunasOrdem, TextosRepetidos* repetidos = nullptr) const;
     QList<int> colunasOrdem() const;
     void le();
+    std::shared_ptr<const std::vector<Linha>> leLinhas(const QString& sql, const QVariantList& valores) const;
+    std::shared_ptr<const std::vector<Linha>> leParteDoContribuinte(const Consulta& consulta, quint64 geracao,
+                                                                    qint64 mudancas) const;
     void leSeMudou();
     void releSeDesatualizada();
     void posiciona(qint64 id, int posicaoAlternativa);

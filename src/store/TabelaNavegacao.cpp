@@ -39,6 +39,36 @@ const QString& sqlDaLeitura(const DefinicaoTabela& def, const QString& condicao,
     return it->second;
 }
 
+// What picks a filter's condition on a table.
+struct ChaveForma {
+    const DefinicaoTabela* def;
+    QString tabela;  // as in ChaveLeitura
+    QString forma;
+    bool operator==(const ChaveForma&) const = default;
+};
+
+struct HashForma {
+    size_t operator()(const ChaveForma& c) const { return qHashMulti(0, c.def, c.forma); }
+};
+
+// The condition of the filter's form on the table, made once: every item's
+// filter on a table has the same form, only the values differ.
+QString condicaoDaForma(const DefinicaoTabela& def, const FiltroTabela& f)
+{
+    constexpr size_t kMaximo = 500;
+    thread_local std::unordered_map<ChaveForma, QString, HashForma> feitas;
+    ChaveForma chave{&def, def.nome, f.forma()};
+    auto it = feitas.find(chave);
+    if (it == feitas.end()) {
+        QVariantList ignorados;
+        QString condicao = f.condicaoSql(def, ignorados);
+        if (feitas.size() >= kMaximo)
+            feitas.clear();
+        it = feitas.emplace(std::move(chave), std::move(condicao)).first;
+    }
+    return it->second;
+}
+
 } // namespace
 
 void TTabela::Dados::exigeAberta() const
@@ -54,26 +84,11 @@ bool TTabela::Dados::desatualizada()
 
 QString TTabela::Dados::condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const
 {
-    // Made once for each table and filter text (the text gives the
-    // comparisons): the same item filters come back on every table object.
-    struct Feita {
-        QString condicao;
-        QVariantList valores;
-    };
     CondicaoFeita& ultima = ultimaCondicao;
     if (ultima.def != def || ultima.texto != f.texto()) {
-        constexpr size_t kMaximo = 4000;
-        thread_local std::unordered_map<QString, Feita> feitas;
-        const QString chave = def->nome + QChar(0) + f.texto();
-        auto it = feitas.find(chave);
-        if (it == feitas.end()) {
-            Feita nova;
-            nova.condicao = f.condicaoSql(*def, nova.valores);
-            if (feitas.size() >= kMaximo)
-                feitas.clear();
-            it = feitas.emplace(chave, std::move(nova)).first;
-        }
-        ultima = {def, f.texto(), it->second.condicao, it->second.valores};
+        QVariantList proprios;
+        f.valoresSql(*def, proprios);  // refuses what condicaoSql refuses
+        ultima = {def, f.texto(), condicaoDaForma(*def, f), std::move(proprios)};
     }
     if (valores.isEmpty())
         valores = ultima.valores;
@@ -123,22 +138,62 @@ TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>
     return l;
 }
 
+std::shared_ptr<const std::vector<TTabela::Dados::Linha>> TTabela::Dados::leLinhas(const QString& sql,
+                                                                                  const QVariantList& valores) const
+{
+    const QList<int> colunas = colunasOrdem();
+    auto novas = std::make_shared<std::vector<Linha>>();
+    TextosRepetidos repetidos;
+    banco->leLinhas(sql, valores, [&](sqlite3_stmt* st) { novas->push_back(linhaDe(st, colunas, &repetidos)); });
+    return novas;
+}
+
+// The item's rows are those of the taxpayer's rows, in the same order,
+// whose item fields hold the texts the item's comparisons bind: each
+// comparison binds its one value and compares a text field of the index
+// with =. Null for a read of any other kind.
+std::shared_ptr<const std::vector<TTabela::Dados::Linha>>
+TTabela::Dados::leParteDoContribuinte(const Consulta& consulta, quint64 geracao, qint64 mudancas) const
+{
+    const FiltroTabela* contribuinte = filtrado && !soAcrescenta ? filtro.contribuinte() : nullptr;
+    if (!contribuinte || !banco->leituras().divide(geracao, mudancas))
+        return nullptr;
+    const QList<ComparacaoFiltro>& comparacoes = filtro.comparacoes();
+    const qsizetype doContribuinte = contribuinte->comparacoes().size();
+    if (consulta.valores.size() != comparacoes.size())
+        return nullptr;  // a blank value binds nothing
+    QList<int> colunas;
+    QStringList parte;
+    for (qsizetype i = doContribuinte; i < comparacoes.size(); ++i) {
+        const DefinicaoCampo& campo = def->campos[def->posicaoCampo(comparacoes[i].campo)];
+        const int coluna = int(ordem.indexOf(campo.nome));
+        if (coluna < 0 || campo.tipo != TipoCampo::Texto || comparacoes[i].operador != u"="
+            || consulta.valores[i].typeId() != QMetaType::QString)
+            return nullptr;
+        colunas << coluna;
+        parte << consulta.valores[i].toString();
+    }
+    // The taxpayer's comparisons come first and bind the first values.
+    const QVariantList valores = consulta.valores.first(doContribuinte);
+    const QString sql = sqlDaLeitura(*def, condicaoDaForma(*def, *contribuinte), ordem);
+    return banco->leituras().procuraParte(sql, valores, colunas, parte, geracao, mudancas,
+                                          [&] { return leLinhas(sql, valores); });
+}
+
 void TTabela::Dados::le()
 {
     // Taken before the read: a write that lands after it is seen next time.
     const quint64 geracao = banco->geracao();
     Consulta consulta = consultaAtual();
-    const QString sql = sqlDaLeitura(*def, consulta.condicao, consulta.ordem);
-    // Rows read since by another table object on the same statement are the same rows.
     const qint64 mudancas = banco->mudancas();
-    linhas.partilha(banco->leituras().procuraOuLe(sql, consulta.valores, geracao, mudancas, [&] {
-        const QList<int> colunas = colunasOrdem();
-        auto novas = std::make_shared<std::vector<Linha>>();
-        TextosRepetidos repetidos;
-        banco->leLinhas(sql, consulta.valores,
-                        [&](sqlite3_stmt* st) { novas->push_back(linhaDe(st, colunas, &repetidos)); });
-        return std::shared_ptr<const std::vector<Linha>>(std::move(novas));
-    }));
+    auto lidas = leParteDoContribuinte(consulta, geracao, mudancas);
+    if (!lidas) {
+        const QString sql = sqlDaLeitura(*def, consulta.condicao, consulta.ordem);
+        // Rows read since by another table object on the same statement are the same rows.
+        lidas = banco->leituras().procuraOuLe(sql, consulta.valores, geracao, mudancas,
+                                              [&] { return leLinhas(sql, consulta.valores); });
+    }
+    linhas.partilha(std::move(lidas));
     geracaoLida = geracao;
     consultaLida = std::move(consulta);
 }
