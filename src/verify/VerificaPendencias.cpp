@@ -6,6 +6,7 @@
 #include "store/AcessoTabelas.h"
 #include "store/BancoDados.h"
 #include "store/FiltroContribuinte.h"
+#include "store/LeituraPorContribuinte.h"
 #include "store/Tabela.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/VerificaContribuinte.h"
@@ -32,6 +33,8 @@ void ExecutaSecoes(TPendencias& pendencias)
 {
     if (!IniciaVerificacao(pendencias) || !TemDemonstrativos(pendencias.Cpf()))
         return;
+    // Every item of the taxpayer is checked on the same data.
+    const LeituraPorContribuinte porContribuinte(DiretorioDados());
     for (const char16_t* natureza : {u"1", u"2", u"3"}) {
         VerificaDemonstrativos(pendencias, QString::fromUtf16(natureza));
         if (!pendencias.Continua())
