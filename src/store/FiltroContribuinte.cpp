@@ -8,6 +8,8 @@
 #include <QHashFunctions>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -65,7 +67,11 @@ bool TabelaComNatureza(const QString& nomeTabela)
 
 FiltroTabela FiltroDoContribuinte(const QString& cpf)
 {
-    return FiltroTabela().com(QStringLiteral("NR_CPF"), QStringLiteral("="), cpf);
+    // A run asks for one taxpayer's filter again for each of its items.
+    thread_local std::optional<std::pair<QString, FiltroTabela>> ultimo;
+    if (!ultimo || ultimo->first != cpf || ultimo->first.isNull() != cpf.isNull())
+        ultimo.emplace(cpf, FiltroTabela().com(QStringLiteral("NR_CPF"), QStringLiteral("="), cpf));
+    return ultimo->second;
 }
 
 FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const QString& natureza,
