@@ -7,9 +7,10 @@
 #include <cmath>
 #include <limits>
 
-TCampo::TCampo(TTabela& tabela, QString nome, TipoCampo tipo, int tamanho, bool obrigatorio, bool calculado)
+TCampo::TCampo(TTabela& tabela, QString nome, TipoCampo tipo, int tamanho, bool obrigatorio, bool calculado,
+               int posicao)
     : tabela_(tabela), nome_(std::move(nome)), tipo_(tipo), tamanho_(tamanho), obrigatorio_(obrigatorio),
-      calculado_(calculado)
+      calculado_(calculado), posicao_(posicao)
 {
 }
 

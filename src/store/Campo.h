@@ -20,14 +20,17 @@ enum class TipoCampo {
 
 class TCampo {
 public:
+    // `posicao`: where the table keeps the field among its stored or its
+    // calculated fields.
     TCampo(TTabela& tabela, QString nome, TipoCampo tipo, int tamanho, bool obrigatorio,
-           bool calculado);
+           bool calculado, int posicao = -1);
 
     const QString& nome() const { return nome_; }
     TipoCampo tipo() const { return tipo_; }
     int tamanho() const { return tamanho_; }
     bool obrigatorio() const { return obrigatorio_; }
     bool calculado() const { return calculado_; }
+    int posicao() const { return posicao_; }
     TTabela& tabela() const { return tabela_; }
 
     // Reading the current row. An empty value reads as "", 0 or an invalid date.
@@ -64,4 +67,5 @@ private:
     int tamanho_;
     bool obrigatorio_;
     bool calculado_;
+    int posicao_;
 };

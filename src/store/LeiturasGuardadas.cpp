@@ -110,11 +110,14 @@ bool LeiturasGuardadas::divide(quint64 geracao, qint64 mudancas)
 }
 
 // The rows by the texts at `colunas`; a row with another kind of value
-// there (NULL, a number) is in no part: it equals no text.
+// there (NULL, a number) is in no part: it equals no text. Rows of one
+// part mostly come one after another (the columns lead the order).
 LeiturasGuardadas::Divisao LeiturasGuardadas::divideLinhas(std::shared_ptr<const Linhas> todas, const QList<int>& colunas)
 {
     std::unordered_map<QStringList, std::shared_ptr<Linhas>, HashParte> montadas;
     QStringList parte;
+    QStringList anterior;
+    Linhas* daAnterior = nullptr;
     for (const LinhaLida& linha : *todas) {
         parte.clear();
         for (int coluna : colunas) {
@@ -125,10 +128,14 @@ LeiturasGuardadas::Divisao LeiturasGuardadas::divideLinhas(std::shared_ptr<const
         }
         if (parte.size() != colunas.size())
             continue;
-        std::shared_ptr<Linhas>& linhas = montadas[parte];
-        if (!linhas)
-            linhas = std::make_shared<Linhas>();
-        linhas->push_back(linha);
+        if (!daAnterior || parte != anterior) {
+            std::shared_ptr<Linhas>& linhas = montadas[parte];
+            if (!linhas)
+                linhas = std::make_shared<Linhas>();
+            daAnterior = linhas.get();
+            anterior.swap(parte);
+        }
+        daAnterior->push_back(linha);
     }
     Divisao d{std::move(todas), colunas, {}};
     d.partes.reserve(montadas.size());
@@ -145,16 +152,19 @@ LeiturasGuardadas::procuraParte(const QString& sql, const QVariantList& valores,
     std::shared_ptr<const Linhas> todas = procuraOuLe(sql, valores, geracao, mudancas, le);
     auto d = std::find_if(divisoes_.begin(), divisoes_.end(),
                           [&](const Divisao& k) { return k.todas == todas && k.colunas == colunas; });
+    Divisao naoGuardada;
     if (d == divisoes_.end()) {
         Divisao nova = divideLinhas(todas, colunas);
-        if (!cabe(todas->size())) {
-            const auto it = nova.partes.find(parte);
-            return it != nova.partes.end() ? it->second : std::make_shared<const Linhas>();
+        if (cabe(todas->size())) {
+            divisoes_.push_back(std::move(nova));
+            d = divisoes_.end() - 1;
+        } else {
+            naoGuardada = std::move(nova);
+            d = divisoes_.end();
         }
-        divisoes_.push_back(std::move(nova));
-        d = divisoes_.end() - 1;
     }
-    if (const auto it = d->partes.find(parte); it != d->partes.end())
+    const Divisao& divisao = d != divisoes_.end() ? *d : naoGuardada;
+    if (const auto it = divisao.partes.find(parte); it != divisao.partes.end())
         return it->second;
     static const auto nenhuma = std::make_shared<const Linhas>();
     return nenhuma;

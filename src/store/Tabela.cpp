@@ -31,7 +31,8 @@ void TTabela::Dados::criaCampos()
     if (!def)
         return;
     for (const auto& c : def->campos)
-        armazenados.push_back(std::make_unique<TCampo>(t, c.nome, c.tipo, c.tamanho, c.obrigatorio, false));
+        armazenados.push_back(
+            std::make_unique<TCampo>(t, c.nome, c.tipo, c.tamanho, c.obrigatorio, false, int(armazenados.size())));
 }
 
 void TTabela::defineNomeTabela(const QString& nome)
@@ -326,21 +327,28 @@ void TTabela::adicionaCampoCalculado(const QString& nome, TipoCampo tipo, int ta
         throw ErroZelt(QStringLiteral("Tabela %1 aberta: campo calculado %2 não pode ser criado").arg(d->nomeExibido(), nome));
     if (procuraCampo(nome))
         throw ErroZelt(QStringLiteral("Campo %1 já existe na tabela %2").arg(nome, d->nomeExibido()));
-    d->calculados.push_back(std::make_unique<TCampo>(*this, nome, tipo, tamanho, false, true));
+    d->calculados.push_back(
+        std::make_unique<TCampo>(*this, nome, tipo, tamanho, false, true, int(d->calculados.size())));
 }
+
+namespace {
+
+// Where the field stands among `campos`, -1 when it is not one of them: the
+// field knows its place, asked for on every value read.
+int posicaoEntre(const std::vector<std::unique_ptr<TCampo>>& campos, const TCampo& campo)
+{
+    const int i = campo.posicao();
+    return i >= 0 && size_t(i) < campos.size() && campos[i].get() == &campo ? i : -1;
+}
+
+} // namespace
 
 int TTabela::Dados::posicaoArmazenado(const TCampo& campo) const
 {
-    for (size_t i = 0; i < armazenados.size(); ++i)
-        if (armazenados[i].get() == &campo)
-            return int(i);
-    return -1;
+    return posicaoEntre(armazenados, campo);
 }
 
 int TTabela::Dados::posicaoCalculado(const TCampo& campo) const
 {
-    for (size_t i = 0; i < calculados.size(); ++i)
-        if (calculados[i].get() == &campo)
-            return int(i);
-    return -1;
+    return posicaoEntre(calculados, campo);
 }
