@@ -1,10 +1,12 @@
 #include "ImpressaoQt.h"
 #include "shell/Convencoes.h"
 #include "shell/Datas.h"
+#include "shell/NumeroDecimal.h"
 #include "shell/Valores.h"
 
 #include <QLocale>
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -74,6 +76,31 @@ void ConfereFormatos()
 TEST(FormataValor, MilharComPontoEDecimaisComVirgula)
 {
     ConfereFormatos();
+}
+
+// Whole numbers of the shown units are written without the decimal text;
+// near them, far out and with other decimals the text must be the one
+// rounded on the 17 written digits.
+TEST(FormataValor, UnidadesInteirasIguaisAoTextoArredondado)
+{
+    const auto peloTexto = [](double x, int casas) {
+        return NumeroDecimal::deDouble(x).arredondado(casas).texto(casas, u',', u'.');
+    };
+    const double bases[] = {0.01, 0.1, 0.29, 1.15, 4.35, 10.13, 999.99, 377818.7, 1234567890.12,
+                            99999999999.99, 1e11 - 0.01, 1e11, 123456789012.34, 0.005, 2.675};
+    const double desvios[] = {0, 1e-9, -1e-9, 0.00005, -0.00005, 0.004999, 0.005, 0.00499999999};
+    for (int casas = 0; casas <= 6; ++casas)
+        for (double base : bases)
+            for (double sinal : {1.0, -1.0})
+                for (double desvio : desvios) {
+                    const double x = sinal * base + desvio;
+                    EXPECT_EQ(FormataValor(x, casas), peloTexto(x, casas)) << std::to_string(x) << " " << casas;
+                }
+    for (long long unidades = -2000000; unidades <= 2000000; unidades += 997)
+        for (int casas = 0; casas <= 4; ++casas) {
+            const double x = double(unidades) / std::pow(10.0, casas);
+            EXPECT_EQ(FormataValor(x, casas), peloTexto(x, casas)) << unidades << " " << casas;
+        }
 }
 
 TEST(FormataMoeda, SimboloColadoAoValor)
