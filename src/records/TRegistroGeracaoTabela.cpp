@@ -33,13 +33,17 @@ bool RestauraZero(const QString& nome)
 // record; the empty text is 0.
 double NumeroDoTexto(const QString& texto)
 {
-    const QString t = texto.trimmed();
+    // Read in place: every code of every row passes here.
+    const QStringView t = QStringView(texto).trimmed();
     if (t.isEmpty())
         return 0;
-    const std::optional<double> v = ValorDosDigitos(t.toLatin1());
-    if (!v)
-        throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
-    return *v;
+    double valor = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+        valor = valor * 10 + (c.unicode() - u'0');
+    }
+    return valor;
 }
 
 qint64 NumeroDaData(const QDate& data)
@@ -62,9 +66,11 @@ void TRegistroGeracao::CarregaDaTabela(TTabela& tabela)
 
 const std::vector<int>& TRegistroGeracao::SlotsDosCampos(const QList<TCampo*>& campos) const
 {
+    // A name kept here keeps its characters: the same characters are the
+    // same name, without comparing them.
     bool mesmos = nomesLigados_.size() == campos.size();
     for (qsizetype i = 0; mesmos && i < campos.size(); ++i)
-        mesmos = nomesLigados_[i] == campos[i]->nome();
+        mesmos = nomesLigados_[i].constData() == campos[i]->nome().constData() || nomesLigados_[i] == campos[i]->nome();
     if (!mesmos) {
         nomesLigados_.clear();
         slotsLigados_.clear();
