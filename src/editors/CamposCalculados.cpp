@@ -15,21 +15,23 @@ double Cota(double parcela, double custo)
     return custo > 0 ? TruncaDuasCasas(parcela / custo * 100) : 0;
 }
 
-void Define(TTabela& t, const char* campo, double valor)
+// The names come as literals, so that the table finds each field by its
+// characters without building a text for every row.
+void Define(TTabela& t, const QString& campo, double valor)
 {
-    t.campo(QString::fromLatin1(campo)).defineNumero(valor);
+    t.campo(campo).defineNumero(valor);
 }
 
 // The current row, also while it is being inserted (the calculated fields
 // of a new row are shown before it is written).
-double Numero(TTabela& t, const char* campo)
+double Numero(TTabela& t, const QString& campo)
 {
-    return t.campo(QString::fromLatin1(campo)).comoNumero();
+    return t.campo(campo).comoNumero();
 }
 
-QString Texto(TTabela& t, const char* campo)
+QString Texto(TTabela& t, const QString& campo)
 {
-    return t.campo(QString::fromLatin1(campo)).comoTexto().trimmed();
+    return t.campo(campo).comoTexto().trimmed();
 }
 
 // The first day of the portion's month.
@@ -37,8 +39,8 @@ QDate InicioDoMes(TTabela& reforma)
 {
     bool anoOk = false;
     bool mesOk = false;
-    const int ano = Texto(reforma, "NR_ANO").toInt(&anoOk);
-    const int mes = Texto(reforma, "NR_MES").toInt(&mesOk);
+    const int ano = Texto(reforma, QStringLiteral("NR_ANO")).toInt(&anoOk);
+    const int mes = Texto(reforma, QStringLiteral("NR_MES")).toInt(&mesOk);
     return anoOk && mesOk ? QDate(ano, mes, 1) : QDate();
 }
 
@@ -63,27 +65,27 @@ void AdicionaCampoCustoQuota(TTabela& quota)
 
 void CalculaCamposReduc(TTabela& reduc, double custo, double ganho)
 {
-    const double coeficiente = Cota(Numero(reduc, "VR_PARCELA"), custo);
+    const double coeficiente = Cota(Numero(reduc, QStringLiteral("VR_PARCELA")), custo);
     const double passivel = TruncaDuasCasas(coeficiente * ganho / 100);
-    const double percentual = PercentualReducaoLei7713(Texto(reduc, "NR_ANO"));
-    Define(reduc, "PC_COEF", coeficiente);
-    Define(reduc, "VR_PASRED", passivel);
-    Define(reduc, "PC_REDUC", percentual);
-    Define(reduc, "VR_REDUC", TruncaDuasCasas(percentual * passivel / 100));
+    const double percentual = PercentualReducaoLei7713(Texto(reduc, QStringLiteral("NR_ANO")));
+    Define(reduc, QStringLiteral("PC_COEF"), coeficiente);
+    Define(reduc, QStringLiteral("VR_PASRED"), passivel);
+    Define(reduc, QStringLiteral("PC_REDUC"), percentual);
+    Define(reduc, QStringLiteral("VR_REDUC"), TruncaDuasCasas(percentual * passivel / 100));
 }
 
 void CalculaCamposReforma(TTabela& reforma, double custo, const QDate& alienacao)
 {
-    Define(reforma, "PC_PARC", Cota(Numero(reforma, "VR_PARCELA"), custo));
+    Define(reforma, QStringLiteral("PC_PARC"), Cota(Numero(reforma, QStringLiteral("VR_PARCELA")), custo));
     const QDate aquisicao = InicioDoMes(reforma);
     const FatoresReducao f = aquisicao.isValid() ? CalculaFatoresReducao(alienacao, aquisicao) : FatoresReducao{};
-    Define(reforma, "PC_RED60", f.fr1);
-    Define(reforma, "PC_RED35", f.fr2);
+    Define(reforma, QStringLiteral("PC_RED60"), f.fr1);
+    Define(reforma, QStringLiteral("PC_RED35"), f.fr2);
 }
 
 void CalculaCustoQuota(TTabela& quota)
 {
-    Define(quota, "VR_CUSTO", TruncaDuasCasas(Numero(quota, "QT_ALIEN") * Numero(quota, "VR_PONDER")));
+    Define(quota, QStringLiteral("VR_CUSTO"), TruncaDuasCasas(Numero(quota, QStringLiteral("QT_ALIEN")) * Numero(quota, QStringLiteral("VR_PONDER"))));
 }
 
 void CalculaReducoesMensais(TTabela& reforma, TTabela& reduc, double ganho, double custo)
@@ -92,16 +94,16 @@ void CalculaReducoesMensais(TTabela& reforma, TTabela& reduc, double ganho, doub
     Transacao transacao(reforma.diretorio());
     for (reforma.primeiro(); !reforma.fim(); reforma.proximo()) {
         reforma.edita();
-        FiltraTabela(reduc, FiltroDoContribuinte(Texto(reforma, "NR_CPF"))
-                                .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), Texto(reforma, "NR_ITEM"))
-                                .com(QStringLiteral("NR_ANO"), QStringLiteral("="), Texto(reforma, "NR_ANO")));
-        const double cota = custo > 0 ? Numero(reforma, "VR_PARCELA") / custo : 0;
+        FiltraTabela(reduc, FiltroDoContribuinte(Texto(reforma, QStringLiteral("NR_CPF")))
+                                .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), Texto(reforma, QStringLiteral("NR_ITEM")))
+                                .com(QStringLiteral("NR_ANO"), QStringLiteral("="), Texto(reforma, QStringLiteral("NR_ANO"))));
+        const double cota = custo > 0 ? Numero(reforma, QStringLiteral("VR_PARCELA")) / custo : 0;
         // No yearly row for the portion's year: no reduction of that year.
         const double reducaoAno = LeNumero(reduc, QStringLiteral("PC_REDUC"));
         const double f = (100 - reducaoAno) * (ganho * cota) / 100;
-        const double red60 = TruncaDuasCasas(Numero(reforma, "PC_RED60") * f / 100);
-        Define(reforma, "VR_RED60", red60);
-        Define(reforma, "VR_RED35", TruncaDuasCasas(Numero(reforma, "PC_RED35") * (f - red60) / 100));
+        const double red60 = TruncaDuasCasas(Numero(reforma, QStringLiteral("PC_RED60")) * f / 100);
+        Define(reforma, QStringLiteral("VR_RED60"), red60);
+        Define(reforma, QStringLiteral("VR_RED35"), TruncaDuasCasas(Numero(reforma, QStringLiteral("PC_RED35")) * (f - red60) / 100));
         reforma.grava();
     }
     transacao.confirma();
