@@ -18,6 +18,8 @@
 #include "store/TabelasForm.h"
 #include "store/Transacao.h"
 
+#include <optional>
+
 namespace {
 
 const QString kNovoItem = QStringLiteral("NV");
@@ -103,8 +105,25 @@ void EstadoItem::DeclaraRotulos(const QStringList& valores, const QMap<QString, 
     rotulos_ = rotulosIniciais_;
 }
 
+void EstadoItem::DispensaRotulos(bool dispensa)
+{
+    if (dispensa)
+        VoltaRotulosIniciais();
+    rotulosDispensados_ = dispensa;
+}
+
+void EstadoItem::VoltaRotulosIniciais()
+{
+    if (rotulosDispensados_)
+        return;
+    for (auto it = rotulosIniciais_.cbegin(); it != rotulosIniciais_.cend(); ++it)
+        DefineRotulo(it.key(), it.value());
+}
+
 void EstadoItem::DefineRotulo(const QString& nome, const QString& texto)
 {
+    if (rotulosDispensados_)
+        return;
     QString& atual = rotulos_[nome];
     if (atual == texto)
         return;
@@ -114,6 +133,8 @@ void EstadoItem::DefineRotulo(const QString& nome, const QString& texto)
 
 void EstadoItem::DefineRotuloValor(const QString& nome, double valor)
 {
+    if (rotulosDispensados_)
+        return;
     DefineRotulo(nome, FormataValor(valor));
 }
 
@@ -142,8 +163,7 @@ void EstadoItem::CarregaItem(const QString& cpf, const QString& item)
 
 void EstadoItem::DescarregaItem()
 {
-    for (auto it = rotulosIniciais_.cbegin(); it != rotulosIniciais_.cend(); ++it)
-        DefineRotulo(it.key(), it.value());
+    VoltaRotulosIniciais();
     for (GradePrazo* g : grades_)
         g->LimpaCelulas();
     FechaTabelasForm(this);
@@ -235,17 +255,21 @@ void EstadoItem::DefineParadasPercentual(GradePrazo& grade, int anoAlienacao)
 void EstadoItem::GravaPercentualDiferimento(double percentual)
 {
     TTabela& alien = TabelaAlien();
-    Transacao transacao(alien.diretorio());
+    // Mostly every receipt holds it already: the guard begins with the first write.
+    std::optional<Transacao> transacao;
     for (alien.primeiro(); !alien.fim(); alien.proximo()) {
         // Rewriting an equal value would only cost a write.
         if (!alien.campo(QStringLiteral("PC_DIFER")).vazio()
             && IguaisAproximado(LeNumero(alien, QStringLiteral("PC_DIFER")), percentual))
             continue;
+        if (!transacao)
+            transacao.emplace(alien.diretorio());
         alien.edita();
         alien.campo(QStringLiteral("PC_DIFER")).defineNumero(percentual);
         alien.grava();
     }
-    transacao.confirma();
+    if (transacao)
+        transacao->confirma();
 }
 
 void EstadoItem::PreencheGradeCarregada(GradePrazo& grade)

@@ -44,6 +44,9 @@ public:
     // export): loading leaves the month grids empty instead of filling them
     // from the receipts. Editors and the printing keep them (the default).
     void DispensaGrades(bool dispensa) { gradesDispensadas_ = dispensa; }
+    // Likewise for the result labels: they stay as they start ("0,00" and
+    // the fixed texts) and nothing is formatted for them.
+    void DispensaRotulos(bool dispensa);
     // Called by every loading once the item's tables stand on its rows, and
     // before the loading computes or writes anything: the export checks the
     // item there, on its rows as they are stored. Whatever it moves it puts
@@ -184,6 +187,8 @@ private:
     void PreencheChaves(TTabela& tabela);
     // Writes the deferral percentage into every receipt of the item.
     void GravaPercentualDiferimento(double percentual);
+    // Every label back to its starting text (none while they are dispensed).
+    void VoltaRotulosIniciais();
 
     int tipo_;
     std::unique_ptr<TResultadosItem> resultado_;
@@ -195,4 +200,5 @@ private:
     QMap<QString, QString> rotulosIniciais_;
     bool grupoPrazoHabilitado_ = false;
     bool gradesDispensadas_ = false;
+    bool rotulosDispensados_ = false;
 };

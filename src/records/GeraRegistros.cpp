@@ -185,8 +185,10 @@ void GeracaoRegistros::Passa(int natureza, const std::function<void(EstadoItem&)
         if (tipo != kTipoPlanilha && NaturezasDoTipo(tipo).contains(natureza))
             tipos << tipo;
     const std::unique_ptr<EstadoItem> estado = CriaEstadoItem(natureza);
-    // The lines come from the tables and the result object, never from the grids.
+    // The lines come from the tables and the result object, never from the
+    // grids or the labels.
     estado->DispensaGrades(true);
+    estado->DispensaRotulos(true);
     estado->aoAbrirItem = aoAbrirItem;
     for (const QString& item : itens_[natureza]) {
         if (falha_) {
