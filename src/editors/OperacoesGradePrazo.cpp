@@ -44,14 +44,6 @@ QStringList Titulos(const GradePrazo& grade)
     }
 }
 
-// Month of a receipt row, or 0 when its NR_MES is not one of 01..12.
-int MesDaReceita(TTabela& alien)
-{
-    bool ok = false;
-    const int mes = LeTexto(alien, QStringLiteral("NR_MES")).toInt(&ok);
-    return ok && mes >= GradePrazo::kPrimeiroMes && mes <= GradePrazo::kUltimoMes ? mes : 0;
-}
-
 // A field written into the grid only when above zero.
 void ColocaPositivo(GradePrazo& grade, int linha, int coluna, TTabela& alien, const char* campo)
 {

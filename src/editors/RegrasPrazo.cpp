@@ -8,6 +8,8 @@
 #include "store/Tabela.h"
 #include "store/Transacao.h"
 
+#include <optional>
+
 void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien, TControlaLinhas& linhas,
                         bool recalculaGrade)
 {
@@ -24,20 +26,23 @@ void HabilitaMesesPrazo(int anoAlienacao, int mesAlienacao, TTabela& tabelaAlien
     if (recalculaGrade)
         RecalculaGrade(grade, linhas);
 
-    Transacao transacao(tabelaAlien.diretorio());
+    // Mostly nothing goes: the guard begins with the first deletion.
+    std::optional<Transacao> transacao;
     tabelaAlien.primeiro();
     while (!tabelaAlien.fim()) {
-        bool ok = false;
-        const int mes = LeTexto(tabelaAlien, QStringLiteral("NR_MES")).toInt(&ok);
-        if (!ok || mes < GradePrazo::kPrimeiroMes || mes > GradePrazo::kUltimoMes) {
+        const int mes = MesDaReceita(tabelaAlien);
+        if (mes == 0) {
             tabelaAlien.proximo();
             continue;
         }
         if (mes >= mesAlienacao)
             break;
+        if (!transacao)
+            transacao.emplace(tabelaAlien.diretorio());
         tabelaAlien.exclui();
     }
-    transacao.confirma();
+    if (transacao)
+        transacao->confirma();
 }
 
 double PercentualDiferimento(double deducoes, double ganho, double base)

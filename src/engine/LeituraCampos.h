@@ -22,6 +22,27 @@ inline QDate LeData(TTabela& tabela, const QString& campo)
     return tabela.vazia() ? QDate() : tabela.campo(campo).comoData();
 }
 
+// Month of a receipt row, or 0 when its NR_MES is not one of 01..12. The
+// stored form, one or two digits, is read at once; any other text as
+// QString::toInt reads it.
+inline int MesDaReceita(TTabela& receitas)
+{
+    const QString texto = LeTexto(receitas, QStringLiteral("NR_MES"));
+    const auto digito = [&texto](qsizetype i) { return texto[i] >= u'0' && texto[i] <= u'9'; };
+    int mes = 0;
+    if (texto.size() == 1 && digito(0)) {
+        mes = texto[0].unicode() - u'0';
+    } else if (texto.size() == 2 && digito(0) && digito(1)) {
+        mes = (texto[0].unicode() - u'0') * 10 + (texto[1].unicode() - u'0');
+    } else {
+        bool ok = false;
+        mes = texto.toInt(&ok);
+        if (!ok)
+            return 0;
+    }
+    return mes >= 1 && mes <= 12 ? mes : 0;
+}
+
 // An indicator answered "S" (the lower-case form typed in old data counts).
 inline bool IndicadorSim(const QString& valor)
 {

@@ -218,12 +218,9 @@ double TResultadosItem::ValorPrazoOuVista(const QString& campoReceita, TTabela& 
 void TResultadosItem::ParaCadaReceita(const std::function<void(TTabela&)>& passo)
 {
     TTabela& t = *TabelaAlien;
-    for (t.primeiro(); !t.fim(); t.proximo()) {
-        bool ok = false;
-        const int mes = LeTexto(t, QStringLiteral("NR_MES")).toInt(&ok);
-        if (ok && mes >= 1 && mes <= 12)
+    for (t.primeiro(); !t.fim(); t.proximo())
+        if (MesDaReceita(t) != 0)
             passo(t);
-    }
 }
 
 double TResultadosItem::SomaReceitas(const QString& campo)
