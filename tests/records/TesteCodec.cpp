@@ -89,6 +89,30 @@ TEST(NumeroControle, SomaDosBytesModulo11PorPesosDe1a29)
         EXPECT_EQ(NumeroControle(c.texto, c.comprimento), QByteArray(c.esperado)) << c.texto.left(10).toStdString();
 }
 
+// Long and short texts of every byte value, summed byte by byte here.
+TEST(NumeroControle, IgualASomaByteAByte)
+{
+    quint32 semente = 12345;
+    const auto proximo = [&semente] {
+        semente = semente * 1103515245u + 12345u;
+        return char(semente >> 16);
+    };
+    for (qsizetype tamanho : {1, 15, 16, 17, 28, 29, 30, 31, 57, 58, 100, 167, 668, 927, 928, 929, 1900, 4000}) {
+        QByteArray texto(tamanho, Qt::Uninitialized);
+        for (char& c : texto)
+            c = proximo();
+        for (qsizetype comprimento : {tamanho, tamanho - 1, tamanho / 2}) {
+            qint64 soma = 0;
+            for (qsizetype i = 0; i < comprimento; ++i)
+                soma += (static_cast<unsigned char>(texto[i]) % 11) * (i % 29 + 1);
+            const QByteArray esperado = QByteArray::number(soma % 100000).rightJustified(5, '0');
+            EXPECT_EQ(NumeroControle(texto, comprimento), esperado) << tamanho << " " << comprimento;
+        }
+    }
+    // 255 is 2 mod 11: 2 × (172 runs of 1..29 and 1..12) = 149 796.
+    EXPECT_EQ(NumeroControle(QByteArray(5000, char(0xff)), 5000), QByteArray("49796"));
+}
+
 TEST(TOldHash, DependeSoDoPrimeiroNumeroAcrescentado)
 {
     TOldHash hash;
