@@ -57,6 +57,7 @@ void TRegistroGeracao::LimpaCampos()
     nomesLigados_.clear();
     slotsLigados_.clear();
     lembrados_.fill(NomeLembrado{});
+    brancos_.clear();
 }
 
 void TRegistroGeracao::DefineCampos()
@@ -78,6 +79,7 @@ void TRegistroGeracao::AdicionaCampo(const QString& nome, const QString& formato
     nomesLigados_.clear();
     slotsLigados_.clear();
     lembrados_.fill(NomeLembrado{});
+    brancos_.clear();
     const qsizetype de = std::min<qsizetype>(texto_.size(), inicio);
     texto_.resize(de + campos_[livre].largura);
     std::fill_n(texto_.data() + de, campos_[livre].largura, campos_[livre].numerico ? '0' : ' ');
@@ -94,7 +96,10 @@ int TRegistroGeracao::IndiceDoCampo(const QString& nome) const
     // The same characters kept with an answer are the same name. Each
     // name has one place to be kept, picked by where its characters are.
     const QChar* caracteres = nome.constData();
-    NomeLembrado& lembrado = lembrados_[(reinterpret_cast<quintptr>(caracteres) >> 4) % kLembrados];
+    // (The characters of literals lie close together: the address is
+    // scattered over the places rather than cut.)
+    const quint64 espalhado = quint64(reinterpret_cast<quintptr>(caracteres) >> 1) * 0x9E3779B97F4A7C15ull;
+    NomeLembrado& lembrado = lembrados_[espalhado >> (64 - kBitsLembrados)];
     if (lembrado.nome.constData() == caracteres && lembrado.nome.size() == nome.size() && !nome.isEmpty())
         return lembrado.slot;
     for (int i = 0; i < kMaximoCampos && !campos_[i].nome.isEmpty(); ++i)
@@ -136,9 +141,41 @@ void TRegistroGeracao::Grava(const CampoRegistro& c, const QByteArray& bytes)
     texto_.replace(c.inicio, c.largura, bytes);
 }
 
+void TRegistroGeracao::MontaBrancos()
+{
+    brancos_.clear();
+    trechosBrancos_.clear();
+    const int quantidade = QuantidadeCampos();
+    for (int i = 0; i < quantidade; ++i) {
+        const CampoRegistro& c = campos_[i];
+        if (c.inicio != brancos_.size()) {
+            // Not laid end to end: cleared field by field.
+            brancos_.clear();
+            trechosBrancos_.clear();
+            return;
+        }
+        brancos_.append(c.largura, c.numerico ? '0' : ' ');
+        if (MesmoNomeCampo(c.nome, kNrReg))
+            continue;
+        if (!trechosBrancos_.empty() && trechosBrancos_.back().second == c.inicio)
+            trechosBrancos_.back().second = c.inicio + c.largura;
+        else
+            trechosBrancos_.push_back({c.inicio, c.inicio + c.largura});
+    }
+}
+
 void TRegistroGeracao::LimpaRegistro()
 {
-    // Filled in place: the copy and the export clear a record for every row.
+    // The copy and the export clear a record for every row: the blanks and
+    // zeros of the layout are made once and copied in runs.
+    if (brancos_.isEmpty())
+        MontaBrancos();
+    if (!brancos_.isEmpty() && brancos_.size() == texto_.size()) {
+        char* destino = texto_.data();
+        for (const auto& [inicio, fim] : trechosBrancos_)
+            std::copy(brancos_.constData() + inicio, brancos_.constData() + fim, destino + inicio);
+        return;
+    }
     const int quantidade = QuantidadeCampos();
     for (int i = 0; i < quantidade; ++i) {
         const CampoRegistro& c = campos_[i];

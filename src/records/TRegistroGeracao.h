@@ -125,6 +125,7 @@ protected:
 
 private:
     const CampoRegistro* ProcuraCampo(const QString& nome) const;
+    void MontaBrancos();
     // The slot of `nome`; for an unknown name shows "Campo não encontrado
     // para atualização: " and aborts, or returns null for NR_ITEM/NR_ORDEM.
     const CampoRegistro* CampoParaAtribuir(const QString& nome) const;
@@ -146,11 +147,19 @@ private:
 
     // Byte access at the record's position; failures as ErroZelt.
     QByteArray LeBytes(qint64 posicao, qint64 quantidade) const;
+    // CR LF in the two bytes at `posicao`.
+    bool FimDeLinhaEm(qint64 posicao) const;
     void EscreveBytes(const QByteArray& bytes);
     qint64 TamanhoArquivo() const;
 
     std::array<CampoRegistro, kMaximoCampos> campos_;
     QByteArray texto_;
+    // The line with its CR LF as EscreveLinha last wrote it.
+    QByteArray linhaEscrita_;
+    // LimpaRegistro's line of blanks and zeros and the runs of it that it
+    // copies (all but NR_REG); made again when the layout changes.
+    QByteArray brancos_;
+    std::vector<std::pair<qsizetype, qsizetype>> trechosBrancos_;
     // SlotsDosCampos' last answer and the field names it was for; cleared
     // when the layout changes.
     mutable QStringList nomesLigados_;
@@ -163,7 +172,8 @@ private:
         QString nome;
         int slot = 0;
     };
-    static constexpr int kLembrados = 32;
+    static constexpr int kBitsLembrados = 6;
+    static constexpr int kLembrados = 1 << kBitsLembrados;
     mutable std::array<NomeLembrado, kLembrados> lembrados_{};
     QIODevice& arquivo_;
     qint64 posicao_ = 0;

@@ -43,6 +43,18 @@ QByteArray TRegistroGeracao::LeBytes(qint64 posicao, qint64 quantidade) const
     return bytes;
 }
 
+bool TRegistroGeracao::FimDeLinhaEm(qint64 posicao) const
+{
+    // Read into place: every line written asks it.
+    if (!arquivo_.seek(posicao))
+        throw ErroEntradaSaida(QStringLiteral("Erro de posicionamento no arquivo"));
+    char bytes[2];
+    const qint64 lidos = arquivo_.read(bytes, 2);
+    if (lidos < 0)
+        throw ErroEntradaSaida(QStringLiteral("Erro de leitura no arquivo"));
+    return lidos == 2 && bytes[0] == '\r' && bytes[1] == '\n';
+}
+
 void TRegistroGeracao::EscreveBytes(const QByteArray& bytes)
 {
     if (!arquivo_.seek(posicao_))
@@ -60,7 +72,7 @@ bool TRegistroGeracao::FimDeArquivo() const
 void TRegistroGeracao::AlinhaNoInicioDaLinha()
 {
     // Mostly the position is where a line starts already.
-    if (posicao_ >= 2 && posicao_ <= TamanhoArquivo() && LeBytes(posicao_ - 2, 2) == kFimDeLinha)
+    if (posicao_ >= 2 && posicao_ <= TamanhoArquivo() && FimDeLinhaEm(posicao_ - 2))
         return;
     // The last CR LF that ends at or before the position, searched back in
     // blocks that overlap by one byte so a pair across two blocks is seen.
@@ -83,7 +95,7 @@ void TRegistroGeracao::SaltaLinha()
 {
     const qint64 tamanho = TamanhoArquivo();
     // Mostly the position is at the end of a line just read.
-    if (posicao_ + 2 <= tamanho && LeBytes(posicao_, 2) == kFimDeLinha) {
+    if (posicao_ + 2 <= tamanho && FimDeLinhaEm(posicao_)) {
         posicao_ += 2;
         return;
     }
@@ -111,7 +123,10 @@ void TRegistroGeracao::EscreveLinha()
 {
     try {
         AlinhaNoInicioDaLinha();
-        EscreveBytes(texto_ + kFimDeLinha);
+        // Put together where the last line was: no text made for each line.
+        linhaEscrita_.resize(0);
+        linhaEscrita_.append(QByteArrayView(texto_)).append(QByteArrayView(kFimDeLinha));
+        EscreveBytes(linhaEscrita_);
     } catch (const ErroEntradaSaida&) {
         FalhaRegistro(QStringLiteral("Erro gravando registro %1. Disco de salvamento defeituoso").arg(TipoRegistro()));
     } catch (const ErroZelt&) {
