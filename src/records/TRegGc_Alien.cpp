@@ -28,27 +28,31 @@ void TRegGc_Alien::DefineCampos()
         {"NR_CONTROLE", "N10"},
     });
     AtribuiNumero(QStringLiteral("NR_REG"), kTipo);
+    slots_ = {IndiceDoCampo(QStringLiteral("CD_NATUR")), IndiceDoCampo(QStringLiteral("VR_RECEB")),
+              IndiceDoCampo(QStringLiteral("PC_DIFER")), IndiceDoCampo(QStringLiteral("VR_GANHO")),
+              IndiceDoCampo(QStringLiteral("VR_IMPDEV")), IndiceDoCampo(QStringLiteral("VR_IMP_RENDA_FONTE")),
+              IndiceDoCampo(QStringLiteral("VR_IMP_DEV_APOS_COMP")), IndiceDoCampo(QStringLiteral("PC_APLICA")),
+              IndiceDoCampo(QStringLiteral("VR_GANHOAPOSAPLICA")), IndiceDoCampo(QStringLiteral("VR_IMPDEVAPLICA"))};
 }
 
 void TRegGc_Alien::CalculaDerivados()
 {
-    const QString ganho = QStringLiteral("VR_GANHO");
-    const QString impostoDevido = QStringLiteral("VR_IMPDEV");
-    const int natureza = int(LeNumero(QStringLiteral("CD_NATUR")));
+    const auto le = [this](int indice) { return NumeroDoCampo(Campo(indice)); };
+    const Slots& s = slots_;
+    const int natureza = int(le(s.natureza));
 
-    AtribuiNumero(ganho, TruncaDuasCasas(LeNumero(QStringLiteral("VR_RECEB")) * LeNumero(QStringLiteral("PC_DIFER")) / 100));
+    AtribuiNumeroNoCampo(s.ganho, TruncaDuasCasas(le(s.recebido) * le(s.diferimento) / 100));
     if (natureza == 3)
-        AtribuiNumero(impostoDevido, TruncaDuasCasas(LeNumero(QStringLiteral("VR_IMP_DEV_APOS_COMP"))
-                                                     - LeNumero(QStringLiteral("VR_IMP_RENDA_FONTE"))));
+        AtribuiNumeroNoCampo(s.impostoDevido, TruncaDuasCasas(le(s.aposCompensacao) - le(s.retidoFonte)));
     else
-        AtribuiNumero(impostoDevido, TruncaDuasCasas(LeNumero(ganho) * 0.15));
+        AtribuiNumeroNoCampo(s.impostoDevido, TruncaDuasCasas(le(s.ganho) * 0.15));
     if (natureza != 1)
         return;
     // What is left after the part of the receipt reinvested in a home, from
     // the figures just stored.
-    const double aplicado = LeNumero(QStringLiteral("PC_APLICA")) / 100;
-    const double g = LeNumero(ganho);
-    const double i = LeNumero(impostoDevido);
-    AtribuiNumero(QStringLiteral("VR_GANHOAPOSAPLICA"), TruncaDuasCasas(g - g * aplicado));
-    AtribuiNumero(QStringLiteral("VR_IMPDEVAPLICA"), TruncaDuasCasas(i - i * aplicado));
+    const double aplicado = le(s.aplicado) / 100;
+    const double g = le(s.ganho);
+    const double i = le(s.impostoDevido);
+    AtribuiNumeroNoCampo(s.ganhoAposAplicacao, TruncaDuasCasas(g - g * aplicado));
+    AtribuiNumeroNoCampo(s.impostoAposAplicacao, TruncaDuasCasas(i - i * aplicado));
 }

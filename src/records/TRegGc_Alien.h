@@ -10,4 +10,12 @@ public:
     TRegGc_Alien(QIODevice& arquivo, qint64 posicao);
     void DefineCampos() override;
     void CalculaDerivados() override;
+
+private:
+    // Slots of the fields CalculaDerivados reads and writes on every line.
+    struct Slots {
+        int natureza, recebido, diferimento, ganho, impostoDevido, retidoFonte, aposCompensacao, aplicado,
+            ganhoAposAplicacao, impostoAposAplicacao;
+    };
+    Slots slots_{};
 };

@@ -102,6 +102,8 @@ public:
 
     // The value of a field of the table (the slot `c` refers to).
     double NumeroDoCampo(const CampoRegistro& c) const;
+    // AtribuiNumero for the field of a slot IndiceDoCampo gave.
+    void AtribuiNumeroNoCampo(int indice, double valor) { GravaNumero(campos_[indice], valor); }
 
     // Control number in the last five characters, and the file hash.
     void CalculaControle();
