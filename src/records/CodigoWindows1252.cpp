@@ -27,13 +27,17 @@ const std::array<char16_t, 256>& TabelaBytes()
 
 QByteArray CodificaWindows1252(const QString& texto)
 {
-    QByteArray r;
-    r.reserve(texto.size());
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    CodificaWindows1252Em(texto, r.data());
+    return r;
+}
+
+void CodificaWindows1252Em(QStringView texto, char* destino)
+{
     for (QChar c : texto) {
         const int b = CodigoWindows1252(c);
-        r.append(b < 0 ? '?' : char(b));
+        *destino++ = b < 0 ? '?' : char(b);
     }
-    return r;
 }
 
 QString DecodificaWindows1252(QByteArrayView bytes)

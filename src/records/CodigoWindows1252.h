@@ -9,6 +9,8 @@
 // The bytes of an acceptable text (a character without a byte gives "?",
 // which the callers' check rules out).
 QByteArray CodificaWindows1252(const QString& texto);
+// The same bytes written at `destino`, one for each character of `texto`.
+void CodificaWindows1252Em(QStringView texto, char* destino);
 
 // The text of the bytes; a byte the code page leaves unused gives U+FFFD.
 QString DecodificaWindows1252(QByteArrayView bytes);

@@ -260,7 +260,14 @@ void TRegistroGeracao::GravaTexto(const CampoRegistro& c, const QString& texto)
                        .arg(c.nome, OndeEsta(), motivo));
         Aborta();
     }
-    Grava(c, CodificaWindows1252(guardado).leftJustified(c.largura, ' '));
+    if (c.inicio + c.largura > texto_.size()) {
+        Grava(c, CodificaWindows1252(guardado).leftJustified(c.largura, ' '));
+        return;
+    }
+    // Straight into the line: every text of every row passes here.
+    char* destino = texto_.data() + c.inicio;
+    CodificaWindows1252Em(guardado, destino);
+    std::fill(destino + guardado.size(), destino + c.largura, ' ');
 }
 
 double TRegistroGeracao::LeNumero(const QString& nome) const
