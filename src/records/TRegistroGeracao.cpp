@@ -11,7 +11,6 @@
 
 #include <QIODevice>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -212,33 +211,41 @@ void TRegistroGeracao::GravaNumero(const CampoRegistro& c, double valor)
     double escalado = valor;
     for (int i = 0; i < c.decimais; ++i)
         escalado *= 10;
-    // Whole positive numbers (nearly every figure, once in cents) are
-    // written in place; DigitosDoNumero rounds the rest.
+    // Whole positive numbers (nearly every figure, once in cents) and zero
+    // are written here, from the last digit; DigitosDoNumero rounds the rest.
     char inteiro[24];
-    qsizetype tamanho = -1;
+    char* const fimInteiro = inteiro + sizeof inteiro;
+    const char* fonte = fimInteiro;
     if (escalado > 0 && escalado < 9007199254740992.0 && std::floor(escalado) == escalado) {
-        tamanho = std::to_chars(inteiro, inteiro + sizeof inteiro, qint64(escalado)).ptr - inteiro;
+        char* p = fimInteiro;
+        for (quint64 n = quint64(escalado); n > 0; n /= 10)
+            *--p = char('0' + n % 10);
+        fonte = p;
     } else if (escalado <= 0 && std::isfinite(escalado)) {
-        inteiro[0] = '0';  // as DigitosDoNumero writes zero and below
-        tamanho = 1;
+        inteiro[sizeof inteiro - 1] = '0';  // as DigitosDoNumero writes zero and below
+        fonte = fimInteiro - 1;
     }
+    qsizetype tamanho = fimInteiro - fonte;
     std::optional<QByteArray> digitos;
-    if (tamanho < 0) {
+    if (tamanho == 0) {
         digitos = DigitosDoNumero(escalado);
         tamanho = digitos ? digitos->size() : c.largura + 1;
+        fonte = digitos ? digitos->constData() : nullptr;
     }
     if (tamanho > c.largura) {
         MostraErro(QStringLiteral("Valor informado excede o tamanho do campo"));
         Aborta();
     }
-    const char* fonte = digitos ? digitos->constData() : inteiro;
     if (c.inicio + c.largura > texto_.size()) {
         Grava(c, QByteArray(fonte, tamanho).rightJustified(c.largura, '0'));
         return;
     }
     char* destino = texto_.data() + c.inicio;
-    std::fill_n(destino, c.largura - tamanho, '0');
-    std::copy_n(fonte, tamanho, destino + c.largura - tamanho);
+    const qsizetype zeros = c.largura - tamanho;
+    for (qsizetype i = 0; i < zeros; ++i)
+        destino[i] = '0';
+    for (qsizetype i = 0; i < tamanho; ++i)
+        destino[zeros + i] = fonte[i];
 }
 
 void TRegistroGeracao::AtribuiTexto(const QString& nome, const QString& texto)
