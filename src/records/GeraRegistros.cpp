@@ -283,8 +283,10 @@ void GeracaoRegistros::EscreveApuracao(EstadoItem& estado, QIODevice& destino)
 void GeracaoRegistros::EscreveLinhasDaTabela(TTabela& tabela, int tipo, QIODevice& destino)
 {
     TRegistroGeracao* registro = &Registro(tipo, destino);
+    // The record types of these lines copy a row as the base record does.
+    const QList<TCampo*> campos = tabela.campos();
     for (tabela.primeiro(); !tabela.fim(); tabela.proximo()) {
-        registro->CarregaDaTabela(tabela);
+        registro->CarregaDosCampos(campos);
         registro->CalculaDerivados();
         Conta(*registro, tipo);
     }

@@ -55,6 +55,7 @@ void TRegistroGeracao::LimpaCampos()
     texto_.clear();
     nomesLigados_.clear();
     slotsLigados_.clear();
+    camposLigados_.clear();
     lembrados_.fill(NomeLembrado{});
     brancos_.clear();
 }
@@ -77,6 +78,7 @@ void TRegistroGeracao::AdicionaCampo(const QString& nome, const QString& formato
     campos_[livre] = LeFormato(nome, formato, inicio);
     nomesLigados_.clear();
     slotsLigados_.clear();
+    camposLigados_.clear();
     lembrados_.fill(NomeLembrado{});
     brancos_.clear();
     const qsizetype de = std::min<qsizetype>(texto_.size(), inicio);

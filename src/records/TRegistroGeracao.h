@@ -66,6 +66,9 @@ public:
     // Blanks the record, then copies every field of the table's current row
     // (calculated fields included), in the table's field order.
     virtual void CarregaDaTabela(TTabela& tabela);
+    // The same from the fields `campos` of a table (its campos()), for a
+    // caller that copies many rows of one table with the list asked once.
+    void CarregaDosCampos(const QList<TCampo*>& campos);
     // Fields computed from others before writing (nothing in the base).
     virtual void CalculaDerivados() {}
     // Reads the first line of this type, searching from the start of the
@@ -166,6 +169,9 @@ private:
     // when the layout changes.
     mutable QStringList nomesLigados_;
     mutable std::vector<int> slotsLigados_;
+    // The list of fields the slots were last matched for: the same list
+    // again (kept here, so it cannot go and come back) needs no matching.
+    mutable QList<TCampo*> camposLigados_;
     // IndiceDoCampo's last answers by the characters of the name asked for:
     // the names come mostly as the same literals, line after line. Each
     // keeps its name, so those characters cannot change or go while it is

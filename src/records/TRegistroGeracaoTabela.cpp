@@ -57,8 +57,12 @@ qint64 NumeroDaData(const QDate& data)
 
 void TRegistroGeracao::CarregaDaTabela(TTabela& tabela)
 {
+    CarregaDosCampos(tabela.campos());
+}
+
+void TRegistroGeracao::CarregaDosCampos(const QList<TCampo*>& campos)
+{
     LimpaRegistro();
-    const QList<TCampo*> campos = tabela.campos();
     const std::vector<int>& lugares = SlotsDosCampos(campos);
     for (qsizetype i = 0; i < campos.size(); ++i)
         CampoDaTabela(*campos[i], lugares[i]);
@@ -66,6 +70,9 @@ void TRegistroGeracao::CarregaDaTabela(TTabela& tabela)
 
 const std::vector<int>& TRegistroGeracao::SlotsDosCampos(const QList<TCampo*>& campos) const
 {
+    if (!campos.isEmpty() && campos.constData() == camposLigados_.constData()
+        && slotsLigados_.size() == size_t(campos.size()))
+        return slotsLigados_;
     // A name kept here keeps its characters: the same characters are the
     // same name, without comparing them.
     bool mesmos = nomesLigados_.size() == campos.size();
@@ -79,6 +86,7 @@ const std::vector<int>& TRegistroGeracao::SlotsDosCampos(const QList<TCampo*>& c
             slotsLigados_.push_back(IndiceDoCampo(campo->nome()));
         }
     }
+    camposLigados_ = campos;
     return slotsLigados_;
 }
 
