@@ -135,6 +135,7 @@ void GeracaoRegistros::Escreve(QIODevice& arquivo, TRegTrailler& trailler)
         std::rethrow_exception(falha_);
     if (HashArquivo)
         HashArquivo->SoltaRetidos();
+    ReservaPendentes(arquivo);
     for (int tipo = kPrimeiroTipoDemonstrativo; tipo <= kUltimoTipoDemonstrativo; ++tipo) {
         if (tipo == kTipoPlanilha) {
             EscrevePlanilha(arquivo);
@@ -148,6 +149,19 @@ void GeracaoRegistros::Escreve(QIODevice& arquivo, TRegTrailler& trailler)
     }
     for (const auto& [tipo, quantidade] : contagens_)
         trailler.ContaLinhas(tipo, quantidade);
+}
+
+// A file kept in memory takes the waiting lines in one allocation, instead
+// of growing (and being copied) many times on the way.
+void GeracaoRegistros::ReservaPendentes(QIODevice& arquivo) const
+{
+    auto* memoria = qobject_cast<QBuffer*>(&arquivo);
+    if (!memoria)
+        return;
+    qint64 total = memoria->size();
+    for (const auto& [chave, linhas] : pendentes_)
+        total += linhas->size();
+    memoria->buffer().reserve(total);
 }
 
 // The record of a type that writes into `destino`, made once: each line

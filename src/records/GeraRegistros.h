@@ -48,6 +48,7 @@ public:
 
 private:
     QIODevice& Pendentes(int tipo, int natureza);
+    void ReservaPendentes(QIODevice& arquivo) const;
     TRegistroGeracao& Registro(int tipo, QIODevice& destino);
     void Passa(int natureza, const std::function<void(EstadoItem&)>& aoAbrirItem);
     void EscreveLinhasDoItem(EstadoItem& estado, int natureza, const QList<int>& tipos);

@@ -1,10 +1,24 @@
 #include "verify/TPendencias.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+// A window repaints and a click on Interromper arrives well within this;
+// letting messages run at every check cost a system call per item.
+constexpr qint64 kIntervaloMensagensMs = 20;
+
+} // namespace
 
 TPendencias::TPendencias(QString cpf, QObject* pai)
     : QObject(pai)
-    , deixaRodar([] { QCoreApplication::processEvents(); })
+    , deixaRodar([relogio = QElapsedTimer()]() mutable {
+        if (relogio.isValid() && relogio.elapsed() < kIntervaloMensagensMs)
+            return;
+        QCoreApplication::processEvents();
+        relogio.start();
+    })
     , cpf_(std::move(cpf))
 {
 }

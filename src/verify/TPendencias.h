@@ -43,7 +43,8 @@ public:
     // Lets pending window messages run (so a Cancel click is seen); false
     // once the run was stopped, by the user or by a failure.
     bool Continua();
-    // How pending messages run; QCoreApplication::processEvents by default.
+    // How pending messages run; by default QCoreApplication::processEvents,
+    // at the first check and then at most every few hundredths of a second.
     std::function<void()> deixaRodar;
 
     // The user's stop, noticed at the next Continua().
