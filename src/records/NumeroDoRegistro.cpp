@@ -41,15 +41,41 @@ std::optional<QByteArray> DigitosDoNumero(double escalado)
     return inteiro;
 }
 
-std::optional<double> ValorDosDigitos(QByteArrayView digitos)
+namespace {
+
+int CodigoDe(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+int CodigoDe(QChar c)
+{
+    return c.unicode();
+}
+
+template <typename Texto>
+std::optional<double> ValorDosDigitosDe(Texto digitos)
 {
     if (digitos.isEmpty())
         return std::nullopt;
     double valor = 0;
-    for (char c : digitos) {
-        if (c < '0' || c > '9')
+    for (const auto c : digitos) {
+        const int codigo = CodigoDe(c);
+        if (codigo < '0' || codigo > '9')
             return std::nullopt;
-        valor = valor * 10 + (c - '0');
+        valor = valor * 10 + (codigo - '0');
     }
     return valor;
+}
+
+} // namespace
+
+std::optional<double> ValorDosDigitos(QByteArrayView digitos)
+{
+    return ValorDosDigitosDe(digitos);
+}
+
+std::optional<double> ValorDosDigitos(QStringView digitos)
+{
+    return ValorDosDigitosDe(digitos);
 }

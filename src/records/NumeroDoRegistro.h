@@ -2,6 +2,7 @@
 // The digits of a numeric field and back.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringView>
 #include <optional>
 
 // The digits written for a value already multiplied by its decimals: a
@@ -15,3 +16,4 @@ std::optional<QByteArray> DigitosDoNumero(double escalado);
 // The number of a field made only of decimal digits; nullopt for an empty
 // field or any other character.
 std::optional<double> ValorDosDigitos(QByteArrayView digitos);
+std::optional<double> ValorDosDigitos(QStringView digitos);

@@ -243,11 +243,8 @@ void TRegistroGeracao::GravaNumero(const CampoRegistro& c, double valor)
         return;
     }
     char* destino = texto_.data() + c.inicio;
-    const qsizetype zeros = c.largura - tamanho;
-    for (qsizetype i = 0; i < zeros; ++i)
-        destino[i] = '0';
-    for (qsizetype i = 0; i < tamanho; ++i)
-        destino[zeros + i] = fonte[i];
+    std::fill_n(destino, c.largura - tamanho, '0');
+    std::copy_n(fonte, tamanho, destino + c.largura - tamanho);
 }
 
 void TRegistroGeracao::AtribuiTexto(const QString& nome, const QString& texto)

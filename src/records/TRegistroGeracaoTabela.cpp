@@ -37,13 +37,10 @@ double NumeroDoTexto(const QString& texto)
     const QStringView t = QStringView(texto).trimmed();
     if (t.isEmpty())
         return 0;
-    double valor = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9')
-            throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
-        valor = valor * 10 + (c.unicode() - u'0');
-    }
-    return valor;
+    const std::optional<double> v = ValorDosDigitos(t);
+    if (!v)
+        throw ErroZelt(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+    return *v;
 }
 
 qint64 NumeroDaData(const QDate& data)

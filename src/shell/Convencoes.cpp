@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <iterator>
 
 void FixaConvencoes()
 {
@@ -18,35 +17,6 @@ namespace {
 
 constexpr int kMaisCasasDiretas = 4;
 constexpr double kEscalas[kMaisCasasDiretas + 1] = {1, 10, 100, 1000, 10000};
-constexpr qint64 kEscalasInteiras[kMaisCasasDiretas + 1] = {1, 10, 100, 1000, 10000};
-
-// `unidades` of 10^-casas written as FormataValor writes them.
-QString TextoDeUnidades(qint64 unidades, int casas)
-{
-    const bool negativo = unidades < 0;
-    const quint64 magnitude = negativo ? quint64(-unidades) : quint64(unidades);
-    quint64 inteiro = magnitude / quint64(kEscalasInteiras[casas]);
-    quint64 fracao = magnitude % quint64(kEscalasInteiras[casas]);
-    // Written from the right: decimals, separator, grouped whole digits, sign.
-    char16_t texto[48];
-    char16_t* fim = texto + std::size(texto);
-    char16_t* p = fim;
-    for (int i = 0; i < casas; ++i, fracao /= 10)
-        *--p = char16_t(u'0' + fracao % 10);
-    if (casas > 0)
-        *--p = kSeparadorDecimal;
-    int digitos = 0;
-    do {
-        if (digitos > 0 && digitos % 3 == 0)
-            *--p = kSeparadorMilhar;
-        *--p = char16_t(u'0' + inteiro % 10);
-        inteiro /= 10;
-        ++digitos;
-    } while (inteiro > 0);
-    if (negativo)
-        *--p = u'-';
-    return QString(reinterpret_cast<const QChar*>(p), fim - p);
-}
 
 } // namespace
 
@@ -62,7 +32,8 @@ QString FormataValor(double valor, int casas)
     if (casas >= 0 && casas <= kMaisCasasDiretas && std::fabs(valor) < 1e11) {
         const double unidades = std::round(valor * kEscalas[casas]);
         if (unidades / kEscalas[casas] == valor)
-            return TextoDeUnidades(qint64(unidades), casas);
+            return NumeroDecimal::deUnidades(qint64(unidades), casas)
+                .texto(casas, kSeparadorDecimal, kSeparadorMilhar);
     }
     return NumeroDecimal::deDouble(valor)
         .arredondado(casas)

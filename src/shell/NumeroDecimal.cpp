@@ -74,6 +74,21 @@ std::optional<NumeroDecimal> NumeroDecimal::deTexto(QStringView texto, QChar sep
     return n;
 }
 
+NumeroDecimal NumeroDecimal::deUnidades(qint64 unidades, int casas)
+{
+    NumeroDecimal n;
+    n.negativo_ = unidades < 0;
+    const quint64 magnitude = n.negativo_ ? 0 - quint64(unidades) : quint64(unidades);
+    std::string digitos = std::to_string(magnitude);
+    const std::size_t decimais = std::size_t(std::max(casas, 0));
+    if (digitos.size() <= decimais)
+        digitos.insert(0, decimais + 1 - digitos.size(), '0');
+    n.inteiro_ = digitos.substr(0, digitos.size() - decimais);
+    n.fracao_ = digitos.substr(digitos.size() - decimais);
+    n.normaliza();
+    return n;
+}
+
 void NumeroDecimal::normaliza()
 {
     const auto primeiro = inteiro_.find_first_not_of('0');

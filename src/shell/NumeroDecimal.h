@@ -17,6 +17,9 @@ public:
     // program's cents rule is defined on. Not for NaN or infinities.
     static NumeroDecimal deDouble(double x);
 
+    // `unidades` of 10^-casas, exactly (casas ≥ 0).
+    static NumeroDecimal deUnidades(qint64 unidades, int casas);
+
     // "[-]digits[<separador>digits]" with at least one digit; nothing else,
     // not even blanks. nullopt otherwise.
     static std::optional<NumeroDecimal> deTexto(QStringView texto, QChar separador);
