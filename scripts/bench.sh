@@ -163,7 +163,10 @@ elif [[ -z ${DISPLAY:-} ]]; then
     export QT_QPA_PLATFORM=offscreen
 fi
 ini() { printf '[Banco de Dados]\ndbdir=%s\n' "$1" >"$XDG_CONFIG_HOME/zelt2010/ZELT2010.INI"; }
-inicio_zelt() { mede 0 "$BIN/bench_inicio"; }
+# Each timed start ends at its first frame without closing, so it leaves its
+# lock file behind and the next one would take the path of a copy that died;
+# a user's start finds none (the program removes it when it closes).
+inicio_zelt() { rm -f "$XDG_RUNTIME_DIR/ZELT2010.lock"; mede 0 "$BIN/bench_inicio"; }
 inicio_vazia() { mede 0 "$BIN/bench_janela_vazia"; }
 declare -A INICIO
 for n in 1 1000; do

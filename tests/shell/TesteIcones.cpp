@@ -43,10 +43,10 @@ void TesteIcones::emblemaEmCadaTamanho()
 {
     const QIcon icone = IconePrograma();
     QList<QSize> esperados;
-    for (int lado : kLadosIcone)
+    for (int lado : kLadosIconeJanela)
         esperados << QSize(lado, lado);
     QCOMPARE(icone.availableSizes(), esperados);
-    for (int lado : kLadosIcone) {
+    for (int lado : kLadosIconeJanela) {
         const QImage guardada = icone.pixmap(QSize(lado, lado)).toImage();
         QVERIFY2(iguais(guardada, DesenhaEmblema(lado)) > 0.9, qPrintable(QString::number(lado)));
     }

@@ -13,5 +13,12 @@ inline const QColor kAmareloEmblema(255, 220, 40);
 // small menu and title-bar icons stay legible.
 QImage DesenhaEmblema(int lado);
 
-// Sizes of the icons drawn for the windows and the desktop's icon theme.
+// Sizes of the icons drawn for the desktop's icon theme.
 inline constexpr int kLadosIcone[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The sizes a window hands to the window system as its own icon, each time
+// a window is made (every dialog too). The 256-pixel one would be three
+// quarters of the bytes (256 of 350 kB) and of the time the icon takes; the
+// desktop's large views (task switchers, launchers) take the program's icon
+// from the icon theme, which has every size.
+inline constexpr int kLadosIconeJanela[] = {16, 22, 24, 32, 48, 64, 128};

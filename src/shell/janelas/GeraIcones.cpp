@@ -2,7 +2,8 @@
 //   TEMA/<n>x<n>/apps/zelt2010.png   the emblem at each icon size, as PNG
 //                                    files laid out as the desktop's icon
 //                                    theme wants them (installed there)
-//   BRUTOS/emblema-<n>.argb          the same, and the tool bar's pictures
+//   BRUTOS/emblema-<n>.argb          the same at the window icon's sizes,
+//                                    and the tool bar's pictures
 //   BRUTOS/<nome>.argb               as BRUTOS/<nome>.argb: the pixels as
 //                                    they lie in memory (see ImagemBruta.h),
 //                                    compiled into the program's resources;
@@ -66,9 +67,12 @@ int main(int argc, char** argv)
         return 2;
     }
     for (int lado : kLadosIcone) {
-        const QImage emblema = DesenhaEmblema(lado);
-        if (!gravaPng(emblema, QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado))
-            || !gravaBruta(emblema, QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado), kFormatoEmblema))
+        if (!gravaPng(DesenhaEmblema(lado), QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado)))
+            return 1;
+    }
+    for (int lado : kLadosIconeJanela) {
+        if (!gravaBruta(DesenhaEmblema(lado), QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado),
+                        kFormatoEmblema))
             return 1;
     }
     for (Icone icone : kIcones) {

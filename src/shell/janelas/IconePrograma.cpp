@@ -11,7 +11,7 @@
 QIcon IconePrograma()
 {
     QIcon icone;
-    for (int lado : kLadosIcone) {
+    for (int lado : kLadosIconeJanela) {
         // Kept straight: a window hands its icons to the window system as
         // they are.
         const QImage imagem = ImagemBruta(QStringLiteral("emblema-%1").arg(lado), lado, kFormatoEmblema);
