@@ -6,7 +6,7 @@ set -euo pipefail
 
 pacotes=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n
+  qt6-base-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   poppler-utils

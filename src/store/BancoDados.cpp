@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QUrl>
 #include <sqlite3.h>
 #include <algorithm>
@@ -22,16 +20,9 @@ QHash<QString, std::weak_ptr<BancoDados>>& abertos()
     return mapa;
 }
 
-QString textoErro(const QSqlError& e)
+[[noreturn]] void falhaSql(const QString& diretorio, const ConsultaSqlite& q)
 {
-    QString t = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return t.trimmed();
-}
-
-[[noreturn]] void falhaSql(const QString& diretorio, const QSqlQuery& q)
-{
-    throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2")
-                        .arg(BancoDados::caminhoBanco(diretorio), textoErro(q.lastError())));
+    throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2").arg(BancoDados::caminhoBanco(diretorio), q.textoErro()));
 }
 
 // Why a directory gives no database: the folder itself, or the file.
@@ -184,35 +175,24 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
     if (!QFileInfo(caminho).isFile())
         throw ErroBanco(faltaBanco(chave));
 
-    static int sequencia = 0;
-    const QString nomeConexao = QStringLiteral("zelt2010-banco-%1").arg(++sequencia);
+    // mode=rw, and no SQLITE_OPEN_CREATE: a missing database is never made here.
+    const QByteArray uri = "file://" + QUrl::toPercentEncoding(caminho, "/") + "?mode=rw";
     sqlite3* sqlite = nullptr;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-        // mode=rw: SQLite must never create a missing database on its own.
-        db.setDatabaseName(QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(caminho, "/"))
-                           + QStringLiteral("?mode=rw"));
-        if (!db.open()) {
-            const QString erro = textoErro(db.lastError());
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(nomeConexao);
-            throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(caminho, erro));
-        }
-        // The names' order, which every list of people's names reads.
-        const QVariant conexao = db.driver()->handle();
-        sqlite = conexao.isValid() && qstrcmp(conexao.typeName(), "sqlite3*") == 0
-                           ? *static_cast<sqlite3* const*>(conexao.constData())
-                           : nullptr;
-        if (!RegistraColacaoNomes(sqlite)) {
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(nomeConexao);
-            throw ErroBanco(QStringLiteral("Não foi possível preparar o banco de dados %1: a ordem dos nomes não "
-                                           "pôde ser definida").arg(caminho));
-        }
+    const int aberto = sqlite3_open_v2(uri.constData(), &sqlite, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    if (aberto != SQLITE_OK) {
+        const QString erro = QString::fromUtf8(sqlite ? sqlite3_errmsg(sqlite) : sqlite3_errstr(aberto)).trimmed();
+        sqlite3_close(sqlite);
+        throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(caminho, erro));
     }
-    std::shared_ptr<BancoDados> banco(new BancoDados(chave, nomeConexao, sqlite));
+    sqlite3_extended_result_codes(sqlite, 1);
+    sqlite3_busy_timeout(sqlite, 5000);
+    // The names' order, which every list of people's names reads.
+    if (!RegistraColacaoNomes(sqlite)) {
+        sqlite3_close(sqlite);
+        throw ErroBanco(QStringLiteral("Não foi possível preparar o banco de dados %1: a ordem dos nomes não "
+                                       "pôde ser definida").arg(caminho));
+    }
+    std::shared_ptr<BancoDados> banco(new BancoDados(chave, sqlite));
     banco->configura();  // throws; the destructor then closes the connection
     abertos().insert(chave, banco);
     return banco;
@@ -227,8 +207,7 @@ std::shared_ptr<BancoDados> BancoDados::mantem(const QString& diretorio)
     }
 }
 
-BancoDados::BancoDados(QString diretorio, QString nomeConexao, sqlite3* sqlite)
-    : diretorio_(std::move(diretorio)), nomeConexao_(std::move(nomeConexao)), sqlite_(sqlite)
+BancoDados::BancoDados(QString diretorio, sqlite3* sqlite) : diretorio_(std::move(diretorio)), sqlite_(sqlite)
 {
 }
 
@@ -238,26 +217,28 @@ BancoDados::~BancoDados()
     auto it = mapa.find(diretorio_);
     if (it != mapa.end() && it->expired())
         mapa.erase(it);
+    // Every statement of the connection is one of these: the ones executa
+    // returned hold the connection while they live.
     preparadas_.clear();
-    finalizaLidas();
-    {
-        QSqlDatabase db = QSqlDatabase::database(nomeConexao_, false);
-        if (db.isOpen() && nivel_ > 0)
-            QSqlQuery(QStringLiteral("ROLLBACK"), db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nomeConexao_);
+    if (nivel_ > 0)
+        desfazAberta();
+    if (sqlite3_close(sqlite_) != SQLITE_OK)
+        sqlite3_close_v2(sqlite_);  // closes when the last statement goes
+}
+
+void BancoDados::desfazAberta()
+{
+    sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void BancoDados::configura()
 {
     const QString caminho = caminhoBanco(diretorio_);
-    QSqlQuery versao(conexao());
-    if (!versao.exec(QStringLiteral("PRAGMA user_version")) || !versao.next())
-        throw ErroBanco(QStringLiteral("Não foi possível ler o banco de dados %1: %2")
-                            .arg(caminho, textoErro(versao.lastError())));
-    const int v = versao.value(0).toInt();
-    versao.finish();
+    ConsultaSqlite versao(sqlite_);
+    if (!versao.prepara(QStringLiteral("PRAGMA user_version")) || !versao.executa() || !versao.proxima())
+        throw ErroBanco(QStringLiteral("Não foi possível ler o banco de dados %1: %2").arg(caminho, versao.textoErro()));
+    const int v = versao.valor(0).toInt();
+    versao.termina();
     if (v != Esquema::kVersao)
         throw ErroBanco(QStringLiteral("versão desconhecida do banco de dados %1: %2 (esperada %3)")
                             .arg(caminho)
@@ -269,53 +250,35 @@ void BancoDados::configura()
     geracao();
 }
 
-QSqlDatabase BancoDados::conexao() const
-{
-    return QSqlDatabase::database(nomeConexao_, false);
-}
-
 bool BancoDados::existeTabela(const QString& nome) const
 {
     if (tabelasVistas_.contains(nome))
         return true;
-    QSqlQuery q = executa(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                          {nome});
-    if (!q.next())
+    ConsultaSqlite q = executa(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {nome});
+    if (!q.proxima())
         return false;
     tabelasVistas_.insert(nome);
     return true;
 }
 
-bool BancoDados::tentaExecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) const
+ConsultaSqlite BancoDados::executa(const QString& sql, const QVariantList& valores) const
 {
-    q = QSqlQuery(conexao());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return false;
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    return q.exec();
-}
-
-QSqlQuery BancoDados::executa(const QString& sql, const QVariantList& valores) const
-{
-    QSqlQuery q;
-    if (!tentaExecutar(q, sql, valores))
+    ConsultaSqlite q(sqlite_, shared_from_this());
+    if (!q.prepara(sql) || !q.liga(valores) || !q.executa())
         falhaSql(diretorio_, q);
     return q;
 }
 
-QSqlQuery& BancoDados::preparada(const QString& sql)
+ConsultaSqlite& BancoDados::preparada(const QString& sql)
 {
     // Bounded: the statements come from a handful of tables, filters and orders.
-    constexpr size_t kMaximoPreparadas = 200;
+    constexpr size_t kMaximoPreparadas = 400;
     auto it = preparadas_.find(sql);
     if (it == preparadas_.end()) {
         if (preparadas_.size() >= kMaximoPreparadas)
             preparadas_.clear();
-        auto q = std::make_unique<QSqlQuery>(conexao());
-        q->setForwardOnly(true);
-        if (!q->prepare(sql))
+        auto q = std::make_unique<ConsultaSqlite>(sqlite_);
+        if (!q->prepara(sql, true))
             falhaSql(diretorio_, *q);
         it = preparadas_.emplace(sql, std::move(q)).first;
     }
@@ -323,20 +286,26 @@ QSqlQuery& BancoDados::preparada(const QString& sql)
 }
 
 void BancoDados::percorre(const QString& sql, const QVariantList& valores,
-                          const std::function<void(const QSqlQuery&)>& porLinha)
+                          const std::function<void(const ConsultaSqlite&)>& porLinha)
 {
-    QSqlQuery& q = preparada(sql);
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(int(i), valores[i]);
+    ConsultaSqlite& q = preparada(sql);
     // A statement left open would hold the read lock.
     struct Solta {
-        QSqlQuery& q;
-        ~Solta() { q.finish(); }
+        ConsultaSqlite& q;
+        ~Solta() { q.termina(); }
     } solta{q};
-    if (!q.exec())
+    if (!q.liga(valores) || !q.executa())
         falhaSql(diretorio_, q);
-    while (q.next())
+    while (q.proxima())
         porLinha(q);
+    if (q.falhou())
+        falhaSql(diretorio_, q);
+}
+
+void BancoDados::leLinhas(const QString& sql, const QVariantList& valores,
+                          const std::function<void(sqlite3_stmt*)>& porLinha)
+{
+    percorre(sql, valores, [&porLinha](const ConsultaSqlite& q) { porLinha(q.comando()); });
 }
 
 qint64 BancoDados::mudancas() const
@@ -344,100 +313,9 @@ qint64 BancoDados::mudancas() const
     return sqlite_ ? qint64(sqlite3_total_changes64(sqlite_)) : -1;
 }
 
-void BancoDados::finalizaLidas()
-{
-    for (auto& [sql, st] : lidas_)
-        sqlite3_finalize(st);
-    lidas_.clear();
-}
-
-namespace {
-
-// Binds a value the way the Qt driver binds it: null (also a null text) as
-// NULL, integers and reals as numbers, bytes as a blob, anything else as
-// its text.
-int ligaValor(sqlite3_stmt* st, int i, const QVariant& v)
-{
-    if (v.isNull())
-        return sqlite3_bind_null(st, i);
-    switch (v.typeId()) {
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        if (b.isNull())
-            return sqlite3_bind_null(st, i);
-        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
-    case QMetaType::Int:
-    case QMetaType::Bool:
-        return sqlite3_bind_int(st, i, v.toInt());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(st, i, v.toDouble());
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(st, i, v.toLongLong());
-    default: {
-        const QString t = v.toString();
-        if (t.isNull())
-            return sqlite3_bind_null(st, i);
-        const QByteArray u = t.toUtf8();
-        return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    }
-    }
-}
-
-} // namespace
-
-void BancoDados::leLinhas(const QString& sql, const QVariantList& valores,
-                          const std::function<void(sqlite3_stmt*)>& porLinha)
-{
-    const auto falha = [this] {
-        throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2")
-                            .arg(caminhoBanco(diretorio_), QString::fromUtf8(sqlite3_errmsg(sqlite_)).trimmed()));
-    };
-    if (!sqlite_)
-        throw ErroBanco(QStringLiteral("Erro no banco de dados %1: conexão indisponível").arg(caminhoBanco(diretorio_)));
-    // Bounded like the QSqlQuery ones.
-    constexpr size_t kMaximoLidas = 200;
-    auto it = lidas_.find(sql);
-    if (it == lidas_.end()) {
-        if (lidas_.size() >= kMaximoLidas)
-            finalizaLidas();
-        const QByteArray texto = sql.toUtf8();
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(sqlite_, texto.constData(), int(texto.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr)
-            != SQLITE_OK) {
-            sqlite3_finalize(st);
-            falha();
-        }
-        it = lidas_.emplace(sql, st).first;
-    }
-    sqlite3_stmt* st = it->second;
-    // A statement left open would hold the read lock.
-    struct Solta {
-        sqlite3_stmt* st;
-        ~Solta()
-        {
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-        }
-    } solta{st};
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        if (ligaValor(st, int(i) + 1, valores[i]) != SQLITE_OK)
-            falha();
-    for (;;) {
-        const int r = sqlite3_step(st);
-        if (r == SQLITE_DONE)
-            return;
-        if (r != SQLITE_ROW)
-            falha();
-        porLinha(st);
-    }
-}
-
 void BancoDados::executaPreparada(const QString& sql)
 {
-    percorre(sql, {}, [](const QSqlQuery&) {});
+    percorre(sql, {}, [](const ConsultaSqlite&) {});
 }
 
 quint64 BancoDados::geracao()
@@ -448,8 +326,8 @@ quint64 BancoDados::geracao()
     // at its start is enough.
     if (nivel_ > 0 && versaoConferidaNaTransacao_)
         return contador_;
-    percorre(QStringLiteral("PRAGMA data_version"), {}, [this](const QSqlQuery& q) {
-        const qint64 v = q.value(0).toLongLong();
+    percorre(QStringLiteral("PRAGMA data_version"), {}, [this](const ConsultaSqlite& q) {
+        const qint64 v = q.valor(0).toLongLong();
         if (v != versaoDados_) {
             versaoDados_ = v;
             ++contador_;
@@ -478,7 +356,7 @@ int BancoDados::iniciaTransacao(bool leitura)
             geracao();
         } catch (const ErroZelt&) {
             --nivel_;
-            QSqlQuery(QStringLiteral("ROLLBACK"), conexao());
+            desfazAberta();
             throw;
         }
     }

@@ -4,12 +4,11 @@
 // connection, so a row written inside a Transacao belongs to it. The connection
 // closes when the last user lets go of it.
 //
-// Opening never creates the file (URI mode=rw): a directory without a
+// Opening never creates the file (no create flag, URI mode=rw): a directory without a
 // database is an error, and only CriaDiretorioDados makes one.
+#include "store/ConsultaSqlite.h"
 #include "store/LeiturasGuardadas.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -20,7 +19,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-class BancoDados {
+class BancoDados : public std::enable_shared_from_this<BancoDados> {
 public:
     static constexpr const char* kNomeArquivo = "ZELT2010.DB";
 
@@ -41,25 +40,20 @@ public:
     ~BancoDados();
 
     const QString& diretorio() const { return diretorio_; }
-    QSqlDatabase conexao() const;
     bool existeTabela(const QString& nome) const;
 
-    // Runs a statement with bound values; ErroBanco on failure.
-    QSqlQuery executa(const QString& sql, const QVariantList& valores = {}) const;
-    // The same, returning false with the error left in `q`.
-    bool tentaExecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) const;
+    // Runs a statement with bound values up to its first row; ErroBanco on
+    // failure. The statement keeps the connection open while it lives.
+    ConsultaSqlite executa(const QString& sql, const QVariantList& valores = {}) const;
     // For the statements run over and over (reads, the version check): the
     // statement stays prepared for its next run; each row goes to
     // `porLinha`, which must run no SQL; then the statement lets go of the
     // database. ErroBanco on failure.
     void percorre(const QString& sql, const QVariantList& valores,
-                  const std::function<void(const QSqlQuery&)>& porLinha);
-    // The rows of a SELECT read through the connection's own SQLite handle,
-    // without a QVariant per value on the way: the table objects' reads.
-    // The statement stays prepared for its next run and is reset when the
-    // rows are done (also on failure); `porLinha` reads the columns of
-    // each row and must run no SQL. Values bind as QSqlQuery binds them.
-    // ErroBanco on failure.
+                  const std::function<void(const ConsultaSqlite&)>& porLinha);
+    // The same for the table objects' reads: `porLinha` reads the columns
+    // of each row straight from the statement, without a QVariant per value
+    // on the way.
     void leLinhas(const QString& sql, const QVariantList& valores, const std::function<void(sqlite3_stmt*)>& porLinha);
     // The rows of the table objects' reads, kept while the data stays as it
     // was read (see LeiturasGuardadas).
@@ -67,9 +61,9 @@ public:
     // How many rows the connection has inserted, changed or deleted so far.
     qint64 mudancas() const;
     // The statement prepared once and kept for its next run, values still
-    // to bind; the caller runs it and calls finish() when done with it.
+    // to bind; the caller runs it and calls termina() when done with it.
     // ErroBanco when it cannot be prepared.
-    QSqlQuery& preparada(const QString& sql);
+    ConsultaSqlite& preparada(const QString& sql);
 
     // Changes whenever a table object of this process wrote, a transaction
     // was rolled back, or another process committed. Table objects compare
@@ -94,21 +88,20 @@ public:
     int nivelTransacao() const { return nivel_; }
 
 private:
-    BancoDados(QString diretorio, QString nomeConexao, sqlite3* sqlite);
+    BancoDados(QString diretorio, sqlite3* sqlite);
     void configura();
+    // Undoes an open transaction where no error can be reported.
+    void desfazAberta();
     // A statement without values or rows (transaction control), kept prepared.
     void executaPreparada(const QString& sql);
 
     QString diretorio_;
-    QString nomeConexao_;
     quint64 contador_ = 0;
     qint64 versaoDados_ = -1;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> preparadas_;
-    // The connection's handle, and leLinhas's statements (finalized before it closes).
     sqlite3* sqlite_ = nullptr;
-    std::unordered_map<QString, sqlite3_stmt*> lidas_;
+    // Finalized before the connection closes.
+    std::unordered_map<QString, std::unique_ptr<ConsultaSqlite>> preparadas_;
     LeiturasGuardadas leituras_;
-    void finalizaLidas();
     bool versaoConferidaNaTransacao_ = false;
     int nivel_ = 0;
     mutable QSet<QString> tabelasVistas_;  // the program never drops a table

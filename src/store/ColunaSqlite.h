@@ -1,6 +1,6 @@
 #pragma once
 // One column of a row under an SQLite statement, read as the table objects
-// keep it: the value as the Qt driver would give it, and the in-memory
+// keep it: the value as a QVariant of its storage class, and the in-memory
 // value of a field (ValorDeSql) made straight from the column.
 #include "store/Campo.h"
 
@@ -10,8 +10,8 @@
 
 struct sqlite3_stmt;
 
-// What QSqlQuery::value gives for the column: qlonglong, double, QString,
-// QByteArray, or a null QString for NULL.
+// The column by its storage class: qlonglong, double, QString, QByteArray,
+// or a null QString for NULL.
 QVariant ValorBrutoDaColuna(sqlite3_stmt* st, int coluna);
 
 // The text of each column in the last row a read gave: the rows of one read
@@ -26,5 +26,5 @@ private:
 };
 
 // ValorDeSql(tipo, ValorBrutoDaColuna(st, coluna)), without the way
-// through the driver's value for the usual storage of each type.
+// through the raw value for the usual storage of each type.
 QVariant ValorCampoDaColuna(TipoCampo tipo, sqlite3_stmt* st, int coluna, TextosRepetidos* repetidos = nullptr);

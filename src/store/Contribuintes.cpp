@@ -50,7 +50,7 @@ bool ExisteContribuinte()
         bool existe = false;
         BancoDados::abre(DiretorioDados())
             ->percorre(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(kContribu), {},
-                       [&](const QSqlQuery&) { existe = true; });
+                       [&](const ConsultaSqlite&) { existe = true; });
         return existe;
     } catch (const ErroBanco&) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "store/BancoDados.h"
 #include "store/ComandosTabela.h"
+#include "store/ConsultaSqlite.h"
 #include "store/EspeciesParticipacao.h"
 #include "store/Esquema.h"
 #include "shell/Erros.h"
@@ -10,9 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,18 +49,19 @@ QList<LinhaReferencia> linhasReferencia()
     return r;
 }
 
-void executa(QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+[[noreturn]] void falhaCriacao(const QString& motivo)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(q.lastError().text()));
-    for (const auto& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(q.lastError().text()));
+    throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(motivo));
 }
 
-void escreveTabelas(QSqlDatabase& db)
+void executa(sqlite3* db, const QString& sql, const QVariantList& valores = {})
+{
+    ConsultaSqlite q(db);
+    if (!q.prepara(sql) || !q.liga(valores) || !q.executa())
+        falhaCriacao(q.textoErro());
+}
+
+void escreveTabelas(sqlite3* db)
 {
     executa(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
     executa(db, QStringLiteral("PRAGMA synchronous=FULL"));
@@ -81,20 +81,16 @@ void escreveTabelas(QSqlDatabase& db)
 
 void escreveBanco(const QString& caminho)
 {
-    static int sequencia = 0;
-    const QString conexao = QStringLiteral("zelt2010-criacao-%1").arg(++sequencia);
-    try {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
-        db.setDatabaseName(caminho);
-        if (!db.open())
-            throw ErroZelt(QStringLiteral("Erro criando o banco de dados: %1").arg(db.lastError().text()));
-        escreveTabelas(db);
-        db.close();
-    } catch (...) {
-        QSqlDatabase::removeDatabase(conexao);
-        throw;
-    }
-    QSqlDatabase::removeDatabase(conexao);
+    // The connection closes however the writing ends.
+    struct Conexao {
+        sqlite3* db = nullptr;
+        ~Conexao() { sqlite3_close(db); }
+    } conexao;
+    const QByteArray nome = caminho.toUtf8();
+    const int aberto = sqlite3_open_v2(nome.constData(), &conexao.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (aberto != SQLITE_OK)
+        falhaCriacao(QString::fromUtf8(conexao.db ? sqlite3_errmsg(conexao.db) : sqlite3_errstr(aberto)));
+    escreveTabelas(conexao.db);
 }
 
 } // namespace

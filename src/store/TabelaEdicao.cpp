@@ -6,8 +6,7 @@
 #include "store/Transacao.h"
 #include "store/ValorCampo.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <sqlite3.h>
 #include <algorithm>
 #include <optional>
 
@@ -15,9 +14,9 @@ namespace {
 
 const QString kCampoOrdem = QStringLiteral("NR_ORDEM");
 
-bool ehChaveDuplicada(const QSqlError& e)
+bool ehChaveDuplicada(int codigoErro)
 {
-    return e.databaseText().contains(QStringLiteral("UNIQUE constraint failed"), Qt::CaseInsensitive);
+    return codigoErro == SQLITE_CONSTRAINT_PRIMARYKEY || codigoErro == SQLITE_CONSTRAINT_UNIQUE;
 }
 
 } // namespace
@@ -126,24 +125,25 @@ void TTabela::Dados::escreve()
     // Rows of one item would collide on their key without a distinct order.
     if (inserindo && ordem >= 0 && valores[ordem].toInt() == 0) {
         int proxima = 1;
-        banco->percorre(ComandosTabela::proximaOrdem(*def), {}, [&](const QSqlQuery& q) { proxima = q.value(0).toInt(); });
+        banco->percorre(ComandosTabela::proximaOrdem(*def), {}, [&](const ConsultaSqlite& q) { proxima = q.valor(0).toInt(); });
         valores[ordem] = proxima;
     }
-    QSqlQuery& q = banco->preparada(inserindo ? ComandosTabela::insere(*def) : ComandosTabela::atualiza(*def));
+    ConsultaSqlite& q = banco->preparada(inserindo ? ComandosTabela::insere(*def) : ComandosTabela::atualiza(*def));
     int coluna = 0;
     for (int i = 0; i < def->campos.size(); ++i)
-        q.bindValue(coluna++, ValorParaSql(def->campos[i].tipo, valores[i]));
+        q.liga(coluna++, ValorParaSql(def->campos[i].tipo, valores[i]));
     if (!inserindo)
-        q.bindValue(coluna, idEdicao);
-    const bool executou = q.exec();
-    const QSqlError erro = q.lastError();
-    const int afetadas = executou ? q.numRowsAffected() : 0;
-    const qint64 id = inserindo ? q.lastInsertId().toLongLong() : idEdicao;
-    q.finish();
+        q.liga(coluna, idEdicao);
+    const bool executou = q.executa();
+    const int codigoErro = q.codigoErro();
+    const QString erro = q.textoErro();
+    const qint64 afetadas = executou ? q.linhasAfetadas() : 0;
+    const qint64 id = inserindo ? q.ultimoId() : idEdicao;
+    q.termina();
     if (!executou) {
-        if (ehChaveDuplicada(erro))
+        if (ehChaveDuplicada(codigoErro))
             throw ErroBanco(QStringLiteral("Chave duplicada na tabela %1 (%2)").arg(def->nome, def->chave.join(u';')));
-        throw ErroBanco(QStringLiteral("Erro gravando a tabela %1: %2").arg(def->nome, erro.databaseText()));
+        throw ErroBanco(QStringLiteral("Erro gravando a tabela %1: %2").arg(def->nome, erro));
     }
     if (!inserindo && afetadas == 0)
         throw ErroBanco(QStringLiteral("O registro da tabela %1 foi excluído por outra operação").arg(def->nome));
@@ -239,7 +239,7 @@ bool TTabela::Dados::confirmaLugar(const Linha& nova, int lugar)
         valores << v;
     QList<qint64> anteriores;
     banco->percorre(ComandosTabela::anteriores(*def, consultaLida.ordem, int(vizinhos.size())), valores,
-                    [&](const QSqlQuery& q) { anteriores << q.value(0).toLongLong(); });
+                    [&](const ConsultaSqlite& q) { anteriores << q.valor(0).toLongLong(); });
     return lugar > 0 ? anteriores == QList<qint64>{vizinhos.first()} : anteriores.isEmpty();
 }
 

@@ -1,5 +1,5 @@
-// GoogleTest entry point with a Qt core application (the SQL driver and
-// QStandardPaths expect one). Tests never touch the user's configuration.
+// GoogleTest entry point with a Qt core application (QStandardPaths, among
+// others, expects one). Tests never touch the user's configuration.
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <clocale>

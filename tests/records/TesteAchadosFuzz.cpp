@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,9 +25,9 @@ TEST(AchadosFuzz, CadaEntradaTerminaEOBancoFicaIntegro)
         QFile f(achados.filePath(nome));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         ExerceArquivo(f.readAll());
-        QSqlQuery q = BancoDados::abre(DiretorioDados())->executa(QStringLiteral("PRAGMA integrity_check"));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toString(), "ok");
+        ConsultaSqlite q = BancoDados::abre(DiretorioDados())->executa(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(q.proxima());
+        EXPECT_EQ(q.valor(0).toString(), "ok");
     }
 }
 

@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -112,9 +111,9 @@ protected:
 
     void ConfereBanco()
     {
-        QSqlQuery q = BancoDados::abre(DiretorioDados())->executa(QStringLiteral("PRAGMA integrity_check"));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0).toString(), "ok");
+        ConsultaSqlite q = BancoDados::abre(DiretorioDados())->executa(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(q.proxima());
+        EXPECT_EQ(q.valor(0).toString(), "ok");
         EXPECT_EQ(Copia(kCpfB), copiaB) << "the taxpayer nobody touched";
     }
     // The final name holds nothing, or a whole file.

@@ -1,10 +1,6 @@
 #include "DadosStore.h"
 
-#include "store/BancoDados.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "OutraConexao.h"
 
 std::unique_ptr<TTabela> DadosStore::abre(const QString& tabela, const QString& filtro)
 {
@@ -39,13 +35,5 @@ QStringList DadosStore::coluna(const QString& tabela, const QString& campo, cons
 
 void DadosStore::executaSql(const QString& diretorio, const QString& sql)
 {
-    const QString nome = QStringLiteral("teste-sql-direto");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-        db.setDatabaseName(BancoDados::caminhoBanco(diretorio));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(nome);
+    EXPECT_EQ(ExecutaEmOutraConexao(diretorio, sql), QString());
 }

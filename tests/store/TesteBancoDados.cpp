@@ -1,4 +1,5 @@
 #include "DadosStore.h"
+#include "OutraConexao.h"
 
 #include "shell/Erros.h"
 #include "store/BancoDados.h"
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 class BancoDadosTeste : public DadosStore {};
 
@@ -20,10 +19,10 @@ TEST_F(BancoDadosTeste, CriaTodasAsTabelasComOsCamposDoEsquema)
     auto banco = BancoDados::abre(dir());
     for (const auto& def : Esquema::tabelas()) {
         SCOPED_TRACE(def.nome.toStdString());
-        QSqlQuery q = banco->executa("SELECT name, type, \"notnull\" FROM pragma_table_info(?)", {def.nome});
+        ConsultaSqlite q = banco->executa("SELECT name, type, \"notnull\" FROM pragma_table_info(?)", {def.nome});
         QStringList colunas, esperadas;
-        while (q.next())
-            colunas << q.value(0).toString() + " " + q.value(1).toString() + (q.value(2).toBool() ? " !" : "");
+        while (q.proxima())
+            colunas << q.valor(0).toString() + " " + q.valor(1).toString() + (q.valor(2).toBool() ? " !" : "");
         for (const auto& c : def.campos)
             esperadas << c.nome + " "
                              + (c.tipo == TipoCampo::Valor || c.tipo == TipoCampo::Numero ? "REAL"
@@ -32,9 +31,9 @@ TEST_F(BancoDadosTeste, CriaTodasAsTabelasComOsCamposDoEsquema)
                              + (c.obrigatorio ? " !" : "");
         EXPECT_EQ(colunas, esperadas);
     }
-    QSqlQuery indice = banco->executa("SELECT name FROM pragma_index_info('Nom_Cont')");
-    ASSERT_TRUE(indice.next());
-    EXPECT_EQ(indice.value(0).toString(), "NM_NOME");
+    ConsultaSqlite indice = banco->executa("SELECT name FROM pragma_index_info('Nom_Cont')");
+    ASSERT_TRUE(indice.proxima());
+    EXPECT_EQ(indice.valor(0).toString(), "NM_NOME");
 }
 
 TEST_F(BancoDadosTeste, LinhasDeReferencia)
@@ -159,17 +158,7 @@ namespace {
 // false when the database refused it.
 bool OutraConexaoGrava(const QString& diretorio, const QString& sql)
 {
-    const QString nome = QStringLiteral("teste-sem-espera");
-    bool gravou = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        db.setDatabaseName(BancoDados::caminhoBanco(diretorio));
-        if (db.open())
-            gravou = QSqlQuery(db).exec(sql);
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return gravou;
+    return ExecutaEmOutraConexao(diretorio, sql, 0).isEmpty();
 }
 
 } // namespace

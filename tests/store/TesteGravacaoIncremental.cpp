@@ -7,7 +7,6 @@
 #include "store/ErroBanco.h"
 #include "store/Transacao.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 #include <random>
 
@@ -34,14 +33,14 @@ TEST_F(GravacaoIncremental, ComparacaoNaOrdemDoSqlite)
     for (size_t i = 0; i < std::size(kValoresOrdem); ++i)
         linhas << QStringLiteral("(%1, %2)").arg(QString::fromUtf8(kValoresOrdem[i])).arg(i);
     auto banco = BancoDados::abre(dir());
-    QSqlQuery q = banco->executa(QStringLiteral("SELECT x, s FROM (SELECT column1 AS x, column2 AS s FROM (VALUES %1)) "
-                                                "ORDER BY x, s")
-                                     .arg(linhas.join(", ")));
+    ConsultaSqlite q = banco->executa(QStringLiteral("SELECT x, s FROM (SELECT column1 AS x, column2 AS s FROM (VALUES %1)) "
+                                                     "ORDER BY x, s")
+                                          .arg(linhas.join(", ")));
     std::vector<std::pair<QVariant, int>> valores;
     QList<int> ordemSqlite;
-    while (q.next()) {
-        valores.emplace_back(q.value(0), q.value(1).toInt());
-        ordemSqlite << q.value(1).toInt();
+    while (q.proxima()) {
+        valores.emplace_back(q.valor(0), q.valor(1).toInt());
+        ordemSqlite << q.valor(1).toInt();
     }
     ASSERT_EQ(ordemSqlite.size(), int(std::size(kValoresOrdem)));
     std::shuffle(valores.begin(), valores.end(), std::mt19937(7));
@@ -266,8 +265,8 @@ void GravacaoAleatoria::preencheEGrava(TTabela& t, int quantos)
 
 qint64 GravacaoAleatoria::maiorId()
 {
-    QSqlQuery q = BancoDados::abre(dir())->executa(QStringLiteral("SELECT MAX(rowid) FROM %1").arg(caso_->tabela));
-    return q.next() ? q.value(0).toLongLong() : -1;
+    ConsultaSqlite q = BancoDados::abre(dir())->executa(QStringLiteral("SELECT MAX(rowid) FROM %1").arg(caso_->tabela));
+    return q.proxima() ? q.valor(0).toLongLong() : -1;
 }
 
 // Where the object stands after a write: on the written row when it passes

@@ -3,19 +3,16 @@
 // with its rows and its stored results, into the gap — all or nothing.
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
+#include "OutraConexao.h"
 #include "engine/Bens.h"
 #include "engine/ExclusaoItem.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "store/AcessoTabelas.h"
-#include "store/BancoDados.h"
 #include "store/FiltroContribuinte.h"
 #include "store/ItensBens.h"
 #include "store/Tabela.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -353,14 +350,7 @@ TEST_F(ItensBens, FalhaNoMeioDeixaTudoComoEstava)
         CriaBens(kCpf);
         TBens* colecao = colecaoDaNatureza(c.natureza);
         const TransporteItem segundo = colecao->ObtemTransporte(2);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "gatilho");
-            db.setDatabaseName(BancoDados::caminhoBanco(DiretorioDados()));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(c.gatilho)) << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase("gatilho");
+        ASSERT_EQ(ExecutaEmOutraConexao(DiretorioDados(), c.gatilho), QString());
 
         EXPECT_THROW(ExcluiItem(kCpf, c.natureza, "02", colecao, false), ErroZelt);
         EXPECT_EQ(retrato(kCpf, c.natureza), antes);

@@ -9,6 +9,7 @@
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/janelas/SessaoContribuinte.h"
+#include "OutraConexao.h"
 #include "store/BancoDados.h"
 #include "store/Contribuintes.h"
 #include "store/Tabela.h"
@@ -22,8 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -389,14 +388,9 @@ void TesteRegistro::exclusaoTudoOuNada()
     insereEmTodasAsTabelas(kJose, "JOSE DE SOUZA");
     const QMap<QString, int> antes = LinhasDoCpf(kJose);
     QCOMPARE(antes.size(), 10);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "gatilho");
-        db.setDatabaseName(BancoDados::caminhoBanco(DiretorioDados()));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec("CREATE TRIGGER falha BEFORE DELETE ON CONTRIBU BEGIN SELECT RAISE(ABORT, 'falha'); END"));
-    }
-    QSqlDatabase::removeDatabase("gatilho");
+    QCOMPARE(ExecutaEmOutraConexao(DiretorioDados(),
+                                   "CREATE TRIGGER falha BEFORE DELETE ON CONTRIBU BEGIN SELECT RAISE(ABORT, 'falha'); END"),
+             QString());
     QVERIFY_THROWS_EXCEPTION(ErroZelt, ExcluiDadosContribuinte(kJose));
     QCOMPARE(LinhasDoCpf(kJose), antes);
 }
