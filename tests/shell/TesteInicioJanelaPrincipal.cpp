@@ -1,12 +1,14 @@
 // The start of the desktop program's window: a data folder whose taxpayer
 // table cannot be opened is reported at once, with the folder and the
-// reason, and the program goes on; Qt's own dialogs speak Portuguese.
+// reason, and the program goes on; what waits for the window's first frame
+// runs once, after it; Qt's own dialogs speak Portuguese.
 #include "ApoioJanelas.h"
 #include "DiretorioTeste.h"
 #include "MensagensGravadas.h"
 #include "shell/Configuracao.h"
 #include "shell/janelas/TFoDialGc.h"
 #include "shell/janelas/TFoPrincipal.h"
+#include "shell/janelas/comum/AposPrimeiroQuadro.h"
 #include "shell/janelas/comum/TraducaoQt.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QWindow>
 #include <QtTest>
 
 class TesteInicioJanelaPrincipal : public QObject {
@@ -24,6 +27,7 @@ class TesteInicioJanelaPrincipal : public QObject {
 private slots:
     void pastaDeDados_data();
     void pastaDeDados();
+    void trabalhoAposPrimeiroQuadro();
     void dialogosDoQtEmPortugues();
 };
 
@@ -77,6 +81,32 @@ void TesteInicioJanelaPrincipal::pastaDeDados()
     for (const char* comando : {"SbAbrirDeclaracao", "MiAbrir", "MiExcluir"})
         QCOMPARE(janela.Comando(comando)->isEnabled(), comContribuinte);
     QVERIFY(janela.Comando("MiNova")->isEnabled());
+}
+
+void TesteInicioJanelaPrincipal::trabalhoAposPrimeiroQuadro()
+{
+    QWidget janela;
+    janela.show();
+    int vezes = 0;
+    bool exposta = false;
+    AposPrimeiroQuadro(&janela, [&] {
+        ++vezes;
+        exposta = janela.windowHandle()->isExposed();
+    });
+    QCOMPARE(vezes, 0);
+    QTRY_COMPARE(vezes, 1);
+    QVERIFY(exposta);
+    QTest::qWait(30);
+    QCOMPARE(vezes, 1);
+
+    // A window closed for good before its first frame takes its work along.
+    int daOutra = 0;
+    auto* efemera = new QWidget;
+    efemera->show();
+    AposPrimeiroQuadro(efemera, [&] { ++daOutra; });
+    delete efemera;
+    QTest::qWait(50);
+    QCOMPARE(daOutra, 0);
 }
 
 // Qt's catalogue for Brazil is installed with the program's packages: its

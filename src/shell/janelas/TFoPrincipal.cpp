@@ -17,6 +17,7 @@
 #include "shell/janelas/TFSobre.h"
 #include "shell/janelas/TFoDialGc.h"
 #include "shell/janelas/TratadorOcioso.h"
+#include "shell/janelas/comum/AposPrimeiroQuadro.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
 #include "shell/janelas/comum/IconesFerramentas.h"
@@ -341,12 +342,13 @@ void TFoPrincipal::showEvent(QShowEvent* evento)
         return;
     introducaoMostrada_ = true;
     AtualizaTitulo({}, {});
-    AtualizaListaContribuintes();
-    // After the window is on screen, not inside its show. A taxpayer table
-    // that cannot be opened is reported now, with the folder and the
-    // reason, rather than at the first command; the program goes on (the
-    // user may mend the INI and start again).
-    QTimer::singleShot(0, this, [this] {
+    // The store is first read once the window is on screen, right after its
+    // first frame: whether a taxpayer is recorded turns on the commands that
+    // need one. A taxpayer table that cannot be opened is reported then,
+    // with the folder and the reason, rather than at the first command; the
+    // program goes on (the user may mend the INI and start again).
+    AposPrimeiroQuadro(this, [this] {
+        AtualizaListaContribuintes();
         ContribuintesAcessiveis();
         MostraIntroducao(this);
     });
