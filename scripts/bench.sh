@@ -180,6 +180,15 @@ done
 r=$(razao "${INICIO[1000]}" "${INICIO[1]}")
 linha "  início com 1 000 contribuintes vs com 1" "$(ms "${INICIO[1000]}")" "com 1: $(ms "${INICIO[1]}")" "${r}×" \
     "≤ 1.2×" "$(dentro "$r" 1.2)"
+# Without a goal: what a window of the same parts costs when Qt alone builds
+# it, against the bare window and against the program.
+inicio_equivalente() { mede 0 "$BIN/bench_janela_equivalente"; }
+alterna inicio_equivalente inicio_vazia
+linha "  janela Qt com as mesmas partes, sem o programa" "$(ms "$MED_A")" "janela Qt vazia $(ms "$MED_B")" \
+    "$(razao "$MED_A" "$MED_B")×" "" ""
+ini "$TMP/v1"
+alterna inicio_zelt inicio_equivalente
+linha "  o programa (1 contribuinte) vs essa janela" "$(ms "$MED_A")" "$(ms "$MED_B")" "$(razao "$MED_A" "$MED_B")×" "" ""
 
 # ---- the data preparation itself ----
 linha "preparo dos dados do bench" "$(ms "$PREPARO")" "" "" "≤ 2 s" "$( (( PREPARO <= 2000000 )) && echo ok || echo ACIMA)"
