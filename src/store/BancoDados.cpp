@@ -176,9 +176,12 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
         throw ErroBanco(faltaBanco(chave));
 
     // mode=rw, and no SQLITE_OPEN_CREATE: a missing database is never made here.
+    // A connection serves the one thread that opened it, so SQLite need not
+    // lock it at every call (a lock and an unlock per column read).
     const QByteArray uri = "file://" + QUrl::toPercentEncoding(caminho, "/") + "?mode=rw";
     sqlite3* sqlite = nullptr;
-    const int aberto = sqlite3_open_v2(uri.constData(), &sqlite, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    const int aberto = sqlite3_open_v2(uri.constData(), &sqlite,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (aberto != SQLITE_OK) {
         const QString erro = QString::fromUtf8(sqlite ? sqlite3_errmsg(sqlite) : sqlite3_errstr(aberto)).trimmed();
         sqlite3_close(sqlite);

@@ -87,7 +87,8 @@ void escreveBanco(const QString& caminho)
         ~Conexao() { sqlite3_close(db); }
     } conexao;
     const QByteArray nome = caminho.toUtf8();
-    const int aberto = sqlite3_open_v2(nome.constData(), &conexao.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int aberto = sqlite3_open_v2(nome.constData(), &conexao.db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (aberto != SQLITE_OK)
         falhaCriacao(QString::fromUtf8(conexao.db ? sqlite3_errmsg(conexao.db) : sqlite3_errstr(aberto)));
     escreveTabelas(conexao.db);
