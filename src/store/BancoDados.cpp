@@ -183,7 +183,7 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
     const int aberto = sqlite3_open_v2(uri.constData(), &sqlite,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (aberto != SQLITE_OK) {
-        const QString erro = QString::fromUtf8(sqlite ? sqlite3_errmsg(sqlite) : sqlite3_errstr(aberto)).trimmed();
+        const QString erro = TextoErroSqlite(sqlite, aberto);
         sqlite3_close(sqlite);
         throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(caminho, erro));
     }

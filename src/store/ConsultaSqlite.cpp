@@ -71,6 +71,11 @@ int ligaValor(sqlite3_stmt* st, int i, const QVariant& v)
 
 } // namespace
 
+QString TextoErroSqlite(sqlite3* conexao, int codigo)
+{
+    return QString::fromUtf8(conexao ? sqlite3_errmsg(conexao) : sqlite3_errstr(codigo)).trimmed();
+}
+
 ConsultaSqlite::ConsultaSqlite(sqlite3* conexao, std::shared_ptr<const void> dono)
     : conexao_(conexao), dono_(std::move(dono))
 {
@@ -111,7 +116,7 @@ ConsultaSqlite::~ConsultaSqlite()
 void ConsultaSqlite::guardaErro()
 {
     codigo_ = sqlite3_extended_errcode(conexao_);
-    guardaErro(QString::fromUtf8(sqlite3_errmsg(conexao_)));
+    guardaErro(TextoErroSqlite(conexao_, codigo_));
 }
 
 void ConsultaSqlite::guardaErro(const QString& texto)

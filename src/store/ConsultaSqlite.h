@@ -10,6 +10,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// SQLite's message for the last failure on `conexao`, or for `codigo` when
+// there is no connection to ask (an open that could not even allocate one).
+QString TextoErroSqlite(sqlite3* conexao, int codigo);
+
 class ConsultaSqlite {
 public:
     // `dono` keeps the connection open for as long as the statement lives.

@@ -90,7 +90,7 @@ void escreveBanco(const QString& caminho)
     const int aberto = sqlite3_open_v2(nome.constData(), &conexao.db,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (aberto != SQLITE_OK)
-        falhaCriacao(QString::fromUtf8(conexao.db ? sqlite3_errmsg(conexao.db) : sqlite3_errstr(aberto)));
+        falhaCriacao(TextoErroSqlite(conexao.db, aberto));
     escreveTabelas(conexao.db);
 }
 

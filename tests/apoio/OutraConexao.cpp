@@ -1,6 +1,7 @@
 #include "OutraConexao.h"
 
 #include "store/BancoDados.h"
+#include "store/ConsultaSqlite.h"
 
 #include <sqlite3.h>
 
@@ -14,7 +15,7 @@ QString ExecutaEmOutraConexao(const QString& diretorio, const QString& sql, int 
         if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             erro = QString::fromUtf8(sqlite3_errmsg(db));
     } else {
-        erro = QString::fromUtf8(db ? sqlite3_errmsg(db) : "sem memória");
+        erro = TextoErroSqlite(db, SQLITE_NOMEM);
     }
     sqlite3_close(db);
     return erro;

@@ -19,7 +19,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -67,12 +69,12 @@ int main(int argc, char** argv)
         return 2;
     }
     for (int lado : kLadosIcone) {
-        if (!gravaPng(DesenhaEmblema(lado), QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado)))
-            return 1;
-    }
-    for (int lado : kLadosIconeJanela) {
-        if (!gravaBruta(DesenhaEmblema(lado), QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado),
-                        kFormatoEmblema))
+        const QImage emblema = DesenhaEmblema(lado);
+        const bool daJanela = std::find(std::begin(kLadosIconeJanela), std::end(kLadosIconeJanela), lado)
+                              != std::end(kLadosIconeJanela);
+        if (!gravaPng(emblema, QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado))
+            || (daJanela
+                && !gravaBruta(emblema, QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado), kFormatoEmblema)))
             return 1;
     }
     for (Icone icone : kIcones) {
