@@ -14,8 +14,9 @@ all: build
 deps:
 	@bash scripts/instalar-dependencias.sh
 
+# Ninja for a new build directory; one made earlier keeps its generator.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -31,6 +32,7 @@ test: build
 # Benchmarks against raw baselines, side by side on this machine (README,
 # "Benchmarks"); RODADAS=N runs each row N times.
 bench: build
+	cmake --build $(BUILD) -j$(JOBS) --target zelt_bench
 	bash scripts/bench.sh $(BUILD)
 
 install: build

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pacotes=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build lld pkg-config
   qt6-base-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
