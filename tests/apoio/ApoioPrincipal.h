@@ -15,9 +15,5 @@ inline bool ExibePrincipal(TFoPrincipal* janela)
     RoteiroModais roteiro;
     roteiro.quando<TFoDialGc>([](TFoDialGc* d) { d->accept(); });
     janela->Exibe();
-    if (!QTest::qWaitForWindowExposed(janela))
-        return false;
-    for (int i = 0; i < 500 && roteiro.pendentes() > 0; ++i)
-        QTest::qWait(10);
-    return roteiro.pendentes() == 0;
+    return QTest::qWaitForWindowExposed(janela) && QTest::qWaitFor([&roteiro] { return roteiro.pendentes() == 0; });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The modal windows of a widget test, answered in order: each step waits
 // for a modal window of its type and acts on it. A step runs outside the
-// poll, so it may open further modal windows that later steps answer.
+// poll, so it may open further modal windows that later steps answer; the
+// window a step is acting on is left to it until it returns, however long
+// it runs the event loop.
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QQueue>
 #include <QTimer>
@@ -38,19 +41,24 @@ private:
     void verifica()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (agendado_ || !modal || passos_.isEmpty() || !passos_.head().serve(modal))
+        if (agendado_ || !modal || emAcao_.contains(modal) || passos_.isEmpty() || !passos_.head().serve(modal))
             return;
         agendado_ = true;
         const Passo passo = passos_.dequeue();
         QPointer<QWidget> alvo = modal;
         QTimer::singleShot(0, this, [this, passo, alvo] {
             agendado_ = false;
-            if (alvo)
-                passo.acao(alvo);
+            if (!alvo)
+                return;
+            emAcao_.append(alvo.data());
+            passo.acao(alvo);
+            emAcao_.removeOne(alvo.data());
         });
     }
 
     QTimer relogio_;
     QQueue<Passo> passos_;
     bool agendado_ = false;
+    // The windows of the steps running now, a step's inside another's.
+    QList<QWidget*> emAcao_;
 };

@@ -42,7 +42,8 @@ inline TFoAbGanho* AbreLista()
 
 // The editor that the list's button `botao` opened on the page of kind
 // `tipo` ("BtNovoImovel", "SbAbrirMov"...), made the active window; null
-// when none opened.
+// when none opened, and null with the test failed when it did not become
+// active.
 inline QWidget* AbreEditorPeloBotao(TFoAbGanho* lista, TFoAbGanho::Tipo tipo, const char* botao)
 {
     lista->SelecionaAba(tipo);
@@ -54,8 +55,10 @@ inline QWidget* AbreEditorPeloBotao(TFoAbGanho* lista, TFoAbGanho::Tipo tipo, co
         editor = lista->findChild<TFoEditorBem*>();
     if (editor) {
         editor->activateWindow();
-        if (!QTest::qWaitForWindowActive(editor))
-            qWarning("editor não ficou ativo");
+        if (!QTest::qWaitForWindowActive(editor)) {
+            QTest::qFail("o editor não ficou ativo", __FILE__, __LINE__);
+            return nullptr;
+        }
     }
     return editor;
 }

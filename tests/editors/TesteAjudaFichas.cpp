@@ -236,7 +236,9 @@ void TesteAjudaFichas::fichaDaAjudaAoCampo()
     {
         RespondeQuestoes respostas(aplicacao == kSemPergunta ? kNaoAplicou : aplicacao);
         QVERIFY(aba == 0 || navegacao->MudaAba(aba));
-        RodaOcioso(20);
+        // What the change left for the event loop (reloads, the focus) runs
+        // while questions are still answered.
+        QVERIFY(EsperaOcioso());
     }
     QCOMPARE(navegacao->PaginaAtual(), pagina);
     QCOMPARE(ContextoProprio(editor_), contexto);

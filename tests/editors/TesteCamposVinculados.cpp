@@ -114,7 +114,8 @@ void TesteCamposVinculados::recusaMantemFocoTextoELinha()
     Digita(edit, digitado);
     const QString tipoDigitado = edit->text();
     QTest::keyClick(edit, Qt::Key_Tab);
-    RodaOcioso();
+    // The focus is given back again from a deferred call.
+    QVERIFY(EsperaOcioso());
 
     QCOMPARE(mensagens_->textos(), QStringList{mensagem});
     QCOMPARE(QApplication::focusWidget(), edit);
@@ -135,7 +136,7 @@ void TesteCamposVinculados::cliqueForaNaoPassaPorCimaDaRecusa()
     TDBEdit* nome = form_->Edit("NM_ADQUIR");
     Digita(valor, "-1");
     QTest::mouseClick(nome, Qt::LeftButton);
-    RodaOcioso();
+    QVERIFY(EsperaOcioso());
     QCOMPARE(mensagens_->mostradas.size(), 1);
     QCOMPARE(QApplication::focusWidget(), valor);
     QCOMPARE(valor->text(), QString("-1"));
@@ -143,14 +144,13 @@ void TesteCamposVinculados::cliqueForaNaoPassaPorCimaDaRecusa()
     // The press on the tab of another page does not act either.
     QTabBar* abas = form_->findChild<QTabBar*>();
     QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
-    RodaOcioso();
+    QVERIFY(EsperaOcioso());
     QCOMPARE(abas->currentIndex(), 0);
     QCOMPARE(mensagens_->mostradas.size(), 2);
 
     Digita(valor, "10,00");
     QTest::mouseClick(nome, Qt::LeftButton);
-    RodaOcioso();
-    QCOMPARE(QApplication::focusWidget(), nome);
+    QTRY_COMPARE(QApplication::focusWidget(), nome);
     QCOMPARE(apura().campo("VR_ALIEN").comoNumero(), 10.0);
 }
 
@@ -244,8 +244,9 @@ void TesteCamposVinculados::listaDeEstados()
     uf->setCurrentIndex(sp);
     Q_EMIT uf->activated(sp);
     QCOMPARE(imove().campo("SG_UF").comoTexto(), QString("SP"));
-    // The state table kept its rows after the check of the code.
-    RodaOcioso();
+    // The state table kept its rows after the check of the code, and after
+    // the list's deferred reload.
+    QVERIFY(EsperaOcioso());
     QVERIFY(uf->count() >= 27);
 }
 

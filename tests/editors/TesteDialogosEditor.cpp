@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -52,8 +53,10 @@ public:
             roteiro_.quando<QDialog>([this, acao](QDialog* d) {
                 vistos << d->objectName();
                 d->activateWindow();
-                if (!QTest::qWaitForWindowActive(d))
-                    qWarning("diálogo não ficou ativo");
+                if (!QTest::qWaitForWindowActive(d)) {
+                    d->done(QDialog::Rejected);
+                    QFAIL(qPrintable(d->objectName() + " não ficou ativo"));
+                }
                 acao(d);
             });
         roteiro_.quando<QDialog>([this](QDialog* d) {
@@ -286,9 +289,22 @@ void TesteDialogosEditor::desdobramentosMostramOsTitulosInteiros()
     bool titulosCabem = false;
     int colunas = 0;
     QStringList cortados;
+    bool assentada = false;
     auto* roteiro = new Roteiro({[&](QDialog* d) {
         TDBGrade& grade = static_cast<TFoDesdobramento*>(d)->Grade();
-        RodaOcioso();
+        // The grid laid out for its rows: the title row as tall as its
+        // titles' lines (the grid learns it from a queued call), the vertical
+        // scroll bar there when the rows overflow. The dialog never goes
+        // idle, so that is what is waited for: its total and its rows reload
+        // each other from deferred calls while it is up.
+        assentada = QTest::qWaitFor([&grade] {
+            const QHeaderView& cabecalho = grade.Cabecalho();
+            const int ultima = grade.Modelo().rowCount() - 1;
+            const bool transbordam =
+                ultima >= 0 && grade.rowViewportPosition(ultima) + grade.rowHeight(ultima) > grade.viewport()->height();
+            return cabecalho.height() == std::max(cabecalho.minimumHeight(), cabecalho.sizeHint().height())
+                && grade.verticalScrollBar()->isVisible() == transbordam;
+        });
         barraHorizontal = grade.horizontalScrollBar()->isVisible();
         titulosCabem = grade.Cabecalho().TitulosCabem();
         colunas = grade.Colunas();
@@ -312,6 +328,7 @@ void TesteDialogosEditor::desdobramentosMostramOsTitulosInteiros()
     else
         DesdobraCustoAnual(tabela, 1000);
     delete roteiro;
+    QVERIFY(assentada);
     QCOMPARE(colunas, mensal ? 3 : 2);
     QCOMPARE(cortados, QStringList());
     QVERIFY(titulosCabem);
@@ -433,7 +450,8 @@ void TesteDialogosEditor::isencoesPeloValorDaVenda()
     auto* roteiro = new Roteiro(acoes);
     TTabela& apura = estado_->Tabela("TbGc_apura");
     VerificaIsencoes(apura.campo("VR_ALIEN"), imove(), "1", 0, valor);
-    RodaOcioso();
+    // No question left for later.
+    QVERIFY(EsperaOcioso());
     QCOMPARE(roteiro->vistos, perguntas);
     delete roteiro;
     if (perguntas.contains("FoLimimov1"))

@@ -72,7 +72,9 @@ private slots:
     void exportacaoIgualAoRestaurado();
 
 private:
-    // The asset list of the test's taxpayer and the editor its button opened.
+    // The asset list of the test's taxpayer and the editor its button
+    // opened, made the active window; null with the test failed when it did
+    // not become active.
     TFoGanimove* abreEditor(const char* botao);
     TFoGanimove* editor() const;
     void digita(const QString& campo, const QString& texto);
@@ -117,8 +119,10 @@ TFoGanimove* TesteEditorImovel::abreEditor(const char* botao)
         return nullptr;
     lista_->Botao(botao)->click();
     TFoGanimove* e = editor();
-    if (e && (!QTest::qWaitForWindowExposed(e) || !MostraAtiva(e, {1000, 680})))
-        qWarning("editor não ficou ativo");
+    if (e && (!QTest::qWaitForWindowExposed(e) || !MostraAtiva(e, {1000, 680}))) {
+        QTest::qFail("o editor não ficou ativo", __FILE__, __LINE__);
+        return nullptr;
+    }
     return e;
 }
 
@@ -137,7 +141,8 @@ void TesteEditorImovel::digita(const QString& campo, const QString& texto)
     edit->home(false);
     QTest::keyClicks(edit, texto);
     QTest::keyClick(edit, Qt::Key_Tab);
-    RodaOcioso(5);
+    // What leaving the field left for later runs before the next action.
+    QVERIFY(EsperaOcioso());
 }
 
 void TesteEditorImovel::escolheOperacao(const QString& operacao)
@@ -157,7 +162,8 @@ void TesteEditorImovel::responde(const char* grupo, int botao)
 bool TesteEditorImovel::mudaAba(int aba)
 {
     const bool mudou = editor()->Navegacao().MudaAba(aba);
-    RodaOcioso(5);
+    if (!EsperaOcioso())
+        QTest::qFail("o laço de eventos não assentou", __FILE__, __LINE__);
     return mudou;
 }
 
@@ -227,9 +233,7 @@ void TesteEditorImovel::casa1985DigitadaAteOImposto()
     digita("VR_IMPOSTO", "1000,00");
     QCOMPARE(rotulo("LabExclusivoVista"), QString("31.176,85"));
     editor()->close();
-    RodaOcioso();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!editor());
+    QTRY_VERIFY(!editor());
     QVERIFY(lista_->isVisible());
     QCOMPARE(ItensListados(*lista_->Grade(TFoAbGanho::Imovel)), QStringList{"01 Casa da Rua das Flores, 120"});
     const QList<QVariantMap> imove = LinhasGravadas("GC_IMOVE", QString());
@@ -414,8 +418,12 @@ void TesteEditorImovel::fecharItemNovoIncompleto()
     digita("NM_ADQUIR", "JOSE DA SILVA");
     mensagens_->responde(resposta);
     editor()->findChild<QPushButton*>("BitBtn1")->click();
-    RodaOcioso();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // "Sim": the editor goes, from the event loop. "Não": it stays, also
+    // once what the click left for later has run.
+    if (resposta == BotaoSim)
+        QTRY_VERIFY(!editor());
+    else
+        QVERIFY(EsperaOcioso());
     QVERIFY(!mensagens_->textos().isEmpty());
     QVERIFY(mensagens_->textos().first().startsWith("A especificação do bem, o nome do adquirente, as datas de "
                                                      "aquisição e alienação  e a resposta"));
@@ -467,9 +475,7 @@ void TesteEditorImovel::exportacaoIgualAoRestaurado()
     roteiro_->quando<TFoAplicMP252>([](TFoAplicMP252* d) { Responde(d, kNaoAplicou); });
     QVERIFY(mudaAba(3));
     editor()->close();
-    RodaOcioso();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!editor());
+    QTRY_VERIFY(!editor());
     FechaListaBens();
     lista_ = nullptr;
 

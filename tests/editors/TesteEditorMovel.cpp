@@ -47,6 +47,8 @@ private slots:
     void exportacaoIgualAoRestaurado();
 
 private:
+    // A new item's editor from the list, made the active window; null with
+    // the test failed when it did not become active.
     TFoGanbmove* novo();
     void identifica(const QString& valor, const QString& alienacao = "15/03/2010")
     {
@@ -90,8 +92,10 @@ TFoGanbmove* TesteEditorMovel::novo()
     editor_ = lista_->findChild<TFoGanbmove*>("FoGanbmove");
     if (editor_) {
         editor_->activateWindow();
-        if (!QTest::qWaitForWindowActive(editor_))
-            qWarning("editor não ficou ativo");
+        if (!QTest::qWaitForWindowActive(editor_)) {
+            QTest::qFail("o editor não ficou ativo", __FILE__, __LINE__);
+            return nullptr;
+        }
     }
     return editor_;
 }

@@ -54,6 +54,8 @@ private slots:
     void exportacaoIgualAoRestaurado();
 
 private:
+    // A new item's editor from the list, made the active window; null with
+    // the test failed when it did not become active.
     TFoGanparti* novo();
     // New shares sold for 100.000,00, 1.000 of them at 50,00, typed up to
     // the tax page.
@@ -65,7 +67,8 @@ private:
     {
         IdentificaParticipacao(editor_, especie, valor, prazo);
     }
-    void ativa();
+    // The editor made the active window; false when it did not become active.
+    bool ativa();
 
     std::unique_ptr<DiretorioTeste> dados_;
     std::unique_ptr<MensagensGravadas> mensagens_;
@@ -89,12 +92,14 @@ void TesteEditorParticipacao::cleanup()
     dados_.reset();
 }
 
-void TesteEditorParticipacao::ativa()
+bool TesteEditorParticipacao::ativa()
 {
-    RodaOcioso(20);
+    // What the last action left for later runs first: it could take the
+    // activation away again.
+    if (!EsperaOcioso())
+        return false;
     editor_->activateWindow();
-    if (!QTest::qWaitForWindowActive(editor_))
-        qWarning("editor não ficou ativo");
+    return QTest::qWaitForWindowActive(editor_);
 }
 
 TFoGanparti* TesteEditorParticipacao::novo()
@@ -102,8 +107,10 @@ TFoGanparti* TesteEditorParticipacao::novo()
     lista_->SelecionaAba(TFoAbGanho::Participacao);
     lista_->Botao("BtNovoPS")->click();
     editor_ = lista_->findChild<TFoGanparti*>("FoGanparti");
-    if (editor_)
-        ativa();
+    if (editor_ && !ativa()) {
+        QTest::qFail("o editor não ficou ativo", __FILE__, __LINE__);
+        return nullptr;
+    }
     return editor_;
 }
 
@@ -118,7 +125,7 @@ void TesteEditorParticipacao::vendeAcoes()
     identifica("A", "100.000,00");
     QVERIFY(editor_->Navegacao().MudaAba(1));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 1);
-    ativa();
+    QVERIFY(ativa());
     editor_->Custos()->setFocus();
     DigitaCusto(*mensagens_, editor_->Custos(), {"1", "1000", "50"});
     QCOMPARE(TextoRotulo(editor_, "LaTotPs_Custo"), QString("50.000,00"));
@@ -158,7 +165,7 @@ void TesteEditorParticipacao::vendeQuotasDeFundo()
     identifica("F", "100.000,00");
     QVERIFY(editor_->Navegacao().MudaAba(1));
     QVERIFY(editor_->findChild<QLabel*>("LaEspecies")->text().endsWith(": 3 - Quota."));
-    ativa();
+    QVERIFY(ativa());
     editor_->Custos()->setFocus();
     DigitaCusto(*mensagens_, editor_->Custos(), {"Q", "10", "5000"});
     QVERIFY2(editor_->Navegacao().MudaAba(3), qPrintable(mensagens_->textos().join(u'|')));
@@ -189,12 +196,12 @@ void TesteEditorParticipacao::mudancaDeEspecie()
     QVERIFY(novo());
     identifica("A", "100.000,00", true);
     QVERIFY(editor_->Navegacao().MudaAba(1));
-    ativa();
+    QVERIFY(ativa());
     editor_->Custos()->setFocus();
     DigitaCusto(*mensagens_, editor_->Custos(), {"2", "100", "10"});
     QVERIFY(editor_->Navegacao().MudaAba(3));
     QCOMPARE(editor_->Navegacao().PaginaAtual(), 3);
-    ativa();
+    QVERIFY(ativa());
     editor_->Meses()->setFocus();
     DigitaMes(editor_->Meses(), 4, 1, "50000");
     QVERIFY(editor_->Meses()->Seleciona(5, 1));
@@ -230,7 +237,7 @@ void TesteEditorParticipacao::cnpjDaSociedade()
     QCOMPARE(mensagens_->mostradas.first().tipo, TipoCaixa::Erro);
     QVERIFY(editor_->Uf()->Vinculo().Escolhe("EX"));
     QVERIFY(editor_->Navegacao().MudaAba(1));
-    ativa();
+    QVERIFY(ativa());
     editor_->Custos()->setFocus();
     DigitaCusto(*mensagens_, editor_->Custos(), {"4", "10", "1000"});
     editor_->close();
@@ -245,7 +252,7 @@ void TesteEditorParticipacao::linhaDeCustoSemEspecie()
     QVERIFY(novo());
     identifica("Q", "50.000,00");
     QVERIFY(editor_->Navegacao().MudaAba(1));
-    ativa();
+    QVERIFY(ativa());
     TGCGrid* custos = editor_->Custos();
     custos->setFocus();
     QTest::keyClick(custos, Qt::Key_Tab);

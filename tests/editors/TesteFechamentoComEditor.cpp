@@ -130,7 +130,9 @@ bool TesteFechamentoComEditor::comanda(const QString& comando, int respostaEdito
     else if (comando == QLatin1String("MiAbrir"))
         roteiro.quando<TFoDialOpen>(cancela);
     janela_->Comando(comando)->trigger();
-    RodaOcioso(5);
+    // The editor and the list closed are deleted from the event loop.
+    if (!EsperaOcioso())
+        QTest::qFail("o laço de eventos não assentou", __FILE__, __LINE__);
     return dialogo;
 }
 
@@ -171,10 +173,12 @@ void TesteFechamentoComEditor::digitacaoPendenteGravada()
     nome->setFocus(Qt::OtherFocusReason);
     nome->selectAll();
     QTest::keyClicks(nome, "ANA PEREIRA");
-    // The main window becomes the active one, as when its menu is reached.
+    // The main window becomes the active one, as when its menu is reached;
+    // the editor handles its departure (the real-estate one from a deferred
+    // call) before the menu is.
     janela_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(janela_));
-    RodaOcioso(5);
+    QVERIFY(EsperaOcioso());
 
     const bool dialogo = comanda(comando);
     QTRY_VERIFY(!editor_);
@@ -206,8 +210,8 @@ void TesteFechamentoComEditor::editorMantidoMantemOContribuinte()
     QTest::keyClick(nome, Qt::Key_Tab);
     janela_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(janela_));
-    RodaOcioso(5);
-    QCOMPARE(LinhasGravadas(TabelaDe(editor), QString()).size(), 1);
+    // The editor stores its new item as it loses the activation.
+    QTRY_COMPARE(LinhasGravadas(TabelaDe(editor), QString()).size(), 1);
 
     mensagens_->limpa();
     QVERIFY(!comanda(comando, BotaoNao));

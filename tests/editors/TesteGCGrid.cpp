@@ -34,6 +34,21 @@ const QList<ColunaGrade> kColunas = {
     {"VR_SAIDA_CUSTO", "Saída~custo", Qt::AlignRight},
 };
 
+// Sets `pintada` when the widget paints.
+class FiltroPintura : public QObject {
+public:
+    FiltroPintura(QWidget* alvo, bool& pintada) : pintada_(pintada) { alvo->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            pintada_ = true;
+        return false;
+    }
+
+private:
+    bool& pintada_;
+};
+
 } // namespace
 
 class TesteGCGrid : public QObject {
@@ -105,7 +120,7 @@ void TesteGCGrid::init()
     grade_->Vincula(plani_.get(), kColunas);
     QVERIFY(MostraAtiva(janela_.get(), {700, 400}));
     grade_->setFocus(Qt::OtherFocusReason);
-    RodaOcioso();
+    QTRY_COMPARE(QApplication::focusWidget(), grade_);
 }
 
 void TesteGCGrid::cleanup()
@@ -217,8 +232,11 @@ void TesteGCGrid::setasNaoParamEmCelulaDesabilitada()
 
 void TesteGCGrid::desenhoDasCelulasDesabilitadas()
 {
+    // The move repaints the grid, which asks each cell its kind.
+    bool pintada = false;
+    FiltroPintura filtro(grade_->viewport(), pintada);
     vai(0, 1);
-    RodaOcioso();
+    QTRY_VERIFY(pintada);
     QCOMPARE(grade_->TipoDaCelula(1, 1), TipoCelula::Fixa);
     QCOMPARE(grade_->TipoDaCelula(1, 3), TipoCelula::Normal);
     QCOMPARE(grade_->TipoDaCelula(2, 3), TipoCelula::Fixa);
@@ -260,7 +278,8 @@ void TesteGCGrid::linhaDigitadaAparecePassandoDoFim()
     tecla(Qt::Key_Tab);
     QCOMPARE(cursor(), qMakePair(4, 0));
     QCOMPARE(plani_->estado(), EstadoTabela::Inserindo);
-    RodaOcioso();
+    // The rows shown are reloaded after the table's change.
+    QVERIFY(EsperaOcioso());
     const auto texto = [this](int linha, int coluna) { return grade_->model()->index(linha, coluna).data().toString(); };
     QCOMPARE(texto(3, 0), QString("3"));
     QCOMPARE(texto(3, 3), QString("7"));

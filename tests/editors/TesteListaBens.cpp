@@ -59,6 +59,8 @@ private slots:
     void outroProgramaComAsTabelas();
 
 private:
+    // The taxpayer's list, shown; null with the test failed when it was not
+    // exposed.
     TFoAbGanho* abre();
 
     std::unique_ptr<DiretorioTeste> dados_;
@@ -84,8 +86,10 @@ TFoAbGanho* TesteListaBens::abre()
 {
     AbreListaBens(kCpf);
     TFoAbGanho* lista = FoAbGanho();
-    if (lista && !QTest::qWaitForWindowExposed(lista))
-        qWarning("lista não exposta");
+    if (lista && !QTest::qWaitForWindowExposed(lista)) {
+        QTest::qFail("a lista não ficou exposta", __FILE__, __LINE__);
+        return nullptr;
+    }
     return lista;
 }
 
@@ -131,6 +135,7 @@ void TesteListaBens::linhasEBotoes()
     // Another taxpayer's items are not listed.
     InsereLinha("GC_BMOVE", {{"NR_CPF", "52998224725"}, {"NR_ITEM", "01"}, {"TX_BEM", "carro"}});
     TFoAbGanho* lista = abre();
+    QVERIFY(lista);
     struct Esperado {
         TFoAbGanho::Tipo tipo;
         int itens;
@@ -175,6 +180,7 @@ void TesteListaBens::selecaoNaoFicaEmLinhaVazia()
     QFETCH(QString, selecionado);
     insereItens("GC_IMOVE", itens, "casa");
     TFoAbGanho* lista = abre();
+    QVERIFY(lista);
     TGradeItens* g = lista->Grade(TFoAbGanho::Imovel);
     const QRect r = g->visualRect(g->model()->index(clicada, 1));
     QVERIFY(g->viewport()->rect().contains(r.center()));
@@ -188,6 +194,7 @@ void TesteListaBens::excluiItemERenumera()
     insereItens("GC_IMOVE", 3, "casa");
     insereItens("GC_BMOVE", 2, "carro");
     TFoAbGanho* lista = abre();
+    QVERIFY(lista);
     TGradeItens* g = lista->Grade(TFoAbGanho::Imovel);
     g->setCurrentCell(1, 0);
     mensagens_->responde(BotaoSim);
@@ -212,6 +219,7 @@ void TesteListaBens::naoNaConfirmacao()
 {
     insereItens("GC_BMOVE", 3, "carro");
     TFoAbGanho* lista = abre();
+    QVERIFY(lista);
     lista->SelecionaAba(TFoAbGanho::Movel);
     TGradeItens* g = lista->Grade(TFoAbGanho::Movel);
     g->setCurrentCell(0, 0);
@@ -242,6 +250,7 @@ void TesteListaBens::exclusaoPendente()
     QFETCH(QStringList, restam);
     insereItens(tabela, 4, "a");
     TFoAbGanho* lista = abre();
+    QVERIFY(lista);
     lista->hide();
     lista->DefineExclusaoPendente(codigo);
     lista->show();
@@ -255,6 +264,7 @@ void TesteListaBens::exclusaoPendente()
 void TesteListaBens::novoAbreOEditorDoTipo()
 {
     TFoAbGanho* lista = abre();
+    QVERIFY(lista);
     const std::pair<const char*, const char*> casos[] = {{"SbNovoMov", "FoGanbmove"}, {"BtNovoPS", "FoGanparti"}};
     for (const auto& [botao, editor] : casos) {
         lista->Botao(botao)->click();

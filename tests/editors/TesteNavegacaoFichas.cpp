@@ -44,6 +44,7 @@ private slots:
 
 private:
     void abre(const QVariantMap& campos);
+    // Clicks the tab as the user does; what the click left for later runs.
     void clicaAba(int aba);
     TNavegacaoFichas& nav() const { return form_->Navegacao(); }
     QAction* entradaMenu(int i) const { return nav().MenuFichas()->actions().value(i); }
@@ -78,7 +79,7 @@ void TesteNavegacaoFichas::clicaAba(int aba)
 {
     TAbasFichas& abas = nav().Abas();
     QTest::mouseClick(&abas, Qt::LeftButton, {}, abas.tabRect(aba).center());
-    RodaOcioso();
+    QVERIFY(EsperaOcioso());
 }
 
 void TesteNavegacaoFichas::abaDePaginaDesabilitadaNaoAbre()
@@ -191,7 +192,8 @@ void TesteNavegacaoFichas::descarregarNaoMudaDePagina()
     const QMap<int, int> mostradas = form_->paginasMostradas;
     mensagens_->limpa();
     nav().DefineFichas(nullptr);
-    RodaOcioso();
+    // Nor later, from a deferred call.
+    QVERIFY(EsperaOcioso());
     QCOMPARE(nav().PaginaAtual(), aba);
     QCOMPARE(form_->paginasMostradas, mostradas);
     QCOMPARE(mensagens_->textos(), QStringList());

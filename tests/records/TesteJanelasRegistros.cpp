@@ -646,7 +646,8 @@ void TesteJanelasRegistros::pastaDeDadosIlegivel()
     QCOMPARE(mensagens.textos(), QStringList{"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
                                              + QDir::toNativeSeparators(ausente) + " não existe."});
     QCOMPARE(mensagens.mostradas.first().tipo, TipoCaixa::Erro);
-    RodaOcioso(50);
+    // Nor later, from what the command left for the event loop.
+    QVERIFY(EsperaOcioso());
     QCOMPARE(abertas, introducao);
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible() || w == &principal, qPrintable(w->objectName()));

@@ -96,7 +96,8 @@ void TesteInicioJanelaPrincipal::trabalhoAposPrimeiroQuadro()
     QCOMPARE(vezes, 0);
     QTRY_COMPARE(vezes, 1);
     QVERIFY(exposta);
-    QTest::qWait(30);
+    // Once only, also after whatever else the loop had to do.
+    QVERIFY(EsperaOcioso());
     QCOMPARE(vezes, 1);
 
     // A window closed for good before its first frame takes its work along.
@@ -105,7 +106,7 @@ void TesteInicioJanelaPrincipal::trabalhoAposPrimeiroQuadro()
     efemera->show();
     AposPrimeiroQuadro(efemera, [&] { ++daOutra; });
     delete efemera;
-    QTest::qWait(50);
+    QVERIFY(EsperaOcioso());
     QCOMPARE(daOutra, 0);
 }
 

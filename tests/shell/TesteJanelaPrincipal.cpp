@@ -2,6 +2,7 @@
 // the about box.
 #include "ApoioJanelas.h"
 #include "MensagensGravadas.h"
+#include "RoteiroModais.h"
 #include "editors/janelas/TFoCalcula.h"
 #include "editors/janelas/TFoDesdobramento.h"
 #include "shell/janelas/TFSobre.h"
@@ -65,9 +66,17 @@ void TesteJanelaPrincipal::cleanupTestCase()
 
 void TesteJanelaPrincipal::introducaoMostradaUmaVez()
 {
+    // Answered if it came again, so the test fails instead of waiting on it.
+    RoteiroModais roteiro;
+    roteiro.quando<TFoDialGc>([this](TFoDialGc* d) {
+        ++introducoes_;
+        d->accept();
+    });
     janela_->hide();
     janela_->Exibe();
-    RodaOcioso(100);
+    QVERIFY(QTest::qWaitForWindowExposed(janela_));
+    // The introduction would be shown from the event loop after the frame.
+    QVERIFY(EsperaOcioso());
     QCOMPARE(introducoes_, 1);
 }
 
@@ -198,8 +207,8 @@ void TesteJanelaPrincipal::ajudaDeCampoUsaOCampoFocado()
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     campo->setFocus();
-    RodaOcioso();
-    QCOMPARE(janela_->ContextoAtual(), semPagina);
+    // The main window takes the focused field's context when the loop is idle.
+    QVERIFY(EsperaNoLaco([&] { return janela_->ContextoAtual() == semPagina; }));
 
     for (const char* comando : {"MiAjudaCampo", "SpeedButton8"}) {
         janela_->Comando(comando)->trigger();

@@ -136,9 +136,8 @@ void TesteServicoMensagensJanela::avisoDevolveOFocoNoOcioso()
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QCOMPARE(ControleAFocar(), form.campos[0]);
 
-    RodaOcioso();
+    QVERIFY(EsperaNoLaco([] { return ControleAFocar() == nullptr; }));
     QCOMPARE(form.janela.focusWidget(), form.campos[0]);
-    QCOMPARE(ControleAFocar(), nullptr);
 }
 
 void TesteServicoMensagensJanela::erroMostraEAborta()

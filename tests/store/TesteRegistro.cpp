@@ -49,14 +49,12 @@ void insereEmTodasAsTabelas(const QString& cpf, const QString& nome)
     InsereLinha("GC_REFORMA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NR_ANO", "2000"}, {"NR_MES", "01"}});
 }
 
-// The new-taxpayer dialog on screen, active, its table open.
+// The new-taxpayer dialog on screen, its table open.
 std::unique_ptr<TFoDialNew> dialogoNovo()
 {
     auto d = std::make_unique<TFoDialNew>();
     d->AbreContribu();
     d->show();
-    if (!QTest::qWaitForWindowActive(d.get()))
-        qWarning("diálogo não ativo");
     return d;
 }
 
@@ -145,6 +143,7 @@ void TesteRegistro::novoSaidaDeUmaCaixa()
     QFETCH(QString, foco);
     QFETCH(QString, nomeFinal);
     const auto novo = dialogoNovo();
+    QVERIFY(QTest::qWaitForWindowActive(novo.get()));
     TFoDialNew& dialogo = *novo;
     QCOMPARE(QApplication::focusWidget(), dialogo.EdCpf());
     QTest::keyClicks(dialogo.EdCpf(), cpf);
@@ -185,6 +184,7 @@ void TesteRegistro::novoOkVerificaDeNovo()
     QFETCH(QStringList, mensagens);
     QFETCH(bool, gravou);
     const auto novo = dialogoNovo();
+    QVERIFY(QTest::qWaitForWindowActive(novo.get()));
     TFoDialNew& dialogo = *novo;
     dialogo.EdNome()->setText(nome);
     QTest::keyClicks(dialogo.EdCpf(), cpf);
@@ -203,6 +203,7 @@ void TesteRegistro::novoOkVerificaDeNovo()
 void TesteRegistro::novoVerificaDepoisDeUmaFalha()
 {
     const auto novo = dialogoNovo();
+    QVERIFY(QTest::qWaitForWindowActive(novo.get()));
     TFoDialNew& dialogo = *novo;
     QTest::keyClicks(dialogo.EdCpf(), kMaria);
     dialogo.EdNome()->setText("JOSE");
