@@ -32,14 +32,14 @@ struct Tipo {
 
 Tipo TipoDe(const QString& editor)
 {
-    if (editor == QLatin1String("imóvel"))
+    if (editor == QStringLiteral("imóvel"))
         return {TFoAbGanho::Imovel, "BtNovoImovel", "SbAbrirImov"};
     return {TFoAbGanho::Movel, "SbNovoMov", "SbAbrirMov"};
 }
 
 QString TabelaDe(const QString& editor)
 {
-    return editor == QLatin1String("imóvel") ? QStringLiteral("GC_IMOVE") : QStringLiteral("GC_BMOVE");
+    return editor == QStringLiteral("imóvel") ? QStringLiteral("GC_IMOVE") : QStringLiteral("GC_BMOVE");
 }
 
 } // namespace
@@ -162,7 +162,7 @@ void TesteFechamentoComEditor::digitacaoPendenteGravada()
     const QVariantMap item = {{"TX_BEM", "Carro"}, {"NM_ADQUIR", "JOSE DE SOUZA"}, {"NR_ADQUIR", "52998224725"},
                               {"DT_AQUIS", "10/03/2005"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 50000.00},
                               {"VR_PAGO", 20000.00}, {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}};
-    if (editor == QLatin1String("imóvel"))
+    if (editor == QStringLiteral("imóvel"))
         InsereImovel(kCpfEditores, "01", item);
     else
         InsereMovel(kCpfEditores, "01", item);
