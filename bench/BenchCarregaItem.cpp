@@ -20,21 +20,27 @@ void Breakdowns(const QString& item)
     for (const char* ano : {"1984", "1987"})
         InsereLinha("GC_REDUC", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", ano}, {"VR_PARCELA", 40000.00}});
     for (const char* mes : {"02", "08"})
-        InsereLinha("GC_REFORMA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", "1987"}, {"NR_MES", mes},
-                                   {"VR_PARCELA", 40000.00}});
+        InsereLinha(
+            "GC_REFORMA",
+            {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", "1987"}, {"NR_MES", mes}, {"VR_PARCELA", 40000.00}});
 }
 
 void PreencheContribuinte()
 {
     Transacao transacao(DiretorioDados());
-    const QVariantMap venda{{"IN_PRAZO", "S"}, {"IN_P1", "S"}, {"IN_REFORMA", "S"}, {"DT_AQUIS", "05/02/1984"},
-                            {"DT_ALIEN", "03/01/2010"}, {"VR_ALIEN", 310000.00}, {"VR_PAGO", 80000.00},
-                            {"IN_ESPECIE", "Q"}};
+    const QVariantMap venda{{"IN_PRAZO", "S"},          {"IN_P1", "S"},
+                            {"IN_REFORMA", "S"},        {"DT_AQUIS", "05/02/1984"},
+                            {"DT_ALIEN", "03/01/2010"}, {"VR_ALIEN", 310000.00},
+                            {"VR_PAGO", 80000.00},      {"IN_ESPECIE", "Q"}};
     InsereItensComReceitas(kCpf, venda, {{"VR_RECEB", 25000.00}, {"VR_IMPPAGO", 80.00}, {"VR_IMP_RENDA_FONTE", 5.00}},
                            [](const QString& item) {
                                Breakdowns(item);
-                               InsereLinha("GC_QUOTA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"CD_ESPECIE", 3},
-                                                        {"QT_ALIEN", 800}, {"VR_PONDER", 100.00}});
+                               InsereLinha("GC_QUOTA",
+                                           {{"NR_CPF", kCpf},
+                                            {"NR_ITEM", item},
+                                            {"CD_ESPECIE", 3},
+                                            {"QT_ALIEN", 800},
+                                            {"VR_PONDER", 100.00}});
                            });
     transacao.confirma();
 }
@@ -59,9 +65,6 @@ void CarregaEDescarrega(benchmark::State& state)
 
 BENCHMARK(CarregaEDescarrega)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3 * kItensPorEspecie);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    return RodaBenchmarks(argc, argv, PreencheContribuinte);
-}
+int main(int argc, char** argv) { return RodaBenchmarks(argc, argv, PreencheContribuinte); }

@@ -19,8 +19,11 @@ void InsereContribuinteGrande()
 {
     Transacao transacao(DiretorioDados());
     InsereLinha("CONTRIBU", {{"NR_CPF", kCpf}, {"NM_NOME", "CONTRIBUINTE COM MUITOS BENS"}});
-    const QVariantMap aPrazo{{"IN_PRAZO", "S"}, {"DT_ALIEN", "20/01/2010"}, {"VR_ALIEN", 150000.00},
-                             {"VR_PAGO", 90000.00}, {"TX_BEM", "BEM VENDIDO EM PRESTAÇÕES"}};
+    const QVariantMap aPrazo{{"IN_PRAZO", "S"},
+                             {"DT_ALIEN", "20/01/2010"},
+                             {"VR_ALIEN", 150000.00},
+                             {"VR_PAGO", 90000.00},
+                             {"TX_BEM", "BEM VENDIDO EM PRESTAÇÕES"}};
     InsereItensComReceitas(kCpf, aPrazo, {{"VR_RECEB", 12500.00}, {"PC_DIFER", 40.0}});
     transacao.confirma();
 }
@@ -48,9 +51,6 @@ void Restauracao(benchmark::State& state)
 BENCHMARK(CopiaDeSeguranca)->Unit(benchmark::kMillisecond);
 BENCHMARK(Restauracao)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    return RodaBenchmarks(argc, argv, InsereContribuinteGrande);
-}
+int main(int argc, char** argv) { return RodaBenchmarks(argc, argv, InsereContribuinteGrande); }

@@ -16,12 +16,19 @@ const QString kCpf = QStringLiteral("11144477735");
 void PreencheContribuinte()
 {
     Transacao transacao(DiretorioDados());
-    const QVariantMap prazo{{"IN_PRAZO", "S"}, {"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "15/01/2010"},
-                            {"VR_ALIEN", 240000.00}, {"VR_PAGO", 120000.00}};
+    const QVariantMap prazo{{"IN_PRAZO", "S"},
+                            {"DT_AQUIS", "10/03/1985"},
+                            {"DT_ALIEN", "15/01/2010"},
+                            {"VR_ALIEN", 240000.00},
+                            {"VR_PAGO", 120000.00}};
     InsereItensComReceitas(kCpf, prazo, {{"VR_RECEB", 20000.00}, {"VR_IMPPAGO", 150.00}, {"PC_APLICA", 10.00}},
                            [](const QString& item) {
-                               InsereLinha("GC_QUOTA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"CD_ESPECIE", 2},
-                                                        {"QT_ALIEN", 1000}, {"VR_PONDER", 120.00}});
+                               InsereLinha("GC_QUOTA",
+                                           {{"NR_CPF", kCpf},
+                                            {"NR_ITEM", item},
+                                            {"CD_ESPECIE", 2},
+                                            {"QT_ALIEN", 1000},
+                                            {"VR_PONDER", 120.00}});
                            });
     transacao.confirma();
 }
@@ -39,9 +46,6 @@ void CriaBensDeUmContribuinte(benchmark::State& state)
 
 BENCHMARK(CriaBensDeUmContribuinte)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    return RodaBenchmarks(argc, argv, PreencheContribuinte);
-}
+int main(int argc, char** argv) { return RodaBenchmarks(argc, argv, PreencheContribuinte); }

@@ -47,9 +47,6 @@ void RestauracaoDaExportacao(benchmark::State& state)
 BENCHMARK(Exportacao)->Unit(benchmark::kMillisecond);
 BENCHMARK(RestauracaoDaExportacao)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    return RodaBenchmarks(argc, argv, InsereContribuinte);
-}
+int main(int argc, char** argv) { return RodaBenchmarks(argc, argv, InsereContribuinte); }

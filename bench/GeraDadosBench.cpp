@@ -60,8 +60,9 @@ void CriaMaximo(const QString& diretorio)
 void InsereContribuinteModelo(const QString& cpf)
 {
     InsereLinha("CONTRIBU", {{"NR_CPF", cpf}, {"NM_NOME", "CONTRIBUINTE DE TAMANHO COMUM"}});
-    const QVariantMap venda{{"IN_PRAZO", "S"}, {"DT_AQUIS", "15/04/1995"}, {"DT_ALIEN", "10/01/2010"},
-                            {"VR_ALIEN", 240000.00}, {"VR_PAGO", 120000.00}, {"TX_BEM", "BEM VENDIDO EM PRESTAÇÕES"}};
+    const QVariantMap venda{{"IN_PRAZO", "S"},          {"DT_AQUIS", "15/04/1995"},
+                            {"DT_ALIEN", "10/01/2010"}, {"VR_ALIEN", 240000.00},
+                            {"VR_PAGO", 120000.00},     {"TX_BEM", "BEM VENDIDO EM PRESTAÇÕES"}};
     const QVariantMap receita{{"VR_RECEB", 20000.00}, {"PC_DIFER", 50.0}};
     for (const char* item : {"01", "02"}) {
         InsereImovel(cpf, item, venda);
@@ -140,7 +141,7 @@ void CriaVarios(const QString& diretorio, int quantos, const QString& copias)
         throw ErroZelt(QStringLiteral("cópias não gravadas: ") + avisos);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -27,7 +27,7 @@ QPixmap figura(int lado, QColor cor)
     return QPixmap::fromImage(imagem);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -13,7 +13,7 @@
 
 class SaiAoMostrar : public QObject {
 public:
-    explicit SaiAoMostrar(const char* classe) : classe_(classe) {}
+    explicit SaiAoMostrar(const char* classe) : classe_(classe) { }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {

@@ -83,8 +83,9 @@ int ler(const char* caminhoDb, const char* cpf, const char* arquivo)
     executa(db, "BEGIN");
     std::string linha;
     for (const char* tabela : kTabelas) {
-        sqlite3_stmt* s = prepara(db, std::string("SELECT * FROM \"") + tabela + "\" WHERE \"NR_CPF\" = ? ORDER BY "
-                                          + ordemDaChave(db, tabela));
+        sqlite3_stmt* s = prepara(db,
+                                  std::string("SELECT * FROM \"") + tabela + "\" WHERE \"NR_CPF\" = ? ORDER BY " +
+                                      ordemDaChave(db, tabela));
         sqlite3_bind_text(s, 1, cpf, -1, SQLITE_STATIC);
         const int colunas = sqlite3_column_count(s);
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -99,9 +100,7 @@ int ler(const char* caminhoDb, const char* cpf, const char* arquivo)
                 case SQLITE_FLOAT:
                     std::snprintf(campo, sizeof campo, "R%0*.6f", kLarguraCampo - 1, sqlite3_column_double(s, c));
                     break;
-                case SQLITE_NULL:
-                    std::snprintf(campo, sizeof campo, "N%*s", kLarguraCampo - 1, "");
-                    break;
+                case SQLITE_NULL: std::snprintf(campo, sizeof campo, "N%*s", kLarguraCampo - 1, ""); break;
                 default:
                     std::snprintf(campo, sizeof campo, "T%-*.*s", kLarguraCampo - 1, kLarguraCampo - 1,
                                   reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
@@ -115,8 +114,8 @@ int ler(const char* caminhoDb, const char* cpf, const char* arquivo)
     }
     executa(db, "COMMIT");
     sqlite3_close(db);
-    if (std::fflush(f) != 0 || fsync(fileno(f)) != 0 || std::fclose(f) != 0
-        || std::rename(temporario.c_str(), arquivo) != 0)
+    if (std::fflush(f) != 0 || fsync(fileno(f)) != 0 || std::fclose(f) != 0 ||
+        std::rename(temporario.c_str(), arquivo) != 0)
         falha(nullptr, arquivo);
     return 0;
 }
@@ -185,7 +184,7 @@ int gravar(const char* caminhoDb, const char* cpf, const char* arquivo)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

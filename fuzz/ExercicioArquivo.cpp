@@ -20,7 +20,7 @@ public:
     int mostra(const PedidoMensagem& p) override { return (p.botoes & BotaoSim) ? BotaoSim : BotaoOk; }
 };
 
-} // namespace
+}  // namespace
 
 void PreparaExercicio(const QByteArray& pasta)
 {
@@ -45,7 +45,6 @@ bool ExerceArquivo(const QByteArray& bytes)
         Transacao transacao(DiretorioDados());  // never confirmed
         SubstituiContribuinte(arquivo, cpf);
     } catch (const ErroZelt&) {
-    } catch (const AbortoSilencioso&) {
-    }
+    } catch (const AbortoSilencioso&) { }
     return true;
 }

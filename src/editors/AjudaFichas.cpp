@@ -14,24 +14,25 @@ CodigoAjuda ContextoImovel(EstadoItem& estado, int pagina)
     switch (pagina) {
     case 0: return AjudaIdentificacaoImovel;
     case 1: {
-        const bool ano2010 = LeData(estado.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("DT_ALIEN")).year() == 2010;
+        const bool ano2010 =
+            LeData(estado.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("DT_ALIEN")).year() == 2010;
         return ano2010 && LeTexto(imove, QStringLiteral("IN_REFORMA")) == QLatin1String("S") ? AjudaApuracaoReforma
-                                                                                            : AjudaApuracaoGanho;
+                                                                                             : AjudaApuracaoGanho;
     }
     case 2: return AjudaReducaoGanho;
     case 3:
-        return aplicacao == QLatin1String("P")   ? AjudaPrazoAplicacaoParcial
-             : aplicacao == QLatin1String("S") ? AjudaPrazoAplicacaoIntegral
+        return aplicacao == QLatin1String("P") ? AjudaPrazoAplicacaoParcial
+            : aplicacao == QLatin1String("S")  ? AjudaPrazoAplicacaoIntegral
                                                : AjudaPrazoImovel;
     case 4:
-        return aplicacao == QLatin1String("P")   ? AjudaVistaAplicacaoParcial
-             : aplicacao == QLatin1String("S") ? AjudaVistaAplicacaoIntegral
+        return aplicacao == QLatin1String("P") ? AjudaVistaAplicacaoParcial
+            : aplicacao == QLatin1String("S")  ? AjudaVistaAplicacaoIntegral
                                                : AjudaCalculoVista;
     default: return SemAjuda;
     }
 }
 
-} // namespace
+}  // namespace
 
 CodigoAjuda ContextoAjudaFicha(EstadoItem& estado, int pagina)
 {

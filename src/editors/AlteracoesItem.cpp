@@ -8,8 +8,8 @@
 #include "editors/TControlaNotebookMenu.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
-#include "store/FiltroContribuinte.h"
 #include "store/Campo.h"
+#include "store/FiltroContribuinte.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
 
@@ -24,7 +24,7 @@ TControlaNotebookMenu& FichasDe(EstadoItem& estado)
     return *estado.Fichas();
 }
 
-} // namespace
+}  // namespace
 
 void AlteraDataAlienacao(TCampo& campo, EstadoItem& estado, const AcaoFoco& focaProximo)
 {
@@ -96,6 +96,6 @@ void AlteraValorAlienacao(TCampo& valor, TTabela& item, double limite)
         return;
     if (item.estado() == EstadoTabela::Navegando)
         item.edita();
-    item.campo(QStringLiteral("IN_BAIXO")).defineTexto(valor.comoNumero() > limite ? QStringLiteral("S")
-                                                                                  : QStringLiteral("N"));
+    item.campo(QStringLiteral("IN_BAIXO"))
+        .defineTexto(valor.comoNumero() > limite ? QStringLiteral("S") : QStringLiteral("N"));
 }

@@ -10,29 +10,17 @@
 
 namespace {
 
-double Cota(double parcela, double custo)
-{
-    return custo > 0 ? TruncaDuasCasas(parcela / custo * 100) : 0;
-}
+double Cota(double parcela, double custo) { return custo > 0 ? TruncaDuasCasas(parcela / custo * 100) : 0; }
 
 // The names come as literals, so that the table finds each field by its
 // characters without building a text for every row.
-void Define(TTabela& t, const QString& campo, double valor)
-{
-    t.campo(campo).defineNumero(valor);
-}
+void Define(TTabela& t, const QString& campo, double valor) { t.campo(campo).defineNumero(valor); }
 
 // The current row, also while it is being inserted (the calculated fields
 // of a new row are shown before it is written).
-double Numero(TTabela& t, const QString& campo)
-{
-    return t.campo(campo).comoNumero();
-}
+double Numero(TTabela& t, const QString& campo) { return t.campo(campo).comoNumero(); }
 
-QString Texto(TTabela& t, const QString& campo)
-{
-    return t.campo(campo).comoTexto().trimmed();
-}
+QString Texto(TTabela& t, const QString& campo) { return t.campo(campo).comoTexto().trimmed(); }
 
 // The first day of the portion's month.
 QDate InicioDoMes(TTabela& reforma)
@@ -44,7 +32,7 @@ QDate InicioDoMes(TTabela& reforma)
     return anoOk && mesOk ? QDate(ano, mes, 1) : QDate();
 }
 
-} // namespace
+}  // namespace
 
 void AdicionaCamposReduc(TTabela& reduc)
 {
@@ -85,7 +73,8 @@ void CalculaCamposReforma(TTabela& reforma, double custo, const QDate& alienacao
 
 void CalculaCustoQuota(TTabela& quota)
 {
-    Define(quota, QStringLiteral("VR_CUSTO"), TruncaDuasCasas(Numero(quota, QStringLiteral("QT_ALIEN")) * Numero(quota, QStringLiteral("VR_PONDER"))));
+    Define(quota, QStringLiteral("VR_CUSTO"),
+           TruncaDuasCasas(Numero(quota, QStringLiteral("QT_ALIEN")) * Numero(quota, QStringLiteral("VR_PONDER"))));
 }
 
 void CalculaReducoesMensais(TTabela& reforma, TTabela& reduc, double ganho, double custo)
@@ -94,16 +83,18 @@ void CalculaReducoesMensais(TTabela& reforma, TTabela& reduc, double ganho, doub
     Transacao transacao(reforma.diretorio());
     for (reforma.primeiro(); !reforma.fim(); reforma.proximo()) {
         reforma.edita();
-        FiltraTabela(reduc, FiltroDoContribuinte(Texto(reforma, QStringLiteral("NR_CPF")))
-                                .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), Texto(reforma, QStringLiteral("NR_ITEM")))
-                                .com(QStringLiteral("NR_ANO"), QStringLiteral("="), Texto(reforma, QStringLiteral("NR_ANO"))));
+        FiltraTabela(reduc,
+                     FiltroDoContribuinte(Texto(reforma, QStringLiteral("NR_CPF")))
+                         .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), Texto(reforma, QStringLiteral("NR_ITEM")))
+                         .com(QStringLiteral("NR_ANO"), QStringLiteral("="), Texto(reforma, QStringLiteral("NR_ANO"))));
         const double cota = custo > 0 ? Numero(reforma, QStringLiteral("VR_PARCELA")) / custo : 0;
         // No yearly row for the portion's year: no reduction of that year.
         const double reducaoAno = LeNumero(reduc, QStringLiteral("PC_REDUC"));
         const double f = (100 - reducaoAno) * (ganho * cota) / 100;
         const double red60 = TruncaDuasCasas(Numero(reforma, QStringLiteral("PC_RED60")) * f / 100);
         Define(reforma, QStringLiteral("VR_RED60"), red60);
-        Define(reforma, QStringLiteral("VR_RED35"), TruncaDuasCasas(Numero(reforma, QStringLiteral("PC_RED35")) * (f - red60) / 100));
+        Define(reforma, QStringLiteral("VR_RED35"),
+               TruncaDuasCasas(Numero(reforma, QStringLiteral("PC_RED35")) * (f - red60) / 100));
         reforma.grava();
     }
     transacao.confirma();

@@ -42,10 +42,7 @@ bool Selecionavel(const GradePrazo& grade, int linha, int coluna, const TControl
     Aborta();
 }
 
-double PercentualSobre(double valor, double base)
-{
-    return base > 0 ? std::trunc(valor / base * 10000) / 100 : 0;
-}
+double PercentualSobre(double valor, double base) { return base > 0 ? std::trunc(valor / base * 10000) / 100 : 0; }
 
 // The checks of the cell the selection is leaving.
 void ConfereCelulaAtual(GradePrazo& grade, TControlaLinhas& linhas, TResultadosItem& resultado)
@@ -71,9 +68,9 @@ void ConfereCelulaAtual(GradePrazo& grade, TControlaLinhas& linhas, TResultadosI
         PreencheColuna(grade, 4, FormataValor(valor), linhas);
         PreencheColuna(grade, 5, FormataValor(PercentualSobre(valor, resultado.ObtemValorAlienacao())), linhas);
     }
-    if (coluna == 1 && valor > resultado.ObtemValorAlienacao()
-        && !PerguntaSimNao(QStringLiteral("O valor recebido foi de R$ ") + FormataValor(valor)
-                           + QStringLiteral(". Você confirma?"))) {
+    if (coluna == 1 && valor > resultado.ObtemValorAlienacao() &&
+        !PerguntaSimNao(QStringLiteral("O valor recebido foi de R$ ") + FormataValor(valor) +
+                        QStringLiteral(". Você confirma?"))) {
         EntradaValida = false;
         Aborta();
     }
@@ -82,10 +79,9 @@ void ConfereCelulaAtual(GradePrazo& grade, TControlaLinhas& linhas, TResultadosI
     RecalculaGrade(grade, linhas);
 }
 
-} // namespace
+}  // namespace
 
-bool ConfereCelula(GradePrazo& grade, int linha, int coluna, TControlaLinhas& linhas,
-                   TResultadosItem& resultado)
+bool ConfereCelula(GradePrazo& grade, int linha, int coluna, TControlaLinhas& linhas, TResultadosItem& resultado)
 {
     const bool pode = Selecionavel(grade, linha, coluna, linhas, resultado.ObtemAnoAlienacao());
     if (pode || (linha == 0 && coluna == 0))
@@ -95,8 +91,7 @@ bool ConfereCelula(GradePrazo& grade, int linha, int coluna, TControlaLinhas& li
     return pode;
 }
 
-bool CelulaEditavel(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas,
-                    int anoAlienacao)
+bool CelulaEditavel(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas, int anoAlienacao)
 {
     const int tag = grade.Tag();
     if (coluna == 0 || coluna == 3 || coluna == 6 || coluna == 4 || !MesHabilitado(linhas, linha))
@@ -110,14 +105,13 @@ bool CelulaEditavel(const GradePrazo& grade, int linha, int coluna, const TContr
     return !(coluna == 5 && (tag == GradePrazo::kTagQuotas || tag == GradePrazo::kTagFundoImobiliario));
 }
 
-bool CelulaAceitaValor(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas,
-                       int anoAlienacao)
+bool CelulaAceitaValor(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas, int anoAlienacao)
 {
     if (coluna < 1 || !MesHabilitado(linhas, linha))
         return false;
     const bool tagAplicacao = grade.Tag() == GradePrazo::kTagAplicacaoTotal;
-    return coluna == 8 || ((coluna == 5 || coluna == 7) && grade.Colunas() != 9)
-           || (coluna == 1 && !tagAplicacao) || (coluna == 2 && !tagAplicacao && anoAlienacao != 2010);
+    return coluna == 8 || ((coluna == 5 || coluna == 7) && grade.Colunas() != 9) || (coluna == 1 && !tagAplicacao) ||
+        (coluna == 2 && !tagAplicacao && anoAlienacao != 2010);
 }
 
 QString IniciaEdicaoCelula(GradePrazo& grade)
@@ -150,9 +144,7 @@ void ExcluiInformacaoLinha(GradePrazo& grade, int linha)
         vazias = {1, 8};
         zeradas = {3, 6, 7};
         break;
-    default:
-        vazias = {1, 5};
-        zeradas = {3, 4};
+    default: vazias = {1, 5}; zeradas = {3, 4};
     }
     for (int c : vazias)
         grade.DefineCelula(linha, c, QString());

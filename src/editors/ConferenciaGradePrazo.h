@@ -20,16 +20,13 @@ inline bool EntradaValida = true;
 // value (with its percentage), a received value above the sale value only
 // when confirmed; then its text is normalised and the grid recomputed. A
 // refusal shows its message, clears EntradaValida and aborts silently.
-bool ConfereCelula(GradePrazo& grade, int linha, int coluna, TControlaLinhas& linhas,
-                   TResultadosItem& resultado);
+bool ConfereCelula(GradePrazo& grade, int linha, int coluna, TControlaLinhas& linhas, TResultadosItem& resultado);
 
 // Whether the cell looks and acts as one the user can type in.
-bool CelulaEditavel(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas,
-                    int anoAlienacao);
+bool CelulaEditavel(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas, int anoAlienacao);
 
 // Whether a value dragged from the calculator may be dropped on the cell.
-bool CelulaAceitaValor(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas,
-                       int anoAlienacao);
+bool CelulaAceitaValor(const GradePrazo& grade, int linha, int coluna, const TControlaLinhas& linhas, int anoAlienacao);
 
 // The text offered for editing the selected cell: non-empty values as money
 // text. A withholding of shares above the month's tax due cannot be edited

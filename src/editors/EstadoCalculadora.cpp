@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kDigitosVisor = 12;
-constexpr unsigned long long kEscala = 1000000000ULL;  // nine decimals
+constexpr unsigned long long kEscala = 1000000000ULL;          // nine decimals
 constexpr unsigned long long kLimiteInteiro = 10000000000ULL;  // eleven digits
 
 // Digitado as a number: digits, at most one "," and perhaps a sign.
@@ -38,7 +38,7 @@ void TiraZerosFinais(QString& decimais)
         decimais.chop(1);
 }
 
-} // namespace
+}  // namespace
 
 QString EstadoCalculadora::TextoVisor(long double x, ModoVisor modo, DecimaisCalculadora decimais,
                                       const QString& digitado)
@@ -50,7 +50,8 @@ QString EstadoCalculadora::TextoVisor(long double x, ModoVisor modo, DecimaisCal
     if (inteiro >= kLimiteInteiro)
         return {};
     const QString digitos = QString::number(inteiro);
-    QString fracao = QString::number(static_cast<unsigned long long>(escalado) % kEscala).rightJustified(9, QLatin1Char('0'));
+    QString fracao =
+        QString::number(static_cast<unsigned long long>(escalado) % kEscala).rightJustified(9, QLatin1Char('0'));
     fracao.truncate(digitos.size() >= 4 ? kDigitosVisor - digitos.size() : 9);
 
     bool virgula = false;

@@ -17,8 +17,7 @@ public:
     // The display text of `x`: at most twelve digits, right-aligned in
     // twelve places plus one for each separator; "-" in front of negatives.
     // Empty when the integer part has eleven digits or more.
-    static QString TextoVisor(long double x, ModoVisor modo, DecimaisCalculadora decimais,
-                              const QString& digitado);
+    static QString TextoVisor(long double x, ModoVisor modo, DecimaisCalculadora decimais, const QString& digitado);
     // "1234,5": no thousands separators, at most nine decimals.
     static QString TextoSimples(long double x);
 
@@ -28,13 +27,13 @@ public:
     // '+', '-', 'x' or '/'.
     void Operacao(QChar operacao);
     void Resultado();
-    void LimpaTudo();     // "AC"
-    void LimpaEntrada();  // "CE"
-    void TrocaSinal();    // "+/--"
-    void LimpaMemoria();  // "MC"
-    void SomaMemoria();   // "M+"
-    void SubtraiMemoria(); // "M--"
-    void RecuperaMemoria(); // "MR"
+    void LimpaTudo();        // "AC"
+    void LimpaEntrada();     // "CE"
+    void TrocaSinal();       // "+/--"
+    void LimpaMemoria();     // "MC"
+    void SomaMemoria();      // "M+"
+    void SubtraiMemoria();   // "M--"
+    void RecuperaMemoria();  // "MR"
     void DefineDecimais(DecimaisCalculadora decimais);
     // A typed character: digits, ",", ".", "+", "-", "*", "/", "=", "\r"
     // (Enter), "\b" (Backspace), "C", "S" and "M" followed by "+", "-", "C"

@@ -24,7 +24,7 @@ namespace {
 
 const QString kNovoItem = QStringLiteral("NV");
 
-} // namespace
+}  // namespace
 
 EstadoItem::EstadoItem(int tipo, const QString& nomeObjeto, QObject* dono) : QObject(dono), tipo_(tipo)
 {
@@ -37,10 +37,7 @@ EstadoItem::~EstadoItem()
     resultado_.reset();
 }
 
-QString EstadoItem::Natureza() const
-{
-    return QString::number(tipo_);
-}
+QString EstadoItem::Natureza() const { return QString::number(tipo_); }
 
 TTabela& EstadoItem::Tabela(const QString& nomeObjeto) const
 {
@@ -53,19 +50,13 @@ TTabela& EstadoItem::Tabela(const QString& nomeObjeto) const
 TTabela& EstadoItem::TabelaItem() const
 {
     switch (tipo_) {
-    case 1:
-        return Tabela(QStringLiteral("TbGc_imove"));
-    case 2:
-        return Tabela(QStringLiteral("TbGc_bmove"));
-    default:
-        return Tabela(QStringLiteral("TbGc_parti"));
+    case 1: return Tabela(QStringLiteral("TbGc_imove"));
+    case 2: return Tabela(QStringLiteral("TbGc_bmove"));
+    default: return Tabela(QStringLiteral("TbGc_parti"));
     }
 }
 
-TTabela& EstadoItem::TabelaAlien() const
-{
-    return Tabela(QStringLiteral("TbGc_alien"));
-}
+TTabela& EstadoItem::TabelaAlien() const { return Tabela(QStringLiteral("TbGc_alien")); }
 
 TControlaLinhas* EstadoItem::LinhasDe(const GradePrazo& grade) const
 {
@@ -81,9 +72,10 @@ TTabela& EstadoItem::CriaTabela(const QString& nomeObjeto, const QString& arquiv
     t->defineNomeTabela(arquivo);
     if (!indice.isEmpty())
         t->defineIndice(indice.split(u';', Qt::SkipEmptyParts));
-    if (t->procuraCampo(QStringLiteral("NR_ITEM")) && nomeObjeto.compare(QStringLiteral("TbGc_imove"), Qt::CaseInsensitive) != 0
-        && nomeObjeto.compare(QStringLiteral("TbGc_bmove"), Qt::CaseInsensitive) != 0
-        && nomeObjeto.compare(QStringLiteral("TbGc_parti"), Qt::CaseInsensitive) != 0)
+    if (t->procuraCampo(QStringLiteral("NR_ITEM")) &&
+        nomeObjeto.compare(QStringLiteral("TbGc_imove"), Qt::CaseInsensitive) != 0 &&
+        nomeObjeto.compare(QStringLiteral("TbGc_bmove"), Qt::CaseInsensitive) != 0 &&
+        nomeObjeto.compare(QStringLiteral("TbGc_parti"), Qt::CaseInsensitive) != 0)
         t->aoNovoRegistro = [this](TTabela& tabela) { PreencheChaves(tabela); };
     tabelas_.push_back(t);
     return *t;
@@ -174,15 +166,9 @@ void EstadoItem::DescarregaItem()
     NrItem.clear();
 }
 
-void EstadoItem::DefineResultado(std::unique_ptr<TResultadosItem> resultado)
-{
-    resultado_ = std::move(resultado);
-}
+void EstadoItem::DefineResultado(std::unique_ptr<TResultadosItem> resultado) { resultado_ = std::move(resultado); }
 
-void EstadoItem::DefineFichas(std::unique_ptr<TControlaNotebookMenu> fichas)
-{
-    fichas_ = std::move(fichas);
-}
+void EstadoItem::DefineFichas(std::unique_ptr<TControlaNotebookMenu> fichas) { fichas_ = std::move(fichas); }
 
 void EstadoItem::AbreTabelas(const QStringList& referencias)
 {
@@ -204,10 +190,7 @@ void EstadoItem::AbreTabelas(const QStringList& referencias)
     }
 }
 
-void EstadoItem::FiltraContribuinte(TTabela& tabela)
-{
-    ::FiltraContribuinte(tabela, Cpf);
-}
+void EstadoItem::FiltraContribuinte(TTabela& tabela) { ::FiltraContribuinte(tabela, Cpf); }
 
 void EstadoItem::FiltraItem(TTabela& tabela)
 {
@@ -259,8 +242,8 @@ void EstadoItem::GravaPercentualDiferimento(double percentual)
     std::optional<Transacao> transacao;
     for (alien.primeiro(); !alien.fim(); alien.proximo()) {
         // Rewriting an equal value would only cost a write.
-        if (!alien.campo(QStringLiteral("PC_DIFER")).vazio()
-            && IguaisAproximado(LeNumero(alien, QStringLiteral("PC_DIFER")), percentual))
+        if (!alien.campo(QStringLiteral("PC_DIFER")).vazio() &&
+            IguaisAproximado(LeNumero(alien, QStringLiteral("PC_DIFER")), percentual))
             continue;
         if (!transacao)
             transacao.emplace(alien.diretorio());

@@ -29,12 +29,9 @@ namespace {
 const QString kValorAlienacao = QStringLiteral("Valor de alienação (R$)");
 const QString kValorTorna = QStringLiteral("Valor da torna (R$)");
 
-QString Percentual(double valor, int casas = 2)
-{
-    return FormataValor(valor, casas) + u'%';
-}
+QString Percentual(double valor, int casas = 2) { return FormataValor(valor, casas) + u'%'; }
 
-} // namespace
+}  // namespace
 
 EstadoItemImovel::EstadoItemImovel(QObject* dono) : EstadoItem(1, QStringLiteral("FoGanimove"), dono)
 {
@@ -56,11 +53,12 @@ EstadoItemImovel::EstadoItemImovel(QObject* dono) : EstadoItem(1, QStringLiteral
     CriaGrade(QStringLiteral("SgPrazo"), 6);
     mp252_ = &CriaGrade(QStringLiteral("sgPrazoMP252"), 9);
 
-    DeclaraRotulos({"LaTotBmi_Vr_Alien", "LaTotBmi_Vr_Custo", "LaTotBmi_vr_result1", "LaTotBmi_vr_pasred",
-                    "LaTotBmi_pc_reduc", "LaTotBmi_reduc", "LaTotBmi_vr_result2", "LaTotBmi_ft_reduc60",
+    DeclaraRotulos({"LaTotBmi_Vr_Alien",   "LaTotBmi_Vr_Custo",   "LaTotBmi_vr_result1", "LaTotBmi_vr_pasred",
+                    "LaTotBmi_pc_reduc",   "LaTotBmi_reduc",      "LaTotBmi_vr_result2", "LaTotBmi_ft_reduc60",
                     "LaTotBmi_vr_reduc60", "LaTotBmi_vr_result3", "LaTotBmi_ft_reduc35", "LaTotBmi_vr_reduc35",
-                    "LaTotBmi_vr_result4", "LaTotBmi_Custo_Ref", "LaTotResult", "LaTotResult5", "LaPercAplic",
-                    "LabExclusivoPrazo", "LaTotImpDev", "LabExclusivoVista", "LabIsentoPrazo", "LabIsentoVista"},
+                    "LaTotBmi_vr_result4", "LaTotBmi_Custo_Ref",  "LaTotResult",         "LaTotResult5",
+                    "LaPercAplic",         "LabExclusivoPrazo",   "LaTotImpDev",         "LabExclusivoVista",
+                    "LabIsentoPrazo",      "LabIsentoVista"},
                    {{"LbItem", QString()},
                     {"LaDescricao", QString()},
                     {"LbValorAlien", kValorAlienacao},
@@ -83,10 +81,7 @@ QString EstadoItemImovel::Indicador(const char* campo) const
     return imove.aberta() ? LeTexto(imove, QString::fromLatin1(campo)) : QString();
 }
 
-bool EstadoItemImovel::Permuta() const
-{
-    return Indicador("TX_OPER").toUpper().contains(QLatin1String("PERMUTA"));
-}
+bool EstadoItemImovel::Permuta() const { return Indicador("TX_OPER").toUpper().contains(QLatin1String("PERMUTA")); }
 
 void EstadoItemImovel::CalculaCamposReducao(TTabela& reduc)
 {
@@ -112,11 +107,11 @@ void EstadoItemImovel::Carrega()
     InsereNovoItemSePedido();
     CriaLinhas();
     DefineFichas(std::make_unique<TControlaNotebookImovel>(this, LinhasDe(*mp252_), NrItem, Cpf));
-    for (TTabela* t : {&imove, &Tabela(QStringLiteral("TbGc_reduc")), &apura, &alien,
-                       &Tabela(QStringLiteral("TbGc_reforma"))})
+    for (TTabela* t :
+         {&imove, &Tabela(QStringLiteral("TbGc_reduc")), &apura, &alien, &Tabela(QStringLiteral("TbGc_reforma"))})
         FiltraItem(*t);
     SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
-                                                                     : GradePrazo::kTagComum);
+                                                                    : GradePrazo::kTagComum);
 
     respostaAplicacao_ = Indicador("IN_MP252");
     CalculaCarregado();
@@ -190,8 +185,8 @@ bool EstadoItemImovel::EhIsento()
     TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
     const QDate alienacao = LeData(apura, QStringLiteral("DT_ALIEN"));
     const double valor = LeNumero(apura, QStringLiteral("VR_ALIEN"));
-    return EhPequenoValorImovel(Indicador("IN_BAIXO"), alienacao, custoTorna, valor)
-           || EhUnicoImovel(Indicador("IN_OUTRIMO"), Indicador("IN_OUTRALI"), custoTorna, valor);
+    return EhPequenoValorImovel(Indicador("IN_BAIXO"), alienacao, custoTorna, valor) ||
+        EhUnicoImovel(Indicador("IN_OUTRIMO"), Indicador("IN_OUTRALI"), custoTorna, valor);
 }
 
 double EstadoItemImovel::RetornaIsentoPrazo()
@@ -206,8 +201,8 @@ double EstadoItemImovel::RetornaIsentoPrazo()
     if (!EhIsento() && aplicacao != QLatin1String("S")) {
         if (Indicador("IN_PRAZO") == QLatin1String("S") && parcial) {
             const double a = ano2010 ? reducoes : 0;
-            v = ganho >= a ? a + mp252_->ValorCelula(GradePrazo::kLinhaTotais, 3)
-                                 - mp252_->ValorCelula(GradePrazo::kLinhaTotais, 6)
+            v = ganho >= a ? a + mp252_->ValorCelula(GradePrazo::kLinhaTotais, 3) -
+                    mp252_->ValorCelula(GradePrazo::kLinhaTotais, 6)
                            : ganho;
         } else {
             v = ganho >= reducoes ? reducoes + r.ObtemPercentualAplicado() * r.ObtemGanhoTributavel() / 100 : ganho;
@@ -278,7 +273,7 @@ void EstadoItemImovel::PreparaPaginaPrazo()
     if (!PerguntaAplicacaoCabe())
         LimpaRespostaAplicacao();
     SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
-                                                                     : GradePrazo::kTagComum);
+                                                                    : GradePrazo::kTagComum);
     TResultadosItemImovel& r = *ResultadoImovel();
     r.Calcula();
     GradePrazo& grade = GradeVisivel();
@@ -286,14 +281,13 @@ void EstadoItemImovel::PreparaPaginaPrazo()
     // An earlier year's sale keeps the percentage typed for the year of the
     // sale, read from December (every enabled month holds the same).
     const double percentual = r.ObtemAnoAlienacao() == 2010
-                                  ? PercentualGanho()
-                                  : LeValor(grade.Celula(GradePrazo::kUltimoMes, 2)).value_or(0);
+        ? PercentualGanho()
+        : LeValor(grade.Celula(GradePrazo::kUltimoMes, 2)).value_or(0);
     PreencheColuna(grade, 2, FormataValor(percentual), linhas);
     if (&grade == mp252_) {
         const double venda = r.ObtemValorAlienacao();
         PreencheColuna(grade, 4, FormataValor(valorAplicadoDigitado_), linhas);
-        PreencheColuna(grade, 5,
-                       FormataValor(venda > 0 ? std::trunc(valorAplicadoDigitado_ / venda * 10000) / 100 : 0),
+        PreencheColuna(grade, 5, FormataValor(venda > 0 ? std::trunc(valorAplicadoDigitado_ / venda * 10000) / 100 : 0),
                        linhas);
     }
     RecalculaGrade(grade, linhas);
@@ -311,8 +305,8 @@ void EstadoItemImovel::PreparaPaginaCalculo()
     const QString aplicacao = Indicador("IN_MP252");
     const bool semGanho = aplicacao == QLatin1String("S") || EhIsento();
     DefineRotuloValor(QStringLiteral("LaTotResult"), semGanho ? 0 : r.ObtemResultado4());
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"), aplicacao == QLatin1String("P") ? r.ObtemImpostoAposAplicacao()
-                                                                                     : r.ObtemImpostoDevido());
+    DefineRotuloValor(QStringLiteral("LaTotImpDev"),
+                      aplicacao == QLatin1String("P") ? r.ObtemImpostoAposAplicacao() : r.ObtemImpostoDevido());
     DefineRotulo(QStringLiteral("LaPercAplic"), Percentual(r.ObtemPercentualAplicado()));
     DefineRotuloValor(QStringLiteral("LaTotResult5"), r.ObtemGanhoAposAplicacao());
     DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
@@ -322,14 +316,11 @@ void EstadoItemImovel::PreparaPaginaCalculo()
 double EstadoItemImovel::PercentualGanho()
 {
     const TResultadosItemImovel& r = *ResultadoImovel();
-    return PercentualDiferimento(r.ObtemValorReducao() + r.ObtemValorFR1() + r.ObtemValorFR2(),
-                                 r.ObtemGanhoCapital(), r.ObtemValorAlienacao());
+    return PercentualDiferimento(r.ObtemValorReducao() + r.ObtemValorFR1() + r.ObtemValorFR2(), r.ObtemGanhoCapital(),
+                                 r.ObtemValorAlienacao());
 }
 
-TBens* EstadoItemImovel::Colecao() const
-{
-    return Imoveis && Imoveis->ObtemCpf() == Cpf ? Imoveis.get() : nullptr;
-}
+TBens* EstadoItemImovel::Colecao() const { return Imoveis && Imoveis->ObtemCpf() == Cpf ? Imoveis.get() : nullptr; }
 
 void EstadoItemImovel::DefineGrupoReformaHabilitado(bool habilitado)
 {
@@ -337,10 +328,7 @@ void EstadoItemImovel::DefineGrupoReformaHabilitado(bool habilitado)
     Q_EMIT gruposMudaram();
 }
 
-QString EstadoItemImovel::RotuloValorAlienacao() const
-{
-    return Permuta() ? kValorTorna : kValorAlienacao;
-}
+QString EstadoItemImovel::RotuloValorAlienacao() const { return Permuta() ? kValorTorna : kValorAlienacao; }
 
 void EstadoItemImovel::AjustaRotuloValor()
 {
@@ -384,7 +372,8 @@ void EstadoItemImovel::MostraReducaoSimples()
     const double passivel = LeNumero(apura, QStringLiteral("VR_ALIEN")) - base;
     DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), passivel > 0 ? passivel : 0);
     const int anoAquisicao = LeData(apura, QStringLiteral("DT_AQUIS")).year();
-    DefineRotulo(QStringLiteral("LaTotBmi_pc_reduc"), Percentual(PercentualReducaoLei7713(QString::number(anoAquisicao)), 0));
+    DefineRotulo(QStringLiteral("LaTotBmi_pc_reduc"),
+                 Percentual(PercentualReducaoLei7713(QString::number(anoAquisicao)), 0));
     r.CalculaValorReducao();
 }
 
@@ -396,8 +385,8 @@ void EstadoItemImovel::ReconstroiReducoesAnuais()
     FiltraItem(reforma);
     QMap<QString, double> porAno;
     for (reforma.primeiro(); !reforma.fim(); reforma.proximo())
-        porAno[reforma.campo(QStringLiteral("NR_ANO")).comoTexto()]
-            += reforma.campo(QStringLiteral("VR_PARCELA")).comoNumero();
+        porAno[reforma.campo(QStringLiteral("NR_ANO")).comoTexto()] +=
+            reforma.campo(QStringLiteral("VR_PARCELA")).comoNumero();
     for (auto it = porAno.cbegin(); it != porAno.cend(); ++it) {
         reduc.acrescenta();
         reduc.campo(QStringLiteral("NR_CPF")).defineTexto(Cpf);
@@ -430,7 +419,7 @@ void EstadoItemImovel::AplicacaoMudou()
     apura.campo(QStringLiteral("VR_APLICA")).limpa();
     ExcluiLinhasItem(TabelaAlien(), Cpf, Natureza(), NrItem);
     SgPrazo().DefineTag(Indicador("IN_MP252") == QLatin1String("S") ? GradePrazo::kTagAplicacaoTotal
-                                                                     : GradePrazo::kTagComum);
+                                                                    : GradePrazo::kTagComum);
     CalculaComControlesSuspensos(TabelaItem());
     MostraResultados();
 }

@@ -85,15 +85,12 @@ double EstadoItemMovel::RetornaIsentoPrazo()
 
 QString EstadoItemMovel::RetornaExclusivoVista()
 {
-    const double q = ResultadoMovel()->ObtemGanhoTributavel()
-                     - LeNumero(Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_IMPOSTO"));
+    const double q = ResultadoMovel()->ObtemGanhoTributavel() -
+        LeNumero(Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_IMPOSTO"));
     return FormataValor(q > 0 ? q : 0);
 }
 
-void EstadoItemMovel::PreparaPaginaPrazo()
-{
-    PreparaGradePrazo();
-}
+void EstadoItemMovel::PreparaPaginaPrazo() { PreparaGradePrazo(); }
 
 void EstadoItemMovel::PreparaPaginaCalculo()
 {
@@ -112,7 +109,4 @@ double EstadoItemMovel::PercentualGanho()
     return PercentualDiferimento(0, r.ObtemGanhoCapital(), r.ObtemValorAlienacao());
 }
 
-TBens* EstadoItemMovel::Colecao() const
-{
-    return Moveis && Moveis->ObtemCpf() == Cpf ? Moveis.get() : nullptr;
-}
+TBens* EstadoItemMovel::Colecao() const { return Moveis && Moveis->ObtemCpf() == Cpf ? Moveis.get() : nullptr; }

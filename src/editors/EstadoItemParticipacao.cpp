@@ -19,11 +19,12 @@ namespace {
 const QString kImpostoRetido = QStringLiteral("VR_IMP_RENDA_FONTE");
 const QString kImpostoAposComp = QStringLiteral("VR_IMP_DEV_APOS_COMP");
 
-} // namespace
+}  // namespace
 
 EstadoItemParticipacao::EstadoItemParticipacao(QObject* dono) : EstadoItem(3, QStringLiteral("FoGanparti"), dono)
 {
-    TTabela& parti = CriaTabela(QStringLiteral("TbGc_parti"), QStringLiteral("GC_PARTI.DB"), QStringLiteral("NR_CPF;NR_ITEM"));
+    TTabela& parti =
+        CriaTabela(QStringLiteral("TbGc_parti"), QStringLiteral("GC_PARTI.DB"), QStringLiteral("NR_CPF;NR_ITEM"));
     TTabela& quota = CriaTabela(QStringLiteral("TbGc_quota"), QStringLiteral("GC_QUOTA.DB"),
                                 QStringLiteral("NR_CPF;NR_ITEM;NR_ORDEM"));
     CriaTabela(QStringLiteral("TbGc_alien"), QStringLiteral("GC_ALIEN.DB"),
@@ -38,8 +39,8 @@ EstadoItemParticipacao::EstadoItemParticipacao(QObject* dono) : EstadoItem(3, QS
 
     CriaGrade(QStringLiteral("SgPrazo"), 8);
     DeclaraRotulos({"LaTotPs_Custo", "LaTotPs_Vr_Alien", "LaTotPs_vr_custo", "LaTotPs_vr_result1", "LaTotResult",
-                    "LaTotImpDev", "LaTotImpDevidoAposComp", "LabIsentoPrazo", "LabExclusivoPrazo",
-                    "LabIsentoVista", "LabExclusivoVista"},
+                    "LaTotImpDev", "LaTotImpDevidoAposComp", "LabIsentoPrazo", "LabExclusivoPrazo", "LabIsentoVista",
+                    "LabExclusivoVista"},
                    {{"LbItem", QString()}, {"LaDescricao", QString()}, {"LaAliquota", QStringLiteral("15%")}});
 }
 
@@ -54,10 +55,7 @@ QString EstadoItemParticipacao::Especie() const
     return parti.aberta() ? LeTexto(parti, QStringLiteral("IN_ESPECIE")) : QString();
 }
 
-bool EstadoItemParticipacao::RetencaoVisivel() const
-{
-    return Especie() == QLatin1String("A");
-}
+bool EstadoItemParticipacao::RetencaoVisivel() const { return Especie() == QLatin1String("A"); }
 
 void EstadoItemParticipacao::Carrega()
 {
@@ -178,8 +176,8 @@ double EstadoItemParticipacao::RetornaIsentoPrazo()
 QString EstadoItemParticipacao::RetornaExclusivoVista()
 {
     TTabela& parti = TabelaItem();
-    const double q = ResultadoParticipacao()->ObtemGanhoTributavel() - LeNumero(parti, QStringLiteral("VR_IMPOSTO"))
-                     - LeNumero(parti, kImpostoRetido);
+    const double q = ResultadoParticipacao()->ObtemGanhoTributavel() - LeNumero(parti, QStringLiteral("VR_IMPOSTO")) -
+        LeNumero(parti, kImpostoRetido);
     return FormataValor(q > 0 ? q : 0);
 }
 

@@ -3,13 +3,13 @@
 #include "editors/EstadoItemImovel.h"
 #include "editors/TratadoresCampos.h"
 #include "engine/TResultadosItemImovel.h"
-#include "store/CamposEntrada.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/ValidacaoDocumentos.h"
 #include "shell/Valores.h"
 #include "store/AcessoTabelas.h"
 #include "store/Campo.h"
+#include "store/CamposEntrada.h"
 #include "store/Tabela.h"
 
 QString AnoDigitado(const QString& texto)
@@ -24,9 +24,9 @@ void ConfereLinhaSemAno(TTabela& tabela)
 {
     if (!tabela.campo(QStringLiteral("NR_ANO")).comoTexto().trimmed().isEmpty())
         return;
-    if (tabela.campo(QStringLiteral("VR_PARCELA")).vazio()
-        || PerguntaSimNao(QStringLiteral("O campo ano deve ser preenchido e não o foi. Deseja sair desta linha e "
-                                         "deletar o registro?")))
+    if (tabela.campo(QStringLiteral("VR_PARCELA")).vazio() ||
+        PerguntaSimNao(QStringLiteral("O campo ano deve ser preenchido e não o foi. Deseja sair desta linha e "
+                                      "deletar o registro?")))
         tabela.cancela();
     Aborta();
 }
@@ -44,14 +44,17 @@ void LigaEventosDesdobramento(EstadoItemImovel& estado, QObject* form, std::func
         };
         TCampo& parcela = t->campo(QStringLiteral("VR_PARCELA"));
         parcela.aoObterTexto = [](const TCampo& campo) { return TextoValor(campo); };
-        parcela.aoDefinirTexto = [form](TCampo& campo, const QString& texto) { DefineValorPositivo(campo, texto, form); };
+        parcela.aoDefinirTexto = [form](TCampo& campo, const QString& texto) {
+            DefineValorPositivo(campo, texto, form);
+        };
         t->antesDeGravar = [](TTabela& tabela) { ConfereLinhaSemAno(tabela); };
     }
     reforma.campo(QStringLiteral("NR_MES")).aoValidar = [form](TCampo& campo) { ValidaMes(campo, form); };
     // The monthly portions add up to the acquisition cost.
     const auto custo = [&estado, &apura](TTabela& tabela) {
         apura.edita();
-        apura.campo(QStringLiteral("VR_PAGO")).defineNumero(TruncaDuasCasas(SomaCampo(tabela, QStringLiteral("VR_PARCELA"))));
+        apura.campo(QStringLiteral("VR_PAGO"))
+            .defineNumero(TruncaDuasCasas(SomaCampo(tabela, QStringLiteral("VR_PARCELA"))));
         if (TResultadosItemImovel* r = estado.ResultadoImovel())
             r->LeCustoAquisicao();
     };

@@ -24,5 +24,4 @@ void ConfereLinhaSemAno(TTabela& tabela);
 
 // Installs the events on the item state's TbGc_reduc and TbGc_reforma.
 // `desdobramentoAnualAberto` tells whether the yearly breakdown dialog is up.
-void LigaEventosDesdobramento(EstadoItemImovel& estado, QObject* form,
-                              std::function<bool()> desdobramentoAnualAberto);
+void LigaEventosDesdobramento(EstadoItemImovel& estado, QObject* form, std::function<bool()> desdobramentoAnualAberto);

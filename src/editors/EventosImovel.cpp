@@ -5,10 +5,10 @@
 #include "editors/EventosDesdobramento.h"
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Convencoes.h"
-#include "store/CamposEntrada.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "store/Campo.h"
+#include "store/CamposEntrada.h"
 #include "store/ItensBens.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
@@ -68,8 +68,8 @@ void LigaRespostas(EstadoItemImovel& e, const AcaoFoco& foca)
     TTabela& apura = e.Tabela(QStringLiteral("TbGc_apura"));
     imove[QStringLiteral("TX_OPER")].aoMudar = [&e](TCampo&) { e.AjustaRotuloValor(); };
     apura[QStringLiteral("VR_ALIEN")].aoMudar = [&e, &imove](TCampo& c) {
-        const double comparado = c.comoNumero()
-                                 + (e.Permuta() ? c.tabela().campo(QStringLiteral("VR_PAGO")).comoNumero() : 0);
+        const double comparado =
+            c.comoNumero() + (e.Permuta() ? c.tabela().campo(QStringLiteral("VR_PAGO")).comoNumero() : 0);
         DefineIndicador(imove, "IN_BAIXO", comparado > 35000.00);
     };
     apura[QStringLiteral("VR_PAGO")].aoMudar = [&e, &imove](TCampo& c) {
@@ -118,7 +118,7 @@ void LigaRespostas(EstadoItemImovel& e, const AcaoFoco& foca)
     };
 }
 
-} // namespace
+}  // namespace
 
 void ValidaValorAplicado(TCampo& campo, double valorAlienacao, QObject* form)
 {

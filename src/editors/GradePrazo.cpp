@@ -5,7 +5,8 @@
 #include <algorithm>
 
 GradePrazo::GradePrazo(const QString& nome, int colunas, QObject* dono)
-    : QObject(dono), colunas_(colunas), celulas_(kLinhas * colunas), valores_(size_t(kLinhas * colunas)), paradasTab_(colunas, true)
+    : QObject(dono), colunas_(colunas), celulas_(kLinhas * colunas), valores_(size_t(kLinhas * colunas)),
+      paradasTab_(colunas, true)
 {
     setObjectName(nome);
 }
@@ -66,10 +67,7 @@ void GradePrazo::DefineTag(int tag)
     Q_EMIT mudou();
 }
 
-bool GradePrazo::ParadaTab(int coluna) const
-{
-    return coluna >= 0 && coluna < colunas_ && paradasTab_[coluna];
-}
+bool GradePrazo::ParadaTab(int coluna) const { return coluna >= 0 && coluna < colunas_ && paradasTab_[coluna]; }
 
 void GradePrazo::DefineParadaTab(int coluna, bool para)
 {

@@ -8,8 +8,8 @@
 #include "shell/Erros.h"
 #include "shell/Valores.h"
 #include "store/LinhasItem.h"
-#include "store/TabelasForm.h"
 #include "store/Tabela.h"
+#include "store/TabelasForm.h"
 #include "store/Transacao.h"
 
 #include <QStringList>
@@ -19,28 +19,38 @@ namespace {
 
 constexpr int kTotais = GradePrazo::kLinhaTotais;
 
-QString Dinheiro(double valor)
-{
-    return FormataValor(TruncaDuasCasas(valor));
-}
+QString Dinheiro(double valor) { return FormataValor(TruncaDuasCasas(valor)); }
 
 QStringList Titulos(const GradePrazo& grade)
 {
     switch (grade.Colunas()) {
     case 8:
-        return {"Mês", "Valor recebido", "Ganho de Capital (%)", "Ganho de capital Resultado 2",
+        return {"Mês",
+                "Valor recebido",
+                "Ganho de Capital (%)",
+                "Ganho de capital Resultado 2",
                 grade.Tag() == GradePrazo::kTagFundoImobiliario ? "Imposto devido (Res. 2 x 20%)"
                                                                 : "Imposto devido (Res. 2 x 15%)",
-                "Imp. renda na fonte (Lei nº 11.033, de 2004)", "Imposto devido após compensação",
+                "Imp. renda na fonte (Lei nº 11.033, de 2004)",
+                "Imposto devido após compensação",
                 "Imposto pago"};
     case 9:
-        return {"Mês", "Valor recebido", "Ganho de Capital (%)", "Ganho de capital Resultado 5",
+        return {"Mês",
+                "Valor recebido",
+                "Ganho de Capital (%)",
+                "Ganho de capital Resultado 5",
                 "Valor aplicado na aquisição de imóvel residencial (R$)",
-                "Percentual aplicado em relação ao valor de alienação", "Ganho de capital Resultado 6",
-                "Imposto devido (Res.6 x 15%)", "Imposto pago"};
+                "Percentual aplicado em relação ao valor de alienação",
+                "Ganho de capital Resultado 6",
+                "Imposto devido (Res.6 x 15%)",
+                "Imposto pago"};
     default:
-        return {"Mês", "Valor recebido", "Ganho de Capital (%)", "Ganho de capital Resultado 5",
-                "Imposto devido (Res. 5 x 15%)", "Imposto pago"};
+        return {"Mês",
+                "Valor recebido",
+                "Ganho de Capital (%)",
+                "Ganho de capital Resultado 5",
+                "Imposto devido (Res. 5 x 15%)",
+                "Imposto pago"};
     }
 }
 
@@ -69,17 +79,18 @@ LeiauteGravacao Leiaute(int colunas)
     switch (colunas) {
     case 8:
         return {{1, 5, 7},
-                {{1, "VR_RECEB"}, {2, "PC_DIFER"}, {5, "VR_IMP_RENDA_FONTE"},
-                 {6, "VR_IMP_DEV_APOS_COMP"}, {7, "VR_IMPPAGO"}}};
+                {{1, "VR_RECEB"},
+                 {2, "PC_DIFER"},
+                 {5, "VR_IMP_RENDA_FONTE"},
+                 {6, "VR_IMP_DEV_APOS_COMP"},
+                 {7, "VR_IMPPAGO"}}};
     case 9:
-        return {{1, 4, 8},
-                {{1, "VR_RECEB"}, {2, "PC_DIFER"}, {4, "VR_APLICA"}, {5, "PC_APLICA"}, {8, "VR_IMPPAGO"}}};
-    default:
-        return {{1, 5}, {{1, "VR_RECEB"}, {2, "PC_DIFER"}, {5, "VR_IMPPAGO"}}};
+        return {{1, 4, 8}, {{1, "VR_RECEB"}, {2, "PC_DIFER"}, {4, "VR_APLICA"}, {5, "PC_APLICA"}, {8, "VR_IMPPAGO"}}};
+    default: return {{1, 5}, {{1, "VR_RECEB"}, {2, "PC_DIFER"}, {5, "VR_IMPPAGO"}}};
     }
 }
 
-} // namespace
+}  // namespace
 
 QString NomeMes(int mes)
 {
@@ -134,8 +145,7 @@ void PreencheGrade(GradePrazo& grade, TResultadosItem& resultado, TControlaLinha
             ColocaPositivo(grade, mes, 5, alien, "PC_APLICA");
             ColocaPositivo(grade, mes, 8, alien, "VR_IMPPAGO");
             break;
-        default:
-            ColocaPositivo(grade, mes, 5, alien, "VR_IMPPAGO");
+        default: ColocaPositivo(grade, mes, 5, alien, "VR_IMPPAGO");
         }
     }
     if (grade.Colunas() == 9) {
@@ -153,14 +163,9 @@ void RecalculaGrade(GradePrazo& grade, TControlaLinhas& linhas)
     std::vector<double> totais(colunas, 0.0);
     std::vector<int> somadas;
     switch (colunas) {
-    case 8:
-        somadas = {1, 3, 4, 5, 6, 7};
-        break;
-    case 9:
-        somadas = {1, 3, 6, 7, 8};
-        break;
-    default:
-        somadas = {1, 3, 4, 5};
+    case 8: somadas = {1, 3, 4, 5, 6, 7}; break;
+    case 9: somadas = {1, 3, 6, 7, 8}; break;
+    default: somadas = {1, 3, 4, 5};
     }
 
     for (int l = GradePrazo::kPrimeiroMes; l <= GradePrazo::kUltimoMes; ++l) {
@@ -199,14 +204,9 @@ QString SaldoExclusivoPrazo(GradePrazo& grade)
     auto v = [&](int c) { return grade.ValorCelula(kTotais, c); };
     double saldo;
     switch (grade.Colunas()) {
-    case 8:
-        saldo = v(3) - v(5) - v(7);
-        break;
-    case 9:
-        saldo = v(6) - v(8);
-        break;
-    default:
-        saldo = v(3) - v(5);
+    case 8: saldo = v(3) - v(5) - v(7); break;
+    case 9: saldo = v(6) - v(8); break;
+    default: saldo = v(3) - v(5);
     }
     return Dinheiro(saldo > 0 ? saldo : 0);
 }

@@ -40,7 +40,7 @@ std::optional<double> Valor(const TCampo& c)
     return c.vazio() ? std::nullopt : std::optional<double>(c.comoNumero());
 }
 
-} // namespace
+}  // namespace
 
 QString PlanilhaCustoMedio::CampoDaColuna(int coluna)
 {
@@ -49,10 +49,11 @@ QString PlanilhaCustoMedio::CampoDaColuna(int coluna)
     return coluna >= 0 && coluna < kColunas ? campos[coluna] : QString();
 }
 
-PlanilhaCustoMedio::PlanilhaCustoMedio(const QString& cpf, const QString& nrItem, int especie,
-                                       const QString& sociedade, QObject* dono)
+PlanilhaCustoMedio::PlanilhaCustoMedio(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade,
+                                       QObject* dono)
     : QObject(dono), cpf_(cpf.left(14)), nrItem_(nrItem), especie_(especie), sociedade_(sociedade),
-      planilha_(new TTabela(QStringLiteral("TbPlanilha"), this)), tabplani_(new TTabela(QStringLiteral("TbTabplani"), this))
+      planilha_(new TTabela(QStringLiteral("TbPlanilha"), this)),
+      tabplani_(new TTabela(QStringLiteral("TbTabplani"), this))
 {
     planilha_->defineNomeTabela(QStringLiteral("GC_PLANI.DB"));
     tabplani_->defineNomeTabela(QStringLiteral("TABPLANI.DB"));
@@ -72,10 +73,7 @@ QString PlanilhaCustoMedio::NomeEspeciePlural(int especie)
     }
 }
 
-QString PlanilhaCustoMedio::Titulo() const
-{
-    return sociedade_ + QStringLiteral(" - ") + NomeEspeciePlural(especie_);
-}
+QString PlanilhaCustoMedio::Titulo() const { return sociedade_ + QStringLiteral(" - ") + NomeEspeciePlural(especie_); }
 
 QString PlanilhaCustoMedio::NomeHistorico(const QString& codigo) const
 {
@@ -182,7 +180,9 @@ void PlanilhaCustoMedio::ligaCampos()
     for (const QString& nome : {kEntradaQuant, kSaidaQuant, kSaldoQuant})
         t.campo(nome).aoObterTexto = TextoQuantidade;
     for (const QString& nome : {kEntradaCusto, kSaidaCusto, kSaldoValor})
-        t.campo(nome).aoObterTexto = [](const TCampo& c) { return c.vazio() ? QString() : FormataCortado(c.comoNumero(), 2); };
+        t.campo(nome).aoObterTexto = [](const TCampo& c) {
+            return c.vazio() ? QString() : FormataCortado(c.comoNumero(), 2);
+        };
     t.campo(kSaldoCmp).aoObterTexto = [](const TCampo& c) {
         return c.vazio() ? QString() : FormataCortado(c.comoNumero(), 4);
     };
@@ -202,10 +202,11 @@ void PlanilhaCustoMedio::Abre()
 {
     leHistoricos();
     AbreTabela(*planilha_, QStringLiteral("GC_PLANI.DB"));
-    FiltraTabela(*planilha_, FiltroTabela()
-                                 .com(QStringLiteral("NR_CPF"), QStringLiteral("="), cpf_)
-                                 .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), nrItem_)
-                                 .com(QStringLiteral("CD_ESPECIE"), QStringLiteral("="), QString::number(especie_)));
+    FiltraTabela(*planilha_,
+                 FiltroTabela()
+                     .com(QStringLiteral("NR_CPF"), QStringLiteral("="), cpf_)
+                     .com(QStringLiteral("NR_ITEM"), QStringLiteral("="), nrItem_)
+                     .com(QStringLiteral("CD_ESPECIE"), QStringLiteral("="), QString::number(especie_)));
     Recalcula();
 }
 
@@ -234,15 +235,9 @@ void PlanilhaCustoMedio::Fecha()
     planilha_->fecha();
 }
 
-QString PlanilhaCustoMedio::historico() const
-{
-    return planilha_->campo(kHistorico).comoTexto();
-}
+QString PlanilhaCustoMedio::historico() const { return planilha_->campo(kHistorico).comoTexto(); }
 
-QDate PlanilhaCustoMedio::data() const
-{
-    return planilha_->campo(kData).comoData();
-}
+QDate PlanilhaCustoMedio::data() const { return planilha_->campo(kData).comoData(); }
 
 bool PlanilhaCustoMedio::CelulaHabilitada(int coluna) const
 {
@@ -352,10 +347,7 @@ PlanilhaCustoMedio::Desfecho PlanilhaCustoMedio::Transportar()
     return pergunta(semAlienacao);
 }
 
-double PlanilhaCustoMedio::CustoTransportado() const
-{
-    return CortaCasas(planilha_->campo(kSaldoCmp).comoNumero(), 4);
-}
+double PlanilhaCustoMedio::CustoTransportado() const { return CortaCasas(planilha_->campo(kSaldoCmp).comoNumero(), 4); }
 
 QList<LinhaPlanilha> PlanilhaCustoMedio::Linhas()
 {

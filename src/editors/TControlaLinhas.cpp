@@ -2,12 +2,9 @@
 
 #include "editors/GradePrazo.h"
 
-TControlaLinhas::TControlaLinhas(GradePrazo& grade) : grade_(grade) {}
+TControlaLinhas::TControlaLinhas(GradePrazo& grade) : grade_(grade) { }
 
-QString TControlaLinhas::NomeGrade() const
-{
-    return grade_.objectName();
-}
+QString TControlaLinhas::NomeGrade() const { return grade_.objectName(); }
 
 void TControlaLinhas::Define(int linha, bool habilitada)
 {
@@ -17,15 +14,9 @@ void TControlaLinhas::Define(int linha, bool habilitada)
     Q_EMIT grade_.mudou();
 }
 
-void TControlaLinhas::HabilitaLinha(int linha)
-{
-    Define(linha, true);
-}
+void TControlaLinhas::HabilitaLinha(int linha) { Define(linha, true); }
 
-void TControlaLinhas::DesabilitaLinha(int linha)
-{
-    Define(linha, false);
-}
+void TControlaLinhas::DesabilitaLinha(int linha) { Define(linha, false); }
 
 bool TControlaLinhas::LinhaHabilitada(int linha) const
 {

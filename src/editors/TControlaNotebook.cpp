@@ -4,8 +4,8 @@
 #include "editors/TControlaLinhas.h"
 #include "shell/Erros.h"
 #include "store/LinhasItem.h"
-#include "store/TabelasForm.h"
 #include "store/Tabela.h"
+#include "store/TabelasForm.h"
 
 ConjuntoFichas::ConjuntoFichas(std::initializer_list<int> paginas)
 {
@@ -19,11 +19,9 @@ bool ConjuntoFichas::Contem(int pagina) const
     return pagina >= 0 && pagina < TControlaNotebook::kPaginas && (mascara_ & (1u << pagina));
 }
 
-TControlaNotebook::TControlaNotebook(QObject* dono, TControlaLinhas* linhas, const QString& item,
-                                     const QString& cpf)
+TControlaNotebook::TControlaNotebook(QObject* dono, TControlaLinhas* linhas, const QString& item, const QString& cpf)
     : Cpf(cpf.left(14)), NrItem(item.left(2)), dono_(dono), linhas_(linhas)
-{
-}
+{ }
 
 void TControlaNotebook::HabilitaFichas(const ConjuntoFichas& paginas)
 {

@@ -51,7 +51,7 @@ Q_SIGNALS:
 protected:
     // The data of the kind's pages in the set, cleared in the order of the
     // kind's pages.
-    virtual void LimpaDadosFichas(const ConjuntoFichas& paginas) {}
+    virtual void LimpaDadosFichas(const ConjuntoFichas& paginas) { }
 
     // The owner's table object or month grid of that name (any case); a
     // missing one is a programming error (ErroZelt).

@@ -5,8 +5,7 @@
 TControlaNotebookImovel::TControlaNotebookImovel(QObject* dono, TControlaLinhas* linhas, const QString& item,
                                                  const QString& cpf)
     : TControlaNotebookMenu(dono, linhas, item, cpf, 4)
-{
-}
+{ }
 
 void TControlaNotebookImovel::LimpaDadosFichas(const ConjuntoFichas& paginas)
 {

@@ -3,8 +3,7 @@
 TControlaNotebookMovel::TControlaNotebookMovel(QObject* dono, TControlaLinhas* linhas, const QString& item,
                                                const QString& cpf)
     : TControlaNotebookMenu(dono, linhas, item, cpf, 3)
-{
-}
+{ }
 
 void TControlaNotebookMovel::LimpaDadosFichas(const ConjuntoFichas& paginas)
 {

@@ -5,8 +5,7 @@
 TControlaNotebookParticipacao::TControlaNotebookParticipacao(QObject* dono, TControlaLinhas* linhas,
                                                              const QString& item, const QString& cpf)
     : TControlaNotebookMenu(dono, linhas, item, cpf, 4)
-{
-}
+{ }
 
 void TControlaNotebookParticipacao::LimpaDadosFichas(const ConjuntoFichas& paginas)
 {

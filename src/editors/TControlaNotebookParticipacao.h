@@ -6,8 +6,7 @@
 class TControlaNotebookParticipacao : public TControlaNotebookMenu {
     Q_OBJECT
 public:
-    TControlaNotebookParticipacao(QObject* dono, TControlaLinhas* linhas, const QString& item,
-                                  const QString& cpf);
+    TControlaNotebookParticipacao(QObject* dono, TControlaLinhas* linhas, const QString& item, const QString& cpf);
 
 protected:
     void LimpaDadosFichas(const ConjuntoFichas& paginas) override;

@@ -8,10 +8,10 @@
 #include "shell/NumeroDecimal.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/ValidacaoDocumentos.h"
-#include "store/ValidacaoUf.h"
 #include "shell/Valores.h"
 #include "store/Campo.h"
 #include "store/Tabela.h"
+#include "store/ValidacaoUf.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ void Foca(const AcaoFoco& focaProximo)
 }
 
 // yyyymmdd of a date; an empty one is the earliest date the tables hold.
-QString TextoOrdenavel(const QDate& data)
-{
-    return DataOuVazia(data).toString(QStringLiteral("yyyyMMdd"));
-}
+QString TextoOrdenavel(const QDate& data) { return DataOuVazia(data).toString(QStringLiteral("yyyyMMdd")); }
 
 // Digits only, and a number: what a typed year or month must be.
 std::optional<int> Inteiro(const QString& texto)
@@ -44,7 +41,7 @@ std::optional<int> Inteiro(const QString& texto)
     return t.toInt();
 }
 
-} // namespace
+}  // namespace
 
 QString DigitosDoCampo(const TCampo& campo)
 {

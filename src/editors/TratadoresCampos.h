@@ -47,8 +47,7 @@ void ValidaCnpjCpfFonte(TCampo& campo, const AcaoFoco& focaProximo = {});
 // after 2010, no alienation before the acquisition (32), no three-digit
 // year, and a confirmation for an acquisition before 1969 or an
 // alienation before 1989. `tipo` is "1", "2" or "3".
-void ValidaDataOperacao(TCampo& campo, const QString& tipo, QObject* form = nullptr,
-                        const AcaoFoco& focaProximo = {});
+void ValidaDataOperacao(TCampo& campo, const QString& tipo, QObject* form = nullptr, const AcaoFoco& focaProximo = {});
 
 // DT_AQUIS changed: an emptied date gets "Data não preenchida." and the
 // focus moves on; the change stands.
@@ -63,8 +62,7 @@ int CompletaAno(int ano);
 // or after 2010 is message 23. While the yearly breakdown is being typed
 // (`desdobramentoAnual`) and the answer about works from 1996 on
 // (IN_REFORMA of `imove`) is "N", a year after 1995 is error 98.
-void ValidaAnoReducao(TCampo& campo, TTabela& apura, TTabela& imove, bool desdobramentoAnual,
-                      QObject* form = nullptr);
+void ValidaAnoReducao(TCampo& campo, TTabela& apura, TTabela& imove, bool desdobramentoAnual, QObject* form = nullptr);
 
 // Month (NR_MES): empty, not above 0 or above 12 is message 24.
 void ValidaMes(TCampo& campo, QObject* form = nullptr);

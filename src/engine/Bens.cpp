@@ -18,14 +18,13 @@ void CriaColecao(std::unique_ptr<Colecao>& colecao, const QString& cpf,
     colecao = std::make_unique<Colecao>(cpf, inicio);
 }
 
-template <typename F>
-double SomaColecoes(const QString& cpf, F parcela)
+template <typename F> double SomaColecoes(const QString& cpf, F parcela)
 {
     CriaBens(cpf);
     return parcela(*Imoveis) + parcela(*Moveis) + parcela(*Participacoes);
 }
 
-} // namespace
+}  // namespace
 
 void CriaBens(const QString& cpf)
 {

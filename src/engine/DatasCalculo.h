@@ -5,12 +5,6 @@
 // alienation date falls under the oldest small-value limit.
 #include <QDate>
 
-inline QDate DataVazia()
-{
-    return QDate(1899, 12, 30);
-}
+inline QDate DataVazia() { return QDate(1899, 12, 30); }
 
-inline QDate DataOuVazia(const QDate& data)
-{
-    return data.isValid() ? data : DataVazia();
-}
+inline QDate DataOuVazia(const QDate& data) { return data.isValid() ? data : DataVazia(); }

@@ -24,12 +24,9 @@ int ContaMeses(const QDate& inicio, const QDate& fim)
 namespace {
 
 // trunc((1 − 1/taxa^meses) × 10000) / 100: two decimals, cut, never rounded.
-double PercentualAcumulado(double taxa, int meses)
-{
-    return std::trunc((1 - 1 / std::pow(taxa, meses)) * 10000) / 100;
-}
+double PercentualAcumulado(double taxa, int meses) { return std::trunc((1 - 1 / std::pow(taxa, meses)) * 10000) / 100; }
 
-} // namespace
+}  // namespace
 
 FatoresReducao CalculaFatoresReducao(const QDate& alienacao, const QDate& aquisicao)
 {

@@ -10,15 +10,14 @@ bool EhPequenoValor(const QString& indicadorBaixo, const QDate& dataAlienacao, d
     return valor <= (depoisDe2005 ? kLimitePequenoValor : kLimitePequenoValorAte2005);
 }
 
-bool EhPequenoValorImovel(const QString& indicadorBaixo, const QDate& dataAlienacao, double adicao,
-                          double valor)
+bool EhPequenoValorImovel(const QString& indicadorBaixo, const QDate& dataAlienacao, double adicao, double valor)
 {
     return EhPequenoValor(indicadorBaixo, dataAlienacao, TruncaDuasCasas(valor + adicao));
 }
 
-bool EhUnicoImovel(const QString& indicadorOutroImovel, const QString& indicadorOutraAlienacao,
-                   double adicao, double valor)
+bool EhUnicoImovel(const QString& indicadorOutroImovel, const QString& indicadorOutraAlienacao, double adicao,
+                   double valor)
 {
-    return indicadorOutroImovel == QLatin1String("N") && indicadorOutraAlienacao == QLatin1String("N")
-           && TruncaDuasCasas(valor + adicao) <= kLimiteUnicoImovel;
+    return indicadorOutroImovel == QLatin1String("N") && indicadorOutraAlienacao == QLatin1String("N") &&
+        TruncaDuasCasas(valor + adicao) <= kLimiteUnicoImovel;
 }

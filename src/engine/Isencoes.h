@@ -15,10 +15,9 @@ bool EhPequenoValor(const QString& indicadorBaixo, const QDate& dataAlienacao, d
 
 // EhPequenoValor on truncated(valor + adicao): an exchange adds the value of
 // the property received to the cash adjustment.
-bool EhPequenoValorImovel(const QString& indicadorBaixo, const QDate& dataAlienacao, double adicao,
-                          double valor);
+bool EhPequenoValorImovel(const QString& indicadorBaixo, const QDate& dataAlienacao, double adicao, double valor);
 
 // Both answers ("another property?", "another sale in five years?") are
 // exactly "N" and truncated(valor + adicao) is within kLimiteUnicoImovel.
-bool EhUnicoImovel(const QString& indicadorOutroImovel, const QString& indicadorOutraAlienacao,
-                   double adicao, double valor);
+bool EhUnicoImovel(const QString& indicadorOutroImovel, const QString& indicadorOutraAlienacao, double adicao,
+                   double valor);

@@ -44,7 +44,4 @@ inline int MesDaReceita(TTabela& receitas)
 }
 
 // An indicator answered "S" (the lower-case form typed in old data counts).
-inline bool IndicadorSim(const QString& valor)
-{
-    return valor == QLatin1String("S") || valor == QLatin1String("s");
-}
+inline bool IndicadorSim(const QString& valor) { return valor == QLatin1String("S") || valor == QLatin1String("s"); }

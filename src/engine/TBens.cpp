@@ -27,8 +27,7 @@ public:
         try {
             if (abriu_)
                 resultado_.FechaTabelas();
-        } catch (...) {
-        }
+        } catch (...) { }
     }
     TabelasDoResultado(const TabelasDoResultado&) = delete;
     TabelasDoResultado& operator=(const TabelasDoResultado&) = delete;
@@ -38,14 +37,12 @@ private:
     bool abriu_;
 };
 
-} // namespace
+}  // namespace
 
 TBens::TBens(const QString& cpf, const QString& arquivoItens)
-    : Cpf(cpf.left(14)),
-      tabelaItens_(std::make_unique<TTabela>(QStringLiteral("TabelaItens"))),
+    : Cpf(cpf.left(14)), tabelaItens_(std::make_unique<TTabela>(QStringLiteral("TabelaItens"))),
       arquivoItens_(arquivoItens)
-{
-}
+{ }
 
 TBens::~TBens() = default;
 
@@ -80,25 +77,13 @@ void TBens::TrocaItens(const QString& item1, const QString& item2)
     TrocaValores(a, b);
 }
 
-void TBens::LimpaItemPorNumero(const QString& item)
-{
-    LimpaItem(IndiceItem(item));
-}
+void TBens::LimpaItemPorNumero(const QString& item) { LimpaItem(IndiceItem(item)); }
 
-double TBens::ObtemTributavelItem(int indice) const
-{
-    return IndiceValido(indice) ? Itens[indice].Tributavel : 0;
-}
+double TBens::ObtemTributavelItem(int indice) const { return IndiceValido(indice) ? Itens[indice].Tributavel : 0; }
 
-double TBens::ObtemIsentoItem(int indice) const
-{
-    return IndiceValido(indice) ? Itens[indice].Isento : 0;
-}
+double TBens::ObtemIsentoItem(int indice) const { return IndiceValido(indice) ? Itens[indice].Isento : 0; }
 
-double TBens::ObtemImpostoPagoItem(int indice) const
-{
-    return IndiceValido(indice) ? Itens[indice].ImpostoPago : 0;
-}
+double TBens::ObtemImpostoPagoItem(int indice) const { return IndiceValido(indice) ? Itens[indice].ImpostoPago : 0; }
 
 TransporteItem TBens::ObtemTransporte(int indice) const
 {

@@ -11,8 +11,8 @@ class TTabela;
 class TResultadosItem;
 
 struct TransporteItem {
-    double Isento = 0;         // exempt income of the item
-    double Tributavel = 0;     // income subject to exclusive taxation
+    double Isento = 0;      // exempt income of the item
+    double Tributavel = 0;  // income subject to exclusive taxation
     double ImpostoPago = 0;
     double ImpostoDevido = 0;
 };
@@ -72,8 +72,8 @@ protected:
 
     // The kind's own per-item values, for LimpaItem and TrocaItens (valid
     // indexes only).
-    virtual void LimpaValores(int indice) {}
-    virtual void TrocaValores(int a, int b) {}
+    virtual void LimpaValores(int indice) { }
+    virtual void TrocaValores(int a, int b) { }
 
     virtual TResultadosItem& Resultado() = 0;
     // Steps 3 and 4 of an item: its transports from the computed result,
@@ -81,15 +81,13 @@ protected:
     virtual void TransportaItem(int indice, const TResultadosItem& resultado) = 0;
 
     // Exchanges two entries of a per-item array.
-    template <typename T>
-    static void Troca(std::array<T, kUltimoItem + 1>& valores, int a, int b)
+    template <typename T> static void Troca(std::array<T, kUltimoItem + 1>& valores, int a, int b)
     {
         std::swap(valores[a], valores[b]);
     }
 
     // Σ over the items 1 to 99, in increasing order.
-    template <typename F>
-    double Soma(F parcela) const
+    template <typename F> double Soma(F parcela) const
     {
         double total = 0;
         for (int i = kPrimeiroItem; i <= kUltimoItem; ++i)

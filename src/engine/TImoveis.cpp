@@ -27,20 +27,11 @@ void TImoveis::TrocaValores(int a, int b)
     Troca(IsentoImovel, a, b);
 }
 
-double TImoveis::ObtemIsentoItem(int indice) const
-{
-    return IndiceValido(indice) ? IsentoImovel[indice] : 0;
-}
+double TImoveis::ObtemIsentoItem(int indice) const { return IndiceValido(indice) ? IsentoImovel[indice] : 0; }
 
-double TImoveis::ObtemUnicoImovel(int indice) const
-{
-    return IndiceValido(indice) ? UnicoImovel[indice] : 0;
-}
+double TImoveis::ObtemUnicoImovel(int indice) const { return IndiceValido(indice) ? UnicoImovel[indice] : 0; }
 
-double TImoveis::ObtemReducoes(int indice) const
-{
-    return IndiceValido(indice) ? Reducoes[indice] : 0;
-}
+double TImoveis::ObtemReducoes(int indice) const { return IndiceValido(indice) ? Reducoes[indice] : 0; }
 
 double TImoveis::TotalUnicoImovel() const
 {
@@ -66,8 +57,7 @@ void TImoveis::TransportaItem(int i, const TResultadosItem& resultado)
     const bool prazo = r.ObtemAPrazo();
     // What the sale leaves exempt: the cash adjustment of an exchange, else
     // the gain (the cost terms only matter for costs with sub-cent parts).
-    const double isencaoVenda = permuta ? ZeroSeNegativo(C + A - P)
-                                        : ZeroSeNegativo(M - P) + ZeroSeNegativo(G);
+    const double isencaoVenda = permuta ? ZeroSeNegativo(C + A - P) : ZeroSeNegativo(M - P) + ZeroSeNegativo(G);
     const double recebidoAplicado = r.ObtemGanhoRecebido() - r.ObtemGanhoNaoAplicado();
 
     if (r.ObtemAnoAlienacao() == 2010) {
@@ -79,8 +69,8 @@ void TImoveis::TransportaItem(int i, const TResultadosItem& resultado)
             item.Tributavel = r.ObtemGanhoTributavel();
             const double aplicado = prazo ? ZeroSeNegativo(recebidoAplicado)
                                           : ZeroSeNegativo(r.ObtemPercentualAplicado() * r.ObtemResultado4() / 100);
-            Reducoes[i] = ZeroSeNegativo(M - P - T) + ZeroSeNegativo(r.ObtemValorReducao())
-                          + ZeroSeNegativo(r.ObtemValorFR1() + r.ObtemValorFR2()) + aplicado;
+            Reducoes[i] = ZeroSeNegativo(M - P - T) + ZeroSeNegativo(r.ObtemValorReducao()) +
+                ZeroSeNegativo(r.ObtemValorFR1() + r.ObtemValorFR2()) + aplicado;
         }
     } else {
         item.Tributavel = r.ObtemGanhoTributavel();
@@ -88,8 +78,7 @@ void TImoveis::TransportaItem(int i, const TResultadosItem& resultado)
     }
 
     item.ImpostoPago = ZeroSeNegativo(r.ObtemImpostoPago());
-    const double deducao = prazo ? recebidoAplicado
-                                 : r.ObtemPercentualAplicado() * r.ObtemGanhoTributavel() / 100;
+    const double deducao = prazo ? recebidoAplicado : r.ObtemPercentualAplicado() * r.ObtemGanhoTributavel() / 100;
     item.Tributavel = ZeroSeNegativo(item.Tributavel - item.ImpostoPago - deducao);
     item.ImpostoDevido = r.ObtemImpostoAposAplicacao();
 

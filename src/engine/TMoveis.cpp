@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TMoveis::TMoveis(const QString& cpf, InicioColecao inicio) : TBens(cpf, QStringLiteral("Gc_bmove.db")), Movel(nullptr, cpf)
+TMoveis::TMoveis(const QString& cpf, InicioColecao inicio)
+    : TBens(cpf, QStringLiteral("Gc_bmove.db")), Movel(nullptr, cpf)
 {
     if (inicio == InicioColecao::CalculaItens)
         CalculaColecao();
@@ -12,15 +13,9 @@ TMoveis::TMoveis(const QString& cpf, InicioColecao inicio) : TBens(cpf, QStringL
 
 TMoveis::~TMoveis() = default;
 
-void TMoveis::LimpaValores(int indice)
-{
-    CustoExcedente[indice] = 0;
-}
+void TMoveis::LimpaValores(int indice) { CustoExcedente[indice] = 0; }
 
-void TMoveis::TrocaValores(int a, int b)
-{
-    Troca(CustoExcedente, a, b);
-}
+void TMoveis::TrocaValores(int a, int b) { Troca(CustoExcedente, a, b); }
 
 double TMoveis::ObtemIsentoItem(int indice) const
 {
@@ -31,8 +26,8 @@ void TMoveis::TransportaItem(int i, const TResultadosItem& resultado)
 {
     const auto& r = static_cast<const TResultadosItemMovel&>(resultado);
     TransporteItem& item = Itens[i];
-    const double excedente = ZeroSeNegativo(
-        std::min(r.ObtemCustoAquisicao(), r.ObtemValorAlienacao()) - r.ObtemCustoInformado());
+    const double excedente =
+        ZeroSeNegativo(std::min(r.ObtemCustoAquisicao(), r.ObtemValorAlienacao()) - r.ObtemCustoInformado());
 
     if (r.ObtemAnoAlienacao() == 2010 && r.ObtemIsento()) {
         item.Isento = excedente + ZeroSeNegativo(r.ObtemGanhoCapital());

@@ -11,15 +11,9 @@ TParticipacoes::TParticipacoes(const QString& cpf, InicioColecao inicio)
 
 TParticipacoes::~TParticipacoes() = default;
 
-void TParticipacoes::LimpaValores(int indice)
-{
-    IsentoParticipacao[indice] = 0;
-}
+void TParticipacoes::LimpaValores(int indice) { IsentoParticipacao[indice] = 0; }
 
-void TParticipacoes::TrocaValores(int a, int b)
-{
-    Troca(IsentoParticipacao, a, b);
-}
+void TParticipacoes::TrocaValores(int a, int b) { Troca(IsentoParticipacao, a, b); }
 
 double TParticipacoes::ObtemIsentoItem(int indice) const
 {

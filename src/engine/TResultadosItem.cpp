@@ -26,8 +26,7 @@ TResultadosItem::~TResultadosItem()
     // (the engine only reads).
     try {
         FechaTabelas();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 TTabela* TResultadosItem::Tabela(const QString& nomeObjeto, const QString& arquivo)
@@ -35,8 +34,7 @@ TTabela* TResultadosItem::Tabela(const QString& nomeObjeto, const QString& arqui
     if (Dono) {
         TTabela* t = ProcuraTabela(Dono, nomeObjeto);
         if (!t)
-            throw ErroZelt(QStringLiteral("Tabela %1 não encontrada em %2")
-                               .arg(nomeObjeto, Dono->objectName()));
+            throw ErroZelt(QStringLiteral("Tabela %1 não encontrada em %2").arg(nomeObjeto, Dono->objectName()));
         return t;
     }
     auto* t = new TTabela(nomeObjeto, tabelasProprias_.get());
@@ -92,25 +90,13 @@ void TResultadosItem::Limpa()
     ImpostoPago = 0;
 }
 
-void TResultadosItem::DefineItem(const QString& numero)
-{
-    NrItem = numero.left(2);
-}
+void TResultadosItem::DefineItem(const QString& numero) { NrItem = numero.left(2); }
 
-void TResultadosItem::CalculaGanho()
-{
-    GanhoCapital = ZeroSeNegativo(ValorAlienacao - CustoAquisicao);
-}
+void TResultadosItem::CalculaGanho() { GanhoCapital = ZeroSeNegativo(ValorAlienacao - CustoAquisicao); }
 
-double TResultadosItem::GanhoAPrazo() const
-{
-    return ZeroSeNegativo(GanhoCapital);
-}
+double TResultadosItem::GanhoAPrazo() const { return ZeroSeNegativo(GanhoCapital); }
 
-void TResultadosItem::CalculaPrestacoes()
-{
-    CalculaPrestacoes(GanhoAPrazo());
-}
+void TResultadosItem::CalculaPrestacoes() { CalculaPrestacoes(GanhoAPrazo()); }
 
 void TResultadosItem::LeAnoAlienacao()
 {
@@ -118,15 +104,9 @@ void TResultadosItem::LeAnoAlienacao()
     AnoAlienacao = data.isValid() ? data.year() : 2010;
 }
 
-void TResultadosItem::LeValorAlienacao()
-{
-    ValorAlienacao = LeNumero(*TabelaValores, QStringLiteral("VR_ALIEN"));
-}
+void TResultadosItem::LeValorAlienacao() { ValorAlienacao = LeNumero(*TabelaValores, QStringLiteral("VR_ALIEN")); }
 
-void TResultadosItem::VerificaPrazo()
-{
-    APrazo = IndicadorSim(LeTexto(*TabelaBem, QStringLiteral("IN_PRAZO")));
-}
+void TResultadosItem::VerificaPrazo() { APrazo = IndicadorSim(LeTexto(*TabelaBem, QStringLiteral("IN_PRAZO"))); }
 
 void TResultadosItem::VerificaIsencao()
 {
@@ -137,8 +117,7 @@ void TResultadosItem::VerificaIsencao()
 
 void TResultadosItem::LeImpostoPago()
 {
-    ImpostoPago = ValorPrazoOuVista(QStringLiteral("VR_IMPPAGO"), *TabelaValores,
-                                    QStringLiteral("VR_IMPOSTO"));
+    ImpostoPago = ValorPrazoOuVista(QStringLiteral("VR_IMPPAGO"), *TabelaValores, QStringLiteral("VR_IMPOSTO"));
 }
 
 void TResultadosItem::CalculaGanhoTributavel()
@@ -184,20 +163,11 @@ void TResultadosItem::ZeraTributacao()
     ImpostoAposAplicacao = 0;
 }
 
-void TResultadosItem::CalculaImpostoDevido()
-{
-    ImpostoDevido = TruncaDuasCasas(GanhoTributavel * Aliquota);
-}
+void TResultadosItem::CalculaImpostoDevido() { ImpostoDevido = TruncaDuasCasas(GanhoTributavel * Aliquota); }
 
-void TResultadosItem::FiltraItem(TTabela& tabela)
-{
-    ::FiltraItem(tabela, Cpf, Natureza(), NrItem);
-}
+void TResultadosItem::FiltraItem(TTabela& tabela) { ::FiltraItem(tabela, Cpf, Natureza(), NrItem); }
 
-void TResultadosItem::FiltraReceitas()
-{
-    FiltraItem(*TabelaAlien);
-}
+void TResultadosItem::FiltraReceitas() { FiltraItem(*TabelaAlien); }
 
 QString TResultadosItem::Natureza() const
 {
@@ -206,8 +176,7 @@ QString TResultadosItem::Natureza() const
     return Especie == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("3");
 }
 
-double TResultadosItem::ValorPrazoOuVista(const QString& campoReceita, TTabela& tabelaVista,
-                                          const QString& campoVista)
+double TResultadosItem::ValorPrazoOuVista(const QString& campoReceita, TTabela& tabelaVista, const QString& campoVista)
 {
     if (!APrazo)
         return LeNumero(tabelaVista, campoVista);
@@ -259,9 +228,7 @@ void TResultadosItem::CalculaPrestacoes(double ganho)
         if (primeira) {
             primeira = false;
             if (Alienacao2010())
-                diferimento = ValorAlienacao > 0
-                                  ? TruncaDuasCasas(ganho * 100 / ValorAlienacao)
-                                  : 100;
+                diferimento = ValorAlienacao > 0 ? TruncaDuasCasas(ganho * 100 / ValorAlienacao) : 100;
             else
                 diferimento = LeNumero(r, QStringLiteral("PC_DIFER"));
         }

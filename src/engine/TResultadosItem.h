@@ -48,9 +48,9 @@ public:
     // Steps shared by the kinds; the alienation date, value and tax paid
     // are read from GC_APURA (GC_PARTI for participations), the answers
     // from the item table.
-    void LeAnoAlienacao();     // empty date: 2010
+    void LeAnoAlienacao();  // empty date: 2010
     void LeValorAlienacao();
-    void VerificaPrazo();      // IN_PRAZO "S" or "s"
+    void VerificaPrazo();            // IN_PRAZO "S" or "s"
     virtual void VerificaIsencao();  // small value
     // Receipts' Σ VR_IMPPAGO for an instalment sale, else VR_IMPOSTO.
     void LeImpostoPago();
@@ -90,8 +90,7 @@ protected:
     double SomaReceitas(const QString& campo);
     // A figure of the receipts for an instalment sale (Σ of `campoReceita`
     // over the item's receipts), else the cash sale's field of `tabelaVista`.
-    double ValorPrazoOuVista(const QString& campoReceita, TTabela& tabelaVista,
-                             const QString& campoVista);
+    double ValorPrazoOuVista(const QString& campoReceita, TTabela& tabelaVista, const QString& campoVista);
     // "1" real estate, "2" movable goods, "3" share participation.
     QString Natureza() const;
 
@@ -103,7 +102,7 @@ protected:
     // small-value exemption.
     void CalculaVendaComum();
     // The acquisition cost of the kind, read for a sale of 2010.
-    virtual void LeCustos() {}
+    virtual void LeCustos() { }
     // An exempt sale of 2010 keeps its gain and tax paid, nothing taxable.
     void ZeraTributacao();
     // The gain the receipts of an instalment sale are a share of.

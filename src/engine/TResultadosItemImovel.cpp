@@ -18,7 +18,7 @@ const QString kDtAlien = QStringLiteral("DT_ALIEN");
 const QString kVrPago = QStringLiteral("VR_PAGO");
 const QString kVrAplica = QStringLiteral("VR_APLICA");
 
-} // namespace
+}  // namespace
 
 TResultadosItemImovel::TResultadosItemImovel(QObject* dono, const QString& cpf)
     : TResultadosItem(dono, cpf, QStringLiteral("I"))
@@ -107,33 +107,26 @@ void TResultadosItemImovel::LeAnoAquisicao()
     AnoAquisicao = DataOuVazia(LeData(*TabelaApura, QStringLiteral("DT_AQUIS"))).year();
 }
 
-void TResultadosItemImovel::LeCustoAquisicao()
-{
-    CustoAquisicao = TruncaDuasCasas(LeNumero(*TabelaApura, kVrPago));
-}
+void TResultadosItemImovel::LeCustoAquisicao() { CustoAquisicao = TruncaDuasCasas(LeNumero(*TabelaApura, kVrPago)); }
 
 bool TResultadosItemImovel::OperacaoPermuta()
 {
     return LeTexto(*TabelaBem, QStringLiteral("TX_OPER")).toUpper().contains(QLatin1String("PERMUTA"));
 }
 
-double TResultadosItemImovel::AdicaoPermuta()
-{
-    return OperacaoPermuta() ? CustoAquisicao : 0;
-}
+double TResultadosItemImovel::AdicaoPermuta() { return OperacaoPermuta() ? CustoAquisicao : 0; }
 
 void TResultadosItemImovel::VerificaIsencao()
 {
-    Isento = EhPequenoValorImovel(LeTexto(*TabelaBem, QStringLiteral("IN_BAIXO")),
-                                  LeData(*TabelaApura, kDtAlien), AdicaoPermuta(),
-                                  LeNumero(*TabelaApura, kVrAlien));
+    Isento = EhPequenoValorImovel(LeTexto(*TabelaBem, QStringLiteral("IN_BAIXO")), LeData(*TabelaApura, kDtAlien),
+                                  AdicaoPermuta(), LeNumero(*TabelaApura, kVrAlien));
 }
 
 void TResultadosItemImovel::VerificaUnicoImovel()
 {
     IsentoUnicoImovel = EhUnicoImovel(LeTexto(*TabelaBem, QStringLiteral("IN_OUTRIMO")),
-                                      LeTexto(*TabelaBem, QStringLiteral("IN_OUTRALI")),
-                                      AdicaoPermuta(), LeNumero(*TabelaApura, kVrAlien));
+                                      LeTexto(*TabelaBem, QStringLiteral("IN_OUTRALI")), AdicaoPermuta(),
+                                      LeNumero(*TabelaApura, kVrAlien));
 }
 
 void TResultadosItemImovel::VerificaIsencaoAplicacao()
@@ -141,10 +134,7 @@ void TResultadosItemImovel::VerificaIsencaoAplicacao()
     IsentoAplicacao = ObtemIndicadorAplicacao() == QLatin1String("S");
 }
 
-void TResultadosItemImovel::LeCustoInformado()
-{
-    CustoInformado = LeNumero(*TabelaApura, kVrPago);
-}
+void TResultadosItemImovel::LeCustoInformado() { CustoInformado = LeNumero(*TabelaApura, kVrPago); }
 
 void TResultadosItemImovel::CalculaCustoTorna()
 {
@@ -154,8 +144,7 @@ void TResultadosItemImovel::CalculaCustoTorna()
     // is worth the acquisition cost, so the adjustment carries its share of
     // that cost.
     if (Permuta && std::fabs(ValorAlienacao) >= 0.000001) {
-        const double parte =
-            TruncaDuasCasas(DivideOuZero(ValorAlienacao, ValorAlienacao + CustoAquisicao) * 100);
+        const double parte = TruncaDuasCasas(DivideOuZero(ValorAlienacao, ValorAlienacao + CustoAquisicao) * 100);
         CustoTorna = TruncaDuasCasas(parte * CustoAquisicao / 100);
     }
 }
@@ -167,16 +156,14 @@ void TResultadosItemImovel::CalculaGanho()
 
 void TResultadosItemImovel::VerificaReducaoSemDesdobramento()
 {
-    ReducaoSemDesdobramento =
-        AnoAquisicao > 1988
-        || (LeTexto(*TabelaBem, QStringLiteral("IN_P1")) == QLatin1String("N")
-            && LeTexto(*TabelaBem, QStringLiteral("IN_P2")) == QLatin1String("N"));
+    ReducaoSemDesdobramento = AnoAquisicao > 1988 ||
+        (LeTexto(*TabelaBem, QStringLiteral("IN_P1")) == QLatin1String("N") &&
+         LeTexto(*TabelaBem, QStringLiteral("IN_P2")) == QLatin1String("N"));
 }
 
 void TResultadosItemImovel::CalculaPercentualReducao()
 {
-    PercentualReducao =
-        ReducaoSemDesdobramento ? PercentualReducaoLei7713(QString::number(AnoAquisicao)) : 0;
+    PercentualReducao = ReducaoSemDesdobramento ? PercentualReducaoLei7713(QString::number(AnoAquisicao)) : 0;
 }
 
 void TResultadosItemImovel::CalculaValorReducao()
@@ -190,11 +177,10 @@ void TResultadosItemImovel::CalculaValorReducao()
         TTabela& t = *TabelaReduc;
         for (t.primeiro(); !t.fim(); t.proximo()) {
             const double parcela = LeNumero(t, QStringLiteral("VR_PARCELA"));
-            const double cota =
-                CustoAquisicao > 0 ? TruncaDuasCasas(parcela / CustoAquisicao * 100) : 0;
+            const double cota = CustoAquisicao > 0 ? TruncaDuasCasas(parcela / CustoAquisicao * 100) : 0;
             const double parte = TruncaDuasCasas(GanhoCapital * cota / 100);
-            ValorReducao += TruncaDuasCasas(
-                parte * PercentualReducaoLei7713(LeTexto(t, QStringLiteral("NR_ANO"))) / 100);
+            ValorReducao +=
+                TruncaDuasCasas(parte * PercentualReducaoLei7713(LeTexto(t, QStringLiteral("NR_ANO"))) / 100);
         }
     }
     ValorReducao = ZeroSeNegativo(ValorReducao);
@@ -218,8 +204,8 @@ void TResultadosItemImovel::CalculaReducoesFR()
     VerificaReducaoSemDesdobramento();
     CalculaResultado2();
     if (ObtemIndicadorReforma() == QLatin1String("N")) {
-        const FatoresReducao f = CalculaFatoresReducao(LeData(*TabelaApura, kDtAlien),
-                                                       LeData(*TabelaApura, QStringLiteral("DT_AQUIS")));
+        const FatoresReducao f =
+            CalculaFatoresReducao(LeData(*TabelaApura, kDtAlien), LeData(*TabelaApura, QStringLiteral("DT_AQUIS")));
         PercentualFR1 = f.fr1;
         PercentualFR2 = f.fr2;
         ValorFR1 = TruncaDuasCasas(Resultado2 * PercentualFR1 / 100);
@@ -256,8 +242,7 @@ void TResultadosItemImovel::LeValorAplicado()
 
 void TResultadosItemImovel::CalculaPercentualAplicado()
 {
-    PercentualAplicado =
-        ValorAlienacao > 0 ? std::trunc(ValorAplicado / ValorAlienacao * 10000) / 100 : 0;
+    PercentualAplicado = ValorAlienacao > 0 ? std::trunc(ValorAplicado / ValorAlienacao * 10000) / 100 : 0;
 }
 
 void TResultadosItemImovel::CalculaImpostoAposAplicacao()
@@ -265,15 +250,9 @@ void TResultadosItemImovel::CalculaImpostoAposAplicacao()
     ImpostoAposAplicacao = ImpostoDevido - ImpostoDevido * PercentualAplicado / 100;
 }
 
-QString TResultadosItemImovel::ObtemIndicadorAplicacao()
-{
-    return LeTexto(*TabelaBem, QStringLiteral("IN_MP252"));
-}
+QString TResultadosItemImovel::ObtemIndicadorAplicacao() { return LeTexto(*TabelaBem, QStringLiteral("IN_MP252")); }
 
-QString TResultadosItemImovel::ObtemIndicadorReforma()
-{
-    return LeTexto(*TabelaBem, QStringLiteral("IN_REFORMA"));
-}
+QString TResultadosItemImovel::ObtemIndicadorReforma() { return LeTexto(*TabelaBem, QStringLiteral("IN_REFORMA")); }
 
 double TResultadosItemImovel::ObtemGanhoAposAplicacao() const
 {

@@ -31,10 +31,7 @@ void TResultadosItemMovel::Limpa()
     CustoInformado = 0;
 }
 
-void TResultadosItemMovel::LeCustoInformado()
-{
-    CustoInformado = LeNumero(*TabelaValores, QStringLiteral("VR_PAGO"));
-}
+void TResultadosItemMovel::LeCustoInformado() { CustoInformado = LeNumero(*TabelaValores, QStringLiteral("VR_PAGO")); }
 
 void TResultadosItemMovel::LeCustoAquisicao()
 {

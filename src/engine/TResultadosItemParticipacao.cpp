@@ -9,7 +9,7 @@ namespace {
 const QString kImpRendaFonte = QStringLiteral("VR_IMP_RENDA_FONTE");
 const QString kImpDevAposComp = QStringLiteral("VR_IMP_DEV_APOS_COMP");
 
-} // namespace
+}  // namespace
 
 TResultadosItemParticipacao::TResultadosItemParticipacao(QObject* dono, const QString& cpf)
     : TResultadosItem(dono, cpf, QStringLiteral("P"))
@@ -30,10 +30,7 @@ void TResultadosItemParticipacao::Calcula()
     LeImpostoAposCompensacao();
 }
 
-void TResultadosItemParticipacao::LeCustos()
-{
-    CalculaCustoAquisicao();
-}
+void TResultadosItemParticipacao::LeCustos() { CalculaCustoAquisicao(); }
 
 void TResultadosItemParticipacao::Limpa()
 {
@@ -42,18 +39,15 @@ void TResultadosItemParticipacao::Limpa()
     ImpostoAposCompensacao = 0;
 }
 
-void TResultadosItemParticipacao::DefineAliquota()
-{
-    Aliquota = ObtemEspecie() == QLatin1String("F") ? 0.20 : 0.15;
-}
+void TResultadosItemParticipacao::DefineAliquota() { Aliquota = ObtemEspecie() == QLatin1String("F") ? 0.20 : 0.15; }
 
 void TResultadosItemParticipacao::CalculaCustoAquisicao()
 {
     CustoAquisicao = 0;
     TTabela& t = *TabelaQuota;
     for (t.primeiro(); !t.fim(); t.proximo())
-        CustoAquisicao += TruncaDuasCasas(LeNumero(t, QStringLiteral("VR_PONDER"))
-                                          * LeNumero(t, QStringLiteral("QT_ALIEN")));
+        CustoAquisicao +=
+            TruncaDuasCasas(LeNumero(t, QStringLiteral("VR_PONDER")) * LeNumero(t, QStringLiteral("QT_ALIEN")));
 }
 
 void TResultadosItemParticipacao::LeImpostoRetidoFonte()
@@ -66,7 +60,4 @@ void TResultadosItemParticipacao::LeImpostoAposCompensacao()
     ImpostoAposCompensacao = ValorPrazoOuVista(kImpDevAposComp, *TabelaBem, kImpDevAposComp);
 }
 
-QString TResultadosItemParticipacao::ObtemEspecie()
-{
-    return LeTexto(*TabelaBem, QStringLiteral("IN_ESPECIE"));
-}
+QString TResultadosItemParticipacao::ObtemEspecie() { return LeTexto(*TabelaBem, QStringLiteral("IN_ESPECIE")); }

@@ -42,7 +42,7 @@ bool gravaIni(const QString& caminho, const QString& dados, QString* erro)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 SituacaoPrimeiroUso PreparaPrimeiroUso(QString* mensagem)
 {

@@ -20,11 +20,8 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         QString mensagem;
         switch (PreparaPrimeiroUso(&mensagem)) {
-        case SituacaoPrimeiroUso::JaConfigurado:
-            break;
-        case SituacaoPrimeiroUso::Preparado:
-            std::fprintf(stdout, "%s\n", mensagem.toUtf8().constData());
-            break;
+        case SituacaoPrimeiroUso::JaConfigurado: break;
+        case SituacaoPrimeiroUso::Preparado: std::fprintf(stdout, "%s\n", mensagem.toUtf8().constData()); break;
         case SituacaoPrimeiroUso::Falhou:
             std::fprintf(stderr, "Zelt 2010: primeiro início não preparado: %s\n", mensagem.toUtf8().constData());
             break;

@@ -20,16 +20,15 @@ bool Cadastrado(const QString& cpf)
     return !contribu.vazia();
 }
 
-} // namespace
+}  // namespace
 
 // The consolidation of one taxpayer, as the annual declaration takes it:
 // tax due, tax paid, exempt income and income under exclusive taxation.
 // A CPF that is not stored prints nothing and fails, as the other commands.
 ComandoLote ComandoConsolidar()
 {
-    return {"consolidar", "consolidar CPF",
-            "mostra os quatro totais da consolidação do contribuinte",
-            true, [](const QStringList& args, ContextoLote& ctx) {
+    return {"consolidar", "consolidar CPF", "mostra os quatro totais da consolidação do contribuinte", true,
+            [](const QStringList& args, ContextoLote& ctx) {
                 if (args.size() != 1 || !EhCpfDoLote(args.first())) {
                     ctx.erros << "uso: zelt2010-lote consolidar CPF (onze algarismos)\n";
                     return 2;

@@ -12,8 +12,9 @@
 ComandoLote ComandoExportar()
 {
     return {"exportar", "exportar CPF... [--destino DIR]",
-            "grava o arquivo de exportação para a declaração de cada CPF (padrão: pasta exporta do programa, se houver; senão a pasta pessoal)", true,
-            [](const QStringList& args, ContextoLote& ctx) {
+            "grava o arquivo de exportação para a declaração de cada CPF (padrão: pasta exporta do programa, se "
+            "houver; senão a pasta pessoal)",
+            true, [](const QStringList& args, ContextoLote& ctx) {
                 const std::optional<ArgumentosCpfs> lidos = LeCpfsEDestino(args, QString());
                 if (!lidos) {
                     ctx.erros << "uso: zelt2010-lote exportar CPF... [--destino DIR] (CPF com onze algarismos)\n";

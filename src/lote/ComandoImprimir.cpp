@@ -83,7 +83,7 @@ std::optional<ArgumentosImpressao> LeArgumentos(const QStringList& args)
     return lidos;
 }
 
-} // namespace
+}  // namespace
 
 // The statements (with the consolidation page) or the DARF slips of each
 // taxpayer as PDF files, the same pages the print dialog prints: each file

@@ -10,7 +10,7 @@
 class QCoreApplication;
 
 struct ContextoLote {
-    QString diretorioDados;   // from --dados, else from ZELT2010.INI (empty when neither)
+    QString diretorioDados;  // from --dados, else from ZELT2010.INI (empty when neither)
     QTextStream& saida;
     QTextStream& erros;
 };

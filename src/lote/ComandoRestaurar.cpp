@@ -24,9 +24,9 @@ ComandoLote ComandoRestaurar()
                     return std::nullopt;
                 });
                 const QList<SituacaoRestauracao> situacoes = RestauraArquivos(arquivos);
-                const bool todos = situacoes.size() == arquivos.size()
-                    && !situacoes.contains(SituacaoRestauracao::Recusado)
-                    && !situacoes.contains(SituacaoRestauracao::Interrompido);
+                const bool todos = situacoes.size() == arquivos.size() &&
+                    !situacoes.contains(SituacaoRestauracao::Recusado) &&
+                    !situacoes.contains(SituacaoRestauracao::Interrompido);
                 return todos ? 0 : 1;
             }};
 }

@@ -13,14 +13,8 @@ ComandoLote ComandoImprimir();
 const QList<ComandoLote>& ComandosLote()
 {
     static const QList<ComandoLote> lista = {
-        ComandoCriarDados(),
-        ComandoListar(),
-        ComandoConsolidar(),
-        ComandoVerificar(),
-        ComandoCopiar(),
-        ComandoRestaurar(),
-        ComandoExportar(),
-        ComandoImprimir(),
+        ComandoCriarDados(), ComandoListar(),    ComandoConsolidar(), ComandoVerificar(),
+        ComandoCopiar(),     ComandoRestaurar(), ComandoExportar(),   ComandoImprimir(),
     };
     return lista;
 }

@@ -42,7 +42,7 @@ const ComandoLote* ComandoPedido(int argc, char** argv)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -89,8 +89,10 @@ void ImprimeReducaoPorAno(ContextoDemonstrativo& c)
     const auto numero = [&](const char* campo) { return c.Numero(reduc, QString::fromLatin1(campo)); };
     tabela.Linhas(reduc, [&](int l) {
         p.EscreveColunas(l,
-                         {{10, PercentualImpresso(numero("PC_COEF"))}, {25, ValorImpresso(numero("VR_PASRED"))},
-                          {50, PercentualImpresso(numero("PC_REDUC"))}, {65, ValorImpresso(numero("VR_REDUC"))}},
+                         {{10, PercentualImpresso(numero("PC_COEF"))},
+                          {25, ValorImpresso(numero("VR_PASRED"))},
+                          {50, PercentualImpresso(numero("PC_REDUC"))},
+                          {65, ValorImpresso(numero("VR_REDUC"))}},
                          kDescidaLinha);
     });
     const int total = tabela.ProximaLinha();
@@ -105,7 +107,7 @@ void ImprimeReducaoPorAno(ContextoDemonstrativo& c)
     ImprimeListaResultados(c, ResultadosFR(c, QStringLiteral("Ganho de capital Resultado 2 - R$ ")), 38);
 }
 
-} // namespace
+}  // namespace
 
 void ImprimeDesdobramentoMensal(ContextoDemonstrativo& c)
 {
@@ -123,8 +125,10 @@ void ImprimeDesdobramentoMensal(ContextoDemonstrativo& c)
     const auto numero = [&](const char* campo) { return c.Numero(reforma, QString::fromLatin1(campo)); };
     tabela.Linhas(reforma, [&](int l) {
         p.EscreveColunas(l,
-                         {{4, texto("NR_MES") + u'/' + texto("NR_ANO")}, {17, ValorImpresso(numero("VR_PARCELA"))},
-                          {40, PercentualImpresso(numero("PC_PARC"))}, {55, PercentualImpresso(numero("PC_RED60"))},
+                         {{4, texto("NR_MES") + u'/' + texto("NR_ANO")},
+                          {17, ValorImpresso(numero("VR_PARCELA"))},
+                          {40, PercentualImpresso(numero("PC_PARC"))},
+                          {55, PercentualImpresso(numero("PC_RED60"))},
                           {70, PercentualImpresso(numero("PC_RED35"))}},
                          kDescidaLinha);
     });

@@ -18,15 +18,9 @@ constexpr int kLinhasPrazo = 18;
 // columns: their amounts take fewer characters than other money columns.
 constexpr int kLarguraValorParticipacao = 12;
 
-int FichaPrazo(int tipo)
-{
-    return tipo == 2 ? 2 : 3;
-}
+int FichaPrazo(int tipo) { return tipo == 2 ? 2 : 3; }
 
-int FichaCalculo(int tipo)
-{
-    return tipo == 2 ? 3 : 4;
-}
+int FichaCalculo(int tipo) { return tipo == 2 ? 3 : 4; }
 
 // The months of the visible grid with an amount received, in order.
 QList<int> MesesRecebidos(const GradePrazo& grade)
@@ -38,10 +32,7 @@ QList<int> MesesRecebidos(const GradePrazo& grade)
     return meses;
 }
 
-bool APrazo(const ContextoDemonstrativo& c)
-{
-    return c.FichaHabilitada(FichaPrazo(c.Tipo()));
-}
+bool APrazo(const ContextoDemonstrativo& c) { return c.FichaHabilitada(FichaPrazo(c.Tipo())); }
 
 void Titulos(TPaginaImpressao& p, int coluna, int linha, const QString& titulo, const QString& subtitulo)
 {
@@ -105,9 +96,9 @@ void ImprimeImpostoMovel(ContextoDemonstrativo& c)
 {
     const bool calculo = c.FichaHabilitada(FichaCalculo(c.Tipo()));
     const QString zero = QStringLiteral("0,00");
-    const QStringList vista = calculo ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")),
-                                                    c.Rotulo(QStringLiteral("LaTotImpDev"))}
-                                      : QStringList{zero, zero};
+    const QStringList vista = calculo
+        ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")), c.Rotulo(QStringLiteral("LaTotImpDev"))}
+        : QStringList{zero, zero};
     ImprimeImpostoAoLado(c, 46, {{51}, {68}},
                          {{53, QStringLiteral("Ganho de capital - R$")}, {68, QStringLiteral("Imposto devido - R$")}},
                          vista);
@@ -118,11 +109,10 @@ void ImprimeImpostoParticipacao(ContextoDemonstrativo& c)
     TTabela& parti = c.TabelaItem();
     const QString zero = QStringLiteral("0,00");
     const QStringList vista = c.FichaHabilitada(FichaCalculo(c.Tipo()))
-                                  ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")),
-                                                c.Rotulo(QStringLiteral("LaTotImpDev")),
-                                                c.Valor(parti, QStringLiteral("VR_IMP_RENDA_FONTE")),
-                                                c.Valor(parti, QStringLiteral("VR_IMP_DEV_APOS_COMP"))}
-                                  : QStringList{zero, zero, zero, zero};
+        ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")), c.Rotulo(QStringLiteral("LaTotImpDev")),
+                      c.Valor(parti, QStringLiteral("VR_IMP_RENDA_FONTE")),
+                      c.Valor(parti, QStringLiteral("VR_IMP_DEV_APOS_COMP"))}
+        : QStringList{zero, zero, zero, zero};
     const int estreita = kLarguraValorParticipacao;
     ImprimeImpostoAoLado(c, 33, {{37, estreita}, {49, estreita}, {60, estreita}, {71, estreita}},
                          {{38, QStringLiteral(" Ganho de"), QStringLiteral("capital - R$")},
@@ -143,20 +133,23 @@ void ImprimeImpostoImovel(ContextoDemonstrativo& c)
     const GradePrazo& grade = c.Estado().GradeVisivel();
     const bool parcial = c.Texto(c.TabelaItem(), QStringLiteral("IN_MP252")) == QLatin1String("P");
     // The percentage of the reinvestment keeps the width of a percentage.
-    const QList<ColunaValor> colunas = parcial ? QList<ColunaValor>{{1}, {16}, {35, kLarguraPercentualImpresso}, {47}, {63}}
-                                               : QList<ColunaValor>{{10}, {40}};
-    const QList<TextoColuna> titulos =
-        parcial ? QList<TextoColuna>{{1, QStringLiteral("Ganho de capital 5 - R$")},
-                                     {15, QStringLiteral("Valor aplicado na aquisição"),
-                                      QStringLiteral("de imóvel residencial")},
-                                     {31, QStringLiteral("Percentual do valor aplicado em"),
-                                      QStringLiteral("relação ao valor de alienação")},
-                                     {49, QStringLiteral("Ganho de capital 6 - R$")},
-                                     {65, QStringLiteral("Imposto devido")}}
-                : QList<TextoColuna>{{12, QStringLiteral("Ganho de capital - R$")},
-                                     {42, QStringLiteral("Imposto devido - R$")}};
+    const QList<ColunaValor> colunas = parcial
+        ? QList<ColunaValor>{{1}, {16}, {35, kLarguraPercentualImpresso}, {47}, {63}}
+        : QList<ColunaValor>{{10}, {40}};
+    const QList<TextoColuna> titulos = parcial
+        ? QList<TextoColuna>{{1, QStringLiteral("Ganho de capital 5 - R$")},
+                             {15, QStringLiteral("Valor aplicado na aquisição"),
+                              QStringLiteral("de imóvel residencial")},
+                             {31, QStringLiteral("Percentual do valor aplicado em"),
+                              QStringLiteral("relação ao valor de alienação")},
+                             {49, QStringLiteral("Ganho de capital 6 - R$")},
+                             {65, QStringLiteral("Imposto devido")}}
+        : QList<TextoColuna>{{12, QStringLiteral("Ganho de capital - R$")},
+                             {42, QStringLiteral("Imposto devido - R$")}};
     TabelaDemonstrativo tabela(c, kUltimaLinhaTabela, titulos);
-    const auto escreve = [&](const QStringList& valores) { EscreveValores(p, tabela.ProximaLinha(), colunas, valores); };
+    const auto escreve = [&](const QStringList& valores) {
+        EscreveValores(p, tabela.ProximaLinha(), colunas, valores);
+    };
     if (APrazo(c)) {
         for (int mes : MesesRecebidos(grade))
             escreve(Celulas(grade, mes, 3, parcial ? 7 : 4));
@@ -173,7 +166,7 @@ void ImprimeImpostoImovel(ContextoDemonstrativo& c)
     ++p.LinhaAtual;
 }
 
-} // namespace
+}  // namespace
 
 void ImprimePrazo(ContextoDemonstrativo& c)
 {
@@ -185,20 +178,20 @@ void ImprimePrazo(ContextoDemonstrativo& c)
     p.Quadro(0, t + 2, direita, t + kLinhasPrazo - 1);
     p.LinhaHorizontal(0, direita, t + 4);
 
-    const QString resultado = c.Tipo() == 1   ? QStringLiteral("Resultado 5 - R$")
-                              : participacao ? QStringLiteral("Resultado 2 - R$")
-                                             : QStringLiteral("Resultado 3 - R$");
+    const QString resultado = c.Tipo() == 1 ? QStringLiteral("Resultado 5 - R$")
+        : participacao                      ? QStringLiteral("Resultado 2 - R$")
+                                            : QStringLiteral("Resultado 3 - R$");
     // Month, amount received, percentage and gain of each row; the
     // narrower frame of a participation takes shorter amounts.
     const int largura = participacao ? kLarguraValorParticipacao : kLarguraValorImpresso;
-    const QList<ColunaValor> colunas =
-        participacao ? QList<ColunaValor>{{1, 2}, {4, largura}, {13, kLarguraPercentualImpresso}, {20, largura}}
-                     : QList<ColunaValor>{{1, 2}, {3, largura}, {17, kLarguraPercentualImpresso}, {27, largura}};
+    const QList<ColunaValor> colunas = participacao
+        ? QList<ColunaValor>{{1, 2}, {4, largura}, {13, kLarguraPercentualImpresso}, {20, largura}}
+        : QList<ColunaValor>{{1, 2}, {3, largura}, {17, kLarguraPercentualImpresso}, {27, largura}};
     const QList<int> cabecalhos = participacao ? QList<int>{1, 4, 13, 20} : QList<int>{1, 6, 18, 31};
     // In the narrower frame the amount received takes its heading on two lines.
     const TextoColuna recebido = participacao
-                                     ? TextoColuna{cabecalhos[1], QStringLiteral("Valor"), QStringLiteral("recebido - R$")}
-                                     : TextoColuna{cabecalhos[1], QStringLiteral("Valor recebido - R$")};
+        ? TextoColuna{cabecalhos[1], QStringLiteral("Valor"), QStringLiteral("recebido - R$")}
+        : TextoColuna{cabecalhos[1], QStringLiteral("Valor recebido - R$")};
     p.FonteRotulo();
     p.EscreveColunas(t + 2,
                      {{cabecalhos[0], QStringLiteral("Mês")},
@@ -212,7 +205,8 @@ void ImprimePrazo(ContextoDemonstrativo& c)
         int l = t + 4;
         for (int mes : MesesRecebidos(grade))
             EscreveValores(p, l++, colunas,
-                           QStringList{QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'))} + Celulas(grade, mes, 1, 3));
+                           QStringList{QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'))} +
+                               Celulas(grade, mes, 1, 3));
     }
     p.LinhaAtual = t;
 }

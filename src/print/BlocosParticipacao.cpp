@@ -12,12 +12,9 @@ namespace {
 
 constexpr int kUltimaLinhaQuotas = 62;
 
-TTabela& Quotas(ContextoDemonstrativo& c)
-{
-    return c.Tabela(QStringLiteral("TbGc_quota"));
-}
+TTabela& Quotas(ContextoDemonstrativo& c) { return c.Tabela(QStringLiteral("TbGc_quota")); }
 
-} // namespace
+}  // namespace
 
 void ImprimeParticipacao(ContextoDemonstrativo& c)
 {
@@ -30,7 +27,8 @@ void ImprimeParticipacao(ContextoDemonstrativo& c)
     p.FonteRotulo();
     p.EscreveColunas(t + 1, {{1, QStringLiteral("Nome da sociedade")}, {60, QStringLiteral("CNPJ")}}, kDescidaLinha);
     p.EscreveColunas(t + 3,
-                     {{16, QStringLiteral("Cidade")}, {61, QStringLiteral("UF")},
+                     {{16, QStringLiteral("Cidade")},
+                      {61, QStringLiteral("UF")},
                       {66, QStringLiteral("Data de alienação")}},
                      kDescidaLinha);
     p.FonteValor();
@@ -87,9 +85,11 @@ void ImprimeGanhoParticipacao(ContextoDemonstrativo& c)
     ImprimeQuadroGanho(p, t);
     p.LinhaVertical(40, t + 1, t + 7);
     p.FonteRotulo();
-    p.EscreveColunas(t + 2, {{15, QStringLiteral("Valor de alienação - R$")},
-                             {50, QStringLiteral("Ganho de capital - Resultado 1 - R$")}});
+    p.EscreveColunas(t + 2,
+                     {{15, QStringLiteral("Valor de alienação - R$")},
+                      {50, QStringLiteral("Ganho de capital - Resultado 1 - R$")}});
     p.FonteValor();
-    p.EscreveColunas(t + 5, {{14, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_Vr_Alien")))},
-                             {54, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_vr_result1")))}});
+    p.EscreveColunas(t + 5,
+                     {{14, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_Vr_Alien")))},
+                      {54, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_vr_result1")))}});
 }

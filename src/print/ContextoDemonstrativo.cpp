@@ -15,59 +15,35 @@ namespace {
 
 constexpr int kLinhaSecao = 5;
 
-} // namespace
+}  // namespace
 
 ContextoDemonstrativo::ContextoDemonstrativo(TPaginaImpressao& pagina, EstadoItem& estado, const QString& titulo)
-    : pagina_(pagina)
-    , estado_(estado)
-    , titulo_(titulo)
-{
-}
+    : pagina_(pagina), estado_(estado), titulo_(titulo)
+{ }
 
-int ContextoDemonstrativo::Tipo() const
-{
-    return estado_.Tipo();
-}
+int ContextoDemonstrativo::Tipo() const { return estado_.Tipo(); }
 
-int& ContextoDemonstrativo::LinhaAtual() const
-{
-    return pagina_.LinhaAtual;
-}
+int& ContextoDemonstrativo::LinhaAtual() const { return pagina_.LinhaAtual; }
 
 bool ContextoDemonstrativo::FichaHabilitada(int pagina) const
 {
     return estado_.Fichas() && estado_.Fichas()->FichaHabilitada(pagina);
 }
 
-QString ContextoDemonstrativo::Rotulo(const QString& nome) const
-{
-    return estado_.Rotulo(nome);
-}
+QString ContextoDemonstrativo::Rotulo(const QString& nome) const { return estado_.Rotulo(nome); }
 
-TTabela& ContextoDemonstrativo::Tabela(const QString& nomeObjeto) const
-{
-    return estado_.Tabela(nomeObjeto);
-}
+TTabela& ContextoDemonstrativo::Tabela(const QString& nomeObjeto) const { return estado_.Tabela(nomeObjeto); }
 
-TTabela& ContextoDemonstrativo::TabelaItem() const
-{
-    return estado_.TabelaItem();
-}
+TTabela& ContextoDemonstrativo::TabelaItem() const { return estado_.TabelaItem(); }
 
-QString ContextoDemonstrativo::Texto(TTabela& tabela, const QString& campo) const
-{
-    return LeTexto(tabela, campo);
-}
+QString ContextoDemonstrativo::Texto(TTabela& tabela, const QString& campo) const { return LeTexto(tabela, campo); }
 
 QString ContextoDemonstrativo::Data(TTabela& tabela, const QString& campo) const
 {
     return FormataData(LeData(tabela, campo));
 }
 
-double ContextoDemonstrativo::Numero(TTabela& tabela, const QString& campo) const
-{
-    return LeNumero(tabela, campo);
-}
+double ContextoDemonstrativo::Numero(TTabela& tabela, const QString& campo) const { return LeNumero(tabela, campo); }
 
 QString ContextoDemonstrativo::Valor(TTabela& tabela, const QString& campo) const
 {
@@ -110,17 +86,15 @@ void ContextoDemonstrativo::QuebraSecao()
         return;
     pagina_.FonteTitulo();
     pagina_.Escreve(0, kLinhaSecao,
-                    QStringLiteral("IDENTIFICAÇÃO DO BEM OU DIREITO: ") + Texto(TabelaItem(), QStringLiteral("TX_BEM")));
+                    QStringLiteral("IDENTIFICAÇÃO DO BEM OU DIREITO: ") +
+                        Texto(TabelaItem(), QStringLiteral("TX_BEM")));
     EscreveTituloSecao(kLinhaSecao + 1);
     LinhaAtual() = kLinhaSecao + 3;
 }
 
 TabelaDemonstrativo::TabelaDemonstrativo(ContextoDemonstrativo& contexto, int ultimaLinha,
                                          QList<TextoColuna> cabecalhos, bool negrito)
-    : contexto_(contexto)
-    , ultimaLinha_(ultimaLinha)
-    , cabecalhos_(std::move(cabecalhos))
-    , negrito_(negrito)
+    : contexto_(contexto), ultimaLinha_(ultimaLinha), cabecalhos_(std::move(cabecalhos)), negrito_(negrito)
 {
     Abre();
 }

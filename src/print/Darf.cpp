@@ -16,9 +16,8 @@ constexpr int kLinhaCorte = 29;
 // Lines the two copies and the cut between them need.
 constexpr int kLinhasDuasCopias = 58;
 
-const char* const kVencimentos[] = {"26/02/2010", "31/03/2010", "30/04/2010", "31/05/2010",
-                                    "30/06/2010", "30/07/2010", "31/08/2010", "30/09/2010",
-                                    "29/10/2010", "30/11/2010", "30/12/2010", "31/01/2011"};
+const char* const kVencimentos[] = {"26/02/2010", "31/03/2010", "30/04/2010", "31/05/2010", "30/06/2010", "30/07/2010",
+                                    "31/08/2010", "30/09/2010", "29/10/2010", "30/11/2010", "30/12/2010", "31/01/2011"};
 
 const char* const kNomesCampos[] = {"PERÍODO DE APURAÇÃO  ", "NÚMERO DO CPF OU CNPJ", "CÓDIGO DA RECEITA    ",
                                     "NÚMERO DE REFERÊNCIA ", "DATA DE VENCIMENTO   ", "VALOR DO PRINCIPAL   ",
@@ -53,7 +52,7 @@ const TextoFixo kTextosFixos[] = {
     {40, 18, 7, true, "AUTENTICAÇÃO BANCÁRIA (Somente nas 1ª e 2ª vias)", 0, 5},
 };
 
-} // namespace
+}  // namespace
 
 QString TextoDarfAbaixoDoMinimo()
 {

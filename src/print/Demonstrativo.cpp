@@ -57,7 +57,8 @@ void ImprimeIdentificacao(ContextoDemonstrativo& c)
     p.LinhaVertical(26, t + 7, t + 10);
     p.LinhaVertical(52, t + 7, t + 10);
     p.EscreveColunas(t + 7,
-                     {{8, QStringLiteral("DATA DE AQUISIÇÃO")}, {33, QStringLiteral("DATA DE ALIENAÇÃO")},
+                     {{8, QStringLiteral("DATA DE AQUISIÇÃO")},
+                      {33, QStringLiteral("DATA DE ALIENAÇÃO")},
                       {58, QStringLiteral("NATUREZA DA OPERAÇÃO")}},
                      10);
 
@@ -67,8 +68,11 @@ void ImprimeIdentificacao(ContextoDemonstrativo& c)
     p.Escreve(1, t + 4, bem.mid(110, 52));
     if (c.Tipo() == 1) {
         const auto campo = [&](const char* nome) { return c.Texto(item, QString::fromLatin1(nome)); };
-        p.EscreveColunas(t + 5, {{1, campo("NM_LOGRA")}, {35, campo("NR_NUMERO")}, {40, campo("NM_COMPLEM")},
-                                 {60, campo("NM_BAIRRO")}});
+        p.EscreveColunas(t + 5,
+                         {{1, campo("NM_LOGRA")},
+                          {35, campo("NR_NUMERO")},
+                          {40, campo("NM_COMPLEM")},
+                          {60, campo("NM_BAIRRO")}});
         p.EscreveColunas(t + 6, {{1, campo("NM_MUNICIP")}, {40, campo("NR_CEP")}, {50, campo("SG_UF")}});
     }
     p.Escreve(10, t + 9, c.Data(apura, QStringLiteral("DT_AQUIS")));
@@ -87,20 +91,22 @@ void ImprimeGanho(ContextoDemonstrativo& c)
     p.LinhaVertical(27, t + 1, t + 7);
     p.LinhaVertical(54, t + 1, t + 7);
     p.FonteRotulo();
-    p.EscreveColunas(t + 2, {{9, QStringLiteral("Valor de alienação - R$")},
-                             {36, QStringLiteral("Custo de aquisição - R$")},
-                             {59, QStringLiteral("Ganho de capital - Resultado 1 - R$")}});
+    p.EscreveColunas(t + 2,
+                     {{9, QStringLiteral("Valor de alienação - R$")},
+                      {36, QStringLiteral("Custo de aquisição - R$")},
+                      {59, QStringLiteral("Ganho de capital - Resultado 1 - R$")}});
 
     // An exchange shows its cost as the editor computes it (the torna and
     // the cost); any other sale the cost paid.
-    const bool permuta = c.Tipo() == 1
-                         && c.Texto(c.TabelaItem(), QStringLiteral("TX_OPER")).toUpper().contains(QLatin1String("PERMUTA"));
+    const bool permuta = c.Tipo() == 1 &&
+        c.Texto(c.TabelaItem(), QStringLiteral("TX_OPER")).toUpper().contains(QLatin1String("PERMUTA"));
     const QString custo = permuta ? c.Rotulo(QStringLiteral("LaTotBmi_Vr_Custo"))
                                   : c.Valor(c.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_PAGO"));
     p.FonteValor();
-    p.EscreveColunas(t + 5, {{9, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_Vr_Alien")))},
-                             {36, ValorImpresso(custo)},
-                             {61, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_vr_result1")))}});
+    p.EscreveColunas(t + 5,
+                     {{9, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_Vr_Alien")))},
+                      {36, ValorImpresso(custo)},
+                      {61, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_vr_result1")))}});
 }
 
 TBens* ColecaoDoTipo(int tipo)
@@ -138,7 +144,7 @@ void ImprimeTransportes(ContextoDemonstrativo& c)
     p.LinhaAtual = l + 6;
 }
 
-} // namespace
+}  // namespace
 
 void ImprimeQuadroTitulado(TPaginaImpressao& p, int t, const QString& titulo, int linhas, int divisao)
 {

@@ -6,10 +6,7 @@ std::unique_ptr<TTelaGravada> DestinoImpressao::NovaGravacao() const
     return std::make_unique<TTelaGravada>(g.largura, g.altura, g.resolucao);
 }
 
-DestinoGravado::DestinoGravado(const GeometriaPagina& geometria)
-    : geometria_(geometria)
-{
-}
+DestinoGravado::DestinoGravado(const GeometriaPagina& geometria) : geometria_(geometria) { }
 
 bool DestinoGravado::Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas)
 {

@@ -23,7 +23,7 @@ QPolygonF Estrela(const QPointF& centro, double r)
     return pontos;
 }
 
-} // namespace
+}  // namespace
 
 void DesenhaEmblema(QPainter& p, const QRectF& caixa)
 {

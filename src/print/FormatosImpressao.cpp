@@ -11,7 +11,7 @@ void InsereEm(QString& texto, int posicao, QChar marca)
     texto.insert(std::min<qsizetype>(posicao - 1, texto.size()), marca);
 }
 
-} // namespace
+}  // namespace
 
 QString FormataCpfCnpjImpressao(const QString& texto)
 {
@@ -31,22 +31,10 @@ QString FormataCpfCnpjImpressao(const QString& texto)
     return r.left(18);
 }
 
-QString AlinhaDireita(const QString& texto, int largura)
-{
-    return texto.rightJustified(largura, u' ', false);
-}
+QString AlinhaDireita(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', false); }
 
-QString ValorImpresso(double valor)
-{
-    return ValorImpresso(FormataValor(valor));
-}
+QString ValorImpresso(double valor) { return ValorImpresso(FormataValor(valor)); }
 
-QString ValorImpresso(const QString& texto)
-{
-    return AlinhaDireita(texto, kLarguraValorImpresso);
-}
+QString ValorImpresso(const QString& texto) { return AlinhaDireita(texto, kLarguraValorImpresso); }
 
-QString PercentualImpresso(double valor)
-{
-    return AlinhaDireita(FormataValor(valor), kLarguraPercentualImpresso);
-}
+QString PercentualImpresso(double valor) { return AlinhaDireita(FormataValor(valor), kLarguraPercentualImpresso); }

@@ -16,11 +16,11 @@ const QString kTituloTrabalho = QStringLiteral("ZELT2010");
 void PreparaPagina(QPdfWriter& pdf, QPageLayout::Orientation orientacao = QPageLayout::Portrait)
 {
     pdf.setResolution(kResolucaoPdf);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(6, 6, 6, 6),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter));
 }
 
-} // namespace
+}  // namespace
 
 bool DesenhaEm(QPagedPaintDevice& dispositivo, const DesenhoImpressao& desenho)
 {
@@ -56,22 +56,15 @@ GeometriaPagina GeometriaPdf()
     return {pdf.width(), pdf.height(), kResolucaoPdf};
 }
 
-DestinoPdf::DestinoPdf(const QString& pasta)
-    : pasta_(pasta)
-    , geometria_(GeometriaPdf())
-{
-}
+DestinoPdf::DestinoPdf(const QString& pasta) : pasta_(pasta), geometria_(GeometriaPdf()) { }
 
-GeometriaPagina DestinoPdf::Geometria() const
-{
-    return geometria_;
-}
+GeometriaPagina DestinoPdf::Geometria() const { return geometria_; }
 
 QString DestinoPdf::NomeArquivo(const QString& pasta, const QString& cpf, TipoTrabalho tipo)
 {
-    const char* sufixo = tipo == TipoTrabalho::Darf           ? "DARF"
-                         : tipo == TipoTrabalho::Consolidacao ? "CONSOLIDACAO"
-                                                              : "DEMONSTRATIVO";
+    const char* sufixo = tipo == TipoTrabalho::Darf ? "DARF"
+        : tipo == TipoTrabalho::Consolidacao        ? "CONSOLIDACAO"
+                                                    : "DEMONSTRATIVO";
     return QDir(pasta).filePath(cpf + u'-' + QString::fromLatin1(sufixo) + QStringLiteral(".pdf"));
 }
 

@@ -33,11 +33,9 @@ QString NomeImpresso(const QString& historico)
 class Impressao {
 public:
     Impressao(TTelaImpressao& tela, const QString& titulo)
-        : tela_(tela), titulo_(titulo), grade_(GradePlanilha(tela)),
-          alturaTexto_(tela.alturaTexto()),
+        : tela_(tela), titulo_(titulo), grade_(GradePlanilha(tela)), alturaTexto_(tela.alturaTexto()),
           unidadeY_(Unidade(tela.altura(), 8.5, tela.resolucao()))
-    {
-    }
+    { }
 
     void imprime(const QList<LinhaPlanilha>& linhas)
     {
@@ -91,12 +89,14 @@ private:
         centrado(inicio(6), grade_.direita, y, QStringLiteral("SALDO"));
         y += grade_.linha;
         tela_.traco(inicio(2), y, grade_.direita, y);
-        const QStringList titulos[2] = {
-            {QStringLiteral("Histórico"), QStringLiteral("Data"), QStringLiteral("Quantidade"),
-             QStringLiteral("Custo de"), QStringLiteral("Quantidade"), QStringLiteral("Custo"),
-             QStringLiteral("Quantidade"), QStringLiteral("Valor"), QStringLiteral("Custo Médio")},
-            {QString(), QString(), QStringLiteral("de Ações"), QStringLiteral("Aquisição"), QStringLiteral("de Ações"),
-             QString(), QStringLiteral("de Ações"), QStringLiteral("Acumulado"), QStringLiteral("Ponderado")}};
+        const QStringList titulos[2] = {{QStringLiteral("Histórico"), QStringLiteral("Data"),
+                                         QStringLiteral("Quantidade"), QStringLiteral("Custo de"),
+                                         QStringLiteral("Quantidade"), QStringLiteral("Custo"),
+                                         QStringLiteral("Quantidade"), QStringLiteral("Valor"),
+                                         QStringLiteral("Custo Médio")},
+                                        {QString(), QString(), QStringLiteral("de Ações"), QStringLiteral("Aquisição"),
+                                         QStringLiteral("de Ações"), QString(), QStringLiteral("de Ações"),
+                                         QStringLiteral("Acumulado"), QStringLiteral("Ponderado")}};
         for (const QStringList& t : titulos) {
             for (int c = 0; c < kColunas; ++c)
                 if (!t[c].isEmpty())
@@ -153,7 +153,7 @@ private:
     int unidadeY_;
 };
 
-} // namespace
+}  // namespace
 
 GradePlanilhaImpressa GradePlanilha(const TTelaImpressao& tela)
 {

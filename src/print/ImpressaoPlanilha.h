@@ -13,11 +13,11 @@ class TTelaImpressao;
 
 // Where the table lies on the page, in device pixels.
 struct GradePlanilhaImpressa {
-    int esquerda = 0;     // left margin: the start of the first column
-    int direita = 0;      // right margin: the end of the last column
-    int coluna = 0;       // width of each of the nine columns
-    int linha = 0;        // height of a printed line
-    int topoTabela = 0;   // where the column lines start
+    int esquerda = 0;       // left margin: the start of the first column
+    int direita = 0;        // right margin: the end of the last column
+    int coluna = 0;         // width of each of the nine columns
+    int linha = 0;          // height of a printed line
+    int topoTabela = 0;     // where the column lines start
     int primeiraLinha = 0;  // top of the first row of a page
 
     int inicioColuna(int c) const { return esquerda + c * coluna; }

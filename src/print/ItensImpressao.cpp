@@ -21,10 +21,7 @@ QList<ItemImpressao> ItensParaImpressao(const QString& cpf, int tipo)
     return itens;
 }
 
-QString EntradaItem(const ItemImpressao& item)
-{
-    return item.numero + QStringLiteral("  ") + item.descricao;
-}
+QString EntradaItem(const ItemImpressao& item) { return item.numero + QStringLiteral("  ") + item.descricao; }
 
 QString NomeTipoItem(int tipo)
 {

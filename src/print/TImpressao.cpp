@@ -40,7 +40,7 @@ int ColunaImpostoDevido(int colunas)
     return colunas == 8 ? 6 : 7;
 }
 
-} // namespace
+}  // namespace
 
 QString MensagemFimImpressao(const ResultadoImpressao& r, bool darf)
 {
@@ -55,20 +55,12 @@ QString MensagemFimImpressao(const ResultadoImpressao& r, bool darf)
 }
 
 TImpressao::TImpressao(DestinoImpressao& destino, const SelecaoImpressao& selecao)
-    : destino_(destino)
-    , selecao_(selecao)
-{
-}
+    : destino_(destino), selecao_(selecao)
+{ }
 
-int TImpressao::PaginaAtual() const
-{
-    return trabalho_ ? trabalho_->Pagina() : 0;
-}
+int TImpressao::PaginaAtual() const { return trabalho_ ? trabalho_->Pagina() : 0; }
 
-double TImpressao::Andamento() const
-{
-    return itensTotal_ > 0 ? double(itensFeitos_) / itensTotal_ : 0;
-}
+double TImpressao::Andamento() const { return itensTotal_ > 0 ? double(itensFeitos_) / itensTotal_ : 0; }
 
 bool TImpressao::Interrompido(ResultadoImpressao& resultado)
 {
@@ -118,8 +110,8 @@ bool TImpressao::Protegido(ResultadoImpressao& resultado, int tipo, const QStrin
     else if (tipo > 0)
         onde = QStringLiteral(", ") + NomeTipoItem(tipo) + QStringLiteral(" item ") + item;
     resultado.falhou = true;
-    resultado.erro = QStringLiteral("Erro na impressão do CPF %1%2").arg(FormataCpfCnpj(cpfAtual_), onde)
-                     + (detalhe.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detalhe);
+    resultado.erro = QStringLiteral("Erro na impressão do CPF %1%2").arg(FormataCpfCnpj(cpfAtual_), onde) +
+        (detalhe.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detalhe);
     return false;
 }
 
@@ -194,8 +186,8 @@ void TImpressao::ImprimeAnexos(TTrabalhoImpressao& trabalho, ResultadoImpressao&
         ImprimeDemonstrativo(trabalho.ProximaFolha(), estado, titulo);
         resultado.impresso = true;
     });
-    if (todos && selecao_.consolidacao
-        && Protegido(resultado, 0, {}, [&] { ImprimeConsolidacao(trabalho.ProximaFolha(), titulo); }))
+    if (todos && selecao_.consolidacao &&
+        Protegido(resultado, 0, {}, [&] { ImprimeConsolidacao(trabalho.ProximaFolha(), titulo); }))
         resultado.impresso = true;
 }
 
@@ -249,9 +241,8 @@ ResultadoImpressao TImpressao::ImprimeResumo(const QString& cpf)
     cpfAtual_ = cpf;
     TTrabalhoImpressao trabalho(destino_, TipoTrabalho::Consolidacao, cpf, NomeContribuinte(cpf));
     trabalho.aoIniciarPagina = aoProgredir;
-    if (!Protegido(resultado, 0, {}, [&] {
-            ImprimeConsolidacao(trabalho.ProximaFolha(), QString::fromUtf8(kTituloDemonstrativo));
-        }))
+    if (!Protegido(resultado, 0, {},
+                   [&] { ImprimeConsolidacao(trabalho.ProximaFolha(), QString::fromUtf8(kTituloDemonstrativo)); }))
         return resultado;
     resultado.impresso = trabalho.Entrega();
     resultado.falhou = !resultado.impresso;

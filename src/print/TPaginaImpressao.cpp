@@ -13,59 +13,38 @@ constexpr int kLinhaRodape = 64;
 // The resolution the pixel offsets of the layout are given in.
 constexpr double kResolucaoReferencia = 300.0;
 
-} // namespace
+}  // namespace
 
 TPaginaImpressao::TPaginaImpressao(TTelaImpressao& tela, const QString& nome, const QString& cpf)
-    : tela_(tela)
-    , nome_(nome)
-    , cpf_(cpf)
-{
-}
+    : tela_(tela), nome_(nome), cpf_(cpf)
+{ }
 
 int TPaginaImpressao::X(int coluna) const
 {
     return coluna >= TTelaImpressao::kColunasGrade ? Largura() : coluna * tela_.larguraColuna();
 }
 
-int TPaginaImpressao::Y(int linha) const
-{
-    return linha * tela_.alturaLinhaGrade();
-}
+int TPaginaImpressao::Y(int linha) const { return linha * tela_.alturaLinhaGrade(); }
 
 int TPaginaImpressao::Px(int pixels) const
 {
     return int(std::lround(pixels * tela_.resolucao() / kResolucaoReferencia));
 }
 
-int TPaginaImpressao::Largura() const
-{
-    return tela_.largura();
-}
+int TPaginaImpressao::Largura() const { return tela_.largura(); }
 
-int TPaginaImpressao::Altura() const
-{
-    return tela_.altura();
-}
+int TPaginaImpressao::Altura() const { return tela_.altura(); }
 
 void TPaginaImpressao::FonteArial(int pontos, bool negrito)
 {
     tela_.defineFonte({QStringLiteral("Arial"), pontos, negrito, false});
 }
 
-void TPaginaImpressao::FonteTitulo()
-{
-    FonteArial(9, true);
-}
+void TPaginaImpressao::FonteTitulo() { FonteArial(9, true); }
 
-void TPaginaImpressao::FonteRotulo(bool negrito)
-{
-    FonteArial(8, negrito);
-}
+void TPaginaImpressao::FonteRotulo(bool negrito) { FonteArial(8, negrito); }
 
-void TPaginaImpressao::FonteValor()
-{
-    tela_.defineFonte({QStringLiteral("Courier New"), 8, false, false});
-}
+void TPaginaImpressao::FonteValor() { tela_.defineFonte({QStringLiteral("Courier New"), 8, false, false}); }
 
 void TPaginaImpressao::Escreve(int coluna, int linha, const QString& texto, int dxPixels, int dyPixels)
 {
@@ -119,12 +98,6 @@ void TPaginaImpressao::Rodape()
     Escreve(kColunaRodape, kLinhaRodape, QStringLiteral("Página ") + QString::number(Pagina()));
 }
 
-void TPaginaImpressao::NovaPagina()
-{
-    tela_.novaPagina();
-}
+void TPaginaImpressao::NovaPagina() { tela_.novaPagina(); }
 
-int TPaginaImpressao::Pagina() const
-{
-    return tela_.pagina();
-}
+int TPaginaImpressao::Pagina() const { return tela_.pagina(); }

@@ -3,26 +3,14 @@
 #include <cmath>
 
 TTelaGravada::TTelaGravada(int largura, int altura, int resolucao)
-    : largura_(largura)
-    , altura_(altura)
-    , resolucao_(resolucao)
-{
-}
+    : largura_(largura), altura_(altura), resolucao_(resolucao)
+{ }
 
-double TTelaGravada::em() const
-{
-    return fonte_.pontos * resolucao_ / 72.0;
-}
+double TTelaGravada::em() const { return fonte_.pontos * resolucao_ / 72.0; }
 
-int TTelaGravada::alturaTexto() const
-{
-    return int(std::ceil(em() * 1.2));
-}
+int TTelaGravada::alturaTexto() const { return int(std::ceil(em() * 1.2)); }
 
-int TTelaGravada::larguraTexto(const QString& texto) const
-{
-    return int(std::ceil(texto.size() * em() / 2));
-}
+int TTelaGravada::larguraTexto(const QString& texto) const { return int(std::ceil(texto.size() * em() / 2)); }
 
 void TTelaGravada::escreve(int x, int y, const QString& texto)
 {

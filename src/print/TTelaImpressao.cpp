@@ -14,15 +14,9 @@ void TTelaImpressao::defineNegrito(bool negrito)
     defineFonte(f);
 }
 
-int TTelaImpressao::larguraColuna() const
-{
-    return int(std::lround(double(largura()) / kColunasGrade));
-}
+int TTelaImpressao::larguraColuna() const { return int(std::lround(double(largura()) / kColunasGrade)); }
 
-int TTelaImpressao::alturaLinhaGrade() const
-{
-    return int(std::lround(double(altura()) / kLinhasGrade));
-}
+int TTelaImpressao::alturaLinhaGrade() const { return int(std::lround(double(altura()) / kLinhasGrade)); }
 
 void TTelaImpressao::escreveNaGrade(int coluna, int linha, const QString& texto)
 {

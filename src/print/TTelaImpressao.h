@@ -25,13 +25,13 @@ public:
 
     virtual ~TTelaImpressao() = default;
 
-    virtual int largura() const = 0;     // printable width
-    virtual int altura() const = 0;      // printable height
-    virtual int resolucao() const = 0;   // pixels per inch
+    virtual int largura() const = 0;    // printable width
+    virtual int altura() const = 0;     // printable height
+    virtual int resolucao() const = 0;  // pixels per inch
 
     virtual void defineFonte(const FonteImpressao& fonte) = 0;
     virtual FonteImpressao fonte() const = 0;
-    virtual int alturaTexto() const = 0;                     // height of a line in the current font
+    virtual int alturaTexto() const = 0;  // height of a line in the current font
     virtual int larguraTexto(const QString& texto) const = 0;
 
     virtual void escreve(int x, int y, const QString& texto) = 0;

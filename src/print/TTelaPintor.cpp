@@ -6,9 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPen>
 
-TTelaPintor::TTelaPintor(QPagedPaintDevice& dispositivo)
-    : dispositivo_(dispositivo)
-    , pintor_(&dispositivo)
+TTelaPintor::TTelaPintor(QPagedPaintDevice& dispositivo) : dispositivo_(dispositivo), pintor_(&dispositivo)
 {
     if (ativa()) {
         definePena(0);
@@ -31,20 +29,11 @@ TTelaPintor::~TTelaPintor()
         pintor_.end();
 }
 
-int TTelaPintor::largura() const
-{
-    return geometria_ ? geometria_->largura : dispositivo_.width();
-}
+int TTelaPintor::largura() const { return geometria_ ? geometria_->largura : dispositivo_.width(); }
 
-int TTelaPintor::altura() const
-{
-    return geometria_ ? geometria_->altura : dispositivo_.height();
-}
+int TTelaPintor::altura() const { return geometria_ ? geometria_->altura : dispositivo_.height(); }
 
-int TTelaPintor::resolucao() const
-{
-    return dispositivo_.logicalDpiY();
-}
+int TTelaPintor::resolucao() const { return dispositivo_.logicalDpiY(); }
 
 void TTelaPintor::defineFonte(const FonteImpressao& fonte)
 {
@@ -56,10 +45,7 @@ void TTelaPintor::defineFonte(const FonteImpressao& fonte)
     pintor_.setFont(f);
 }
 
-int TTelaPintor::alturaTexto() const
-{
-    return QFontMetrics(pintor_.font(), &dispositivo_).height();
-}
+int TTelaPintor::alturaTexto() const { return QFontMetrics(pintor_.font(), &dispositivo_).height(); }
 
 int TTelaPintor::larguraTexto(const QString& texto) const
 {
@@ -71,15 +57,9 @@ void TTelaPintor::escreve(int x, int y, const QString& texto)
     pintor_.drawText(x, y + QFontMetrics(pintor_.font(), &dispositivo_).ascent(), texto);
 }
 
-void TTelaPintor::traco(int x1, int y1, int x2, int y2)
-{
-    pintor_.drawLine(x1, y1, x2, y2);
-}
+void TTelaPintor::traco(int x1, int y1, int x2, int y2) { pintor_.drawLine(x1, y1, x2, y2); }
 
-void TTelaPintor::retangulo(int x, int y, int largura, int altura)
-{
-    pintor_.drawRect(x, y, largura, altura);
-}
+void TTelaPintor::retangulo(int x, int y, int largura, int altura) { pintor_.drawRect(x, y, largura, altura); }
 
 void TTelaPintor::definePena(int largura)
 {

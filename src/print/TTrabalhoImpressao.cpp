@@ -4,12 +4,8 @@
 
 TTrabalhoImpressao::TTrabalhoImpressao(DestinoImpressao& destino, TipoTrabalho tipo, const QString& cpf,
                                        const QString& nome)
-    : destino_(destino)
-    , tipo_(tipo)
-    , cpf_(cpf)
-    , nome_(nome)
-{
-}
+    : destino_(destino), tipo_(tipo), cpf_(cpf), nome_(nome)
+{ }
 
 TTrabalhoImpressao::~TTrabalhoImpressao() = default;
 
@@ -28,10 +24,7 @@ TPaginaImpressao& TTrabalhoImpressao::ProximaFolha()
     return *pagina_;
 }
 
-int TTrabalhoImpressao::Pagina() const
-{
-    return gravacao_ ? gravacao_->pagina() : 0;
-}
+int TTrabalhoImpressao::Pagina() const { return gravacao_ ? gravacao_->pagina() : 0; }
 
 bool TTrabalhoImpressao::Entrega()
 {

@@ -23,7 +23,7 @@ const std::array<char16_t, 256>& TabelaBytes()
     return tabela;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray CodificaWindows1252(const QString& texto)
 {

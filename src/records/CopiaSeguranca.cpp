@@ -45,7 +45,7 @@ void EscreveCopia(const QString& cpf, QIODevice& f)
         leitura->confirma();
 }
 
-} // namespace
+}  // namespace
 
 QString NomeArquivoCopia(const QString& diretorio, const QString& cpf)
 {

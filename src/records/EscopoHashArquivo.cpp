@@ -2,12 +2,6 @@
 
 #include "records/TOldHash.h"
 
-EscopoHashArquivo::EscopoHashArquivo()
-{
-    HashArquivo = std::make_unique<TOldHash>();
-}
+EscopoHashArquivo::EscopoHashArquivo() { HashArquivo = std::make_unique<TOldHash>(); }
 
-EscopoHashArquivo::~EscopoHashArquivo()
-{
-    HashArquivo.reset();
-}
+EscopoHashArquivo::~EscopoHashArquivo() { HashArquivo.reset(); }

@@ -85,7 +85,7 @@ void GeraArquivo(const QString& cpf, QIODevice& f, VerificacaoPorItem* verificac
         leitura->confirma();
 }
 
-} // namespace
+}  // namespace
 
 QString NomeArquivoExportacao(const QString& diretorio, const QString& cpf)
 {
@@ -120,11 +120,9 @@ SituacaoExportacao ExportaContribuinte(const QString& cpf, const QString& direto
     if (!verificacao.Inicia())
         return SituacaoExportacao::NaoEncontrado;
     const bool gravado = GravaArquivoContribuinte(cpf, NomeArquivoExportacao(diretorio, cpf),
-                                                  ArquivoSomenteLeitura::Substitui,
-                                                  [&](QIODevice& f) {
+                                                  ArquivoSomenteLeitura::Substitui, [&](QIODevice& f) {
                                                       GeraArquivo(cpf, f, &verificacao, 0, 0);
-                                                  })
-        == ResultadoGravacao::Continuar;
+                                                  }) == ResultadoGravacao::Continuar;
     if (leitura) {
         try {
             leitura->confirma();

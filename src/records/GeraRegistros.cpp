@@ -61,10 +61,7 @@ QString TabelaDoTipo(int tipo)
 // written once, when there is any participation.
 constexpr int kTipoPlanilha = 67;
 
-int Chave(int tipo, int natureza)
-{
-    return tipo * 10 + natureza;
-}
+int Chave(int tipo, int natureza) { return tipo * 10 + natureza; }
 
 // The engine's collection of a kind.
 TBens* ColecaoDa(int natureza)
@@ -94,7 +91,7 @@ public:
     ControlesRetidos& operator=(const ControlesRetidos&) = delete;
 };
 
-} // namespace
+}  // namespace
 
 QStringList ItensDoContribuinte(const QString& cpf, int natureza)
 {
@@ -243,14 +240,9 @@ void GeracaoRegistros::EscreveItem(EstadoItem& estado, int tipo, QIODevice& dest
     switch (tipo) {
     case 60:
     case 61:
-    case 62:
-        EscreveLinhaDoItem(estado, tipo, destino);
-        break;
-    case 63:
-        EscreveApuracao(estado, destino);
-        break;
-    default:
-        EscreveLinhasDaTabela(estado.Tabela(TabelaDoTipo(tipo)), tipo, destino);
+    case 62: EscreveLinhaDoItem(estado, tipo, destino); break;
+    case 63: EscreveApuracao(estado, destino); break;
+    default: EscreveLinhasDaTabela(estado.Tabela(TabelaDoTipo(tipo)), tipo, destino);
     }
 }
 

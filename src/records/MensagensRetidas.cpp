@@ -2,15 +2,9 @@
 
 #include <utility>
 
-MensagensRetidas::MensagensRetidas() : anterior_(ServicoMensagens::atual())
-{
-    ServicoMensagens::instala(this);
-}
+MensagensRetidas::MensagensRetidas() : anterior_(ServicoMensagens::atual()) { ServicoMensagens::instala(this); }
 
-MensagensRetidas::~MensagensRetidas()
-{
-    ServicoMensagens::instala(&anterior_);
-}
+MensagensRetidas::~MensagensRetidas() { ServicoMensagens::instala(&anterior_); }
 
 int MensagensRetidas::mostra(const PedidoMensagem& pedido)
 {
@@ -23,7 +17,4 @@ int MensagensRetidas::mostra(const PedidoMensagem& pedido)
     return anterior_.mostra(pedido);
 }
 
-QList<PedidoMensagem> MensagensRetidas::Retira()
-{
-    return std::exchange(retidas_, {});
-}
+QList<PedidoMensagem> MensagensRetidas::Retira() { return std::exchange(retidas_, {}); }

@@ -6,7 +6,7 @@
 
 // Exit statuses of the run.
 inline constexpr int kSaveGravado = 0;
-inline constexpr int kSaveNaoGravado = 1;  // the writing failed and said why
+inline constexpr int kSaveNaoGravado = 1;       // the writing failed and said why
 inline constexpr int kSaveSemContribuinte = 4;  // not eleven digits, or no such taxpayer: nothing written
 
 int ExportaSemJanelas(const QString& cpf);

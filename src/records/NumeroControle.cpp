@@ -61,7 +61,7 @@ qint64 SomaDoBloco(const unsigned char* bytes, int n)
     return soma;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray NumeroControle(QByteArrayView texto, qsizetype comprimento)
 {

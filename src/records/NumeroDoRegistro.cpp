@@ -18,7 +18,7 @@ QByteArray MaisUm(QByteArray inteiro)
     return '1' + inteiro;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QByteArray> DigitosDoNumero(double escalado)
 {
@@ -43,18 +43,11 @@ std::optional<QByteArray> DigitosDoNumero(double escalado)
 
 namespace {
 
-int CodigoDe(char c)
-{
-    return static_cast<unsigned char>(c);
-}
+int CodigoDe(char c) { return static_cast<unsigned char>(c); }
 
-int CodigoDe(QChar c)
-{
-    return c.unicode();
-}
+int CodigoDe(QChar c) { return c.unicode(); }
 
-template <typename Texto>
-std::optional<double> ValorDosDigitosDe(Texto digitos)
+template <typename Texto> std::optional<double> ValorDosDigitosDe(Texto digitos)
 {
     if (digitos.isEmpty())
         return std::nullopt;
@@ -68,14 +61,8 @@ std::optional<double> ValorDosDigitosDe(Texto digitos)
     return valor;
 }
 
-} // namespace
+}  // namespace
 
-std::optional<double> ValorDosDigitos(QByteArrayView digitos)
-{
-    return ValorDosDigitosDe(digitos);
-}
+std::optional<double> ValorDosDigitos(QByteArrayView digitos) { return ValorDosDigitosDe(digitos); }
 
-std::optional<double> ValorDosDigitos(QStringView digitos)
-{
-    return ValorDosDigitosDe(digitos);
-}
+std::optional<double> ValorDosDigitos(QStringView digitos) { return ValorDosDigitosDe(digitos); }

@@ -5,10 +5,8 @@ bool PercorreGravacoes(int quantidade, const std::function<ResultadoGravacao(int
 {
     for (int i = 0; i < quantidade;) {
         switch (grava(i)) {
-        case ResultadoGravacao::Repetir:
-            break;
-        case ResultadoGravacao::Parar:
-            return false;
+        case ResultadoGravacao::Repetir: break;
+        case ResultadoGravacao::Parar: return false;
         case ResultadoGravacao::Continuar:
             if (gravado)
                 gravado(i);

@@ -6,18 +6,11 @@
 
 namespace {
 
-QString SimNao(bool sim)
-{
-    return sim ? QStringLiteral("S") : QStringLiteral("N");
-}
+QString SimNao(bool sim) { return sim ? QStringLiteral("S") : QStringLiteral("N"); }
 
-int ItemDoRegistro(const TRegistroGeracao& r)
-{
-    return int(r.LeNumero(QStringLiteral("NR_ITEM")));
-}
+int ItemDoRegistro(const TRegistroGeracao& r) { return int(r.LeNumero(QStringLiteral("NR_ITEM"))); }
 
-template <typename Colecao>
-const Colecao& Exige(const std::unique_ptr<Colecao>& colecao)
+template <typename Colecao> const Colecao& Exige(const std::unique_ptr<Colecao>& colecao)
 {
     if (!colecao)
         throw ErroZelt(QStringLiteral("Os valores dos bens do contribuinte não foram calculados"));
@@ -38,12 +31,13 @@ void PreencheComuns(TRegistroGeracao& r, TResultadosItem& resultado, const TBens
     r.AtribuiTexto(QStringLiteral("IN_PEQUENOVALOR"), SimNao(resultado.ObtemIsento()));
 }
 
-} // namespace
+}  // namespace
 
 void PreencheResultadosImovel(TRegistroGeracao& r, TResultadosItemImovel& resultado)
 {
     const bool permuta = r.LeTexto(QStringLiteral("TX_OPER")).toUpper().contains(u"PERMUTA");
-    r.AtribuiNumero(QStringLiteral("VR_CUSTO"), permuta ? resultado.ObtemCustoTorna() : resultado.ObtemCustoAquisicao());
+    r.AtribuiNumero(QStringLiteral("VR_CUSTO"),
+                    permuta ? resultado.ObtemCustoTorna() : resultado.ObtemCustoAquisicao());
     PreencheComuns(r, resultado, Exige(Imoveis));
     r.AtribuiTexto(QStringLiteral("IN_PERCENTUNICO"), SimNao(resultado.ObtemReducaoSemDesdobramento()));
     r.AtribuiNumero(QStringLiteral("VR_REDUNICO"), resultado.ObtemPercentualReducao());

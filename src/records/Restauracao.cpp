@@ -58,10 +58,10 @@ bool ContribuinteExiste(const QString& cpf)
 
 bool ConfirmaSubstituicao(const QString& cpf)
 {
-    return PerguntaSimNao(QStringLiteral("Já existe o CPF ") + FormataCpfCnpj(cpf)
-                          + QStringLiteral(" em sua base de dados. Caso você opte por restaurar a cópia de "
-                                           "segurança, as informações relativas a ele serão substituídas. "
-                                           "Deseja restaurar este CPF?"));
+    return PerguntaSimNao(QStringLiteral("Já existe o CPF ") + FormataCpfCnpj(cpf) +
+                          QStringLiteral(" em sua base de dados. Caso você opte por restaurar a cópia de "
+                                         "segurança, as informações relativas a ele serão substituídas. "
+                                         "Deseja restaurar este CPF?"));
 }
 
 bool ContinuaAposErro(const QString& tabela, const QString& cpf)
@@ -94,14 +94,14 @@ void AbreParaAcrescentar(TTabela& tabela, int tipo)
         AbreTabelaParaAcrescentar(tabela, nome);
 }
 
-
 [[noreturn]] void FalhaRestauracao(const QString& cpf)
 {
-    FalhaRegistro(QStringLiteral("Arquivo não pode ser recuperado corretamente. Verifique se os dados do CPF %1 estão OK")
-                      .arg(cpf));
+    FalhaRegistro(
+        QStringLiteral("Arquivo não pode ser recuperado corretamente. Verifique se os dados do CPF %1 estão OK")
+            .arg(cpf));
 }
 
-} // namespace
+}  // namespace
 
 TipoLinha RestauraContribuinte(QIODevice& arquivo, const QString& cpf, TTabela& tabela)
 {
@@ -109,7 +109,8 @@ TipoLinha RestauraContribuinte(QIODevice& arquivo, const QString& cpf, TTabela& 
     TRegContribu registro(arquivo, 0);
     registro.LePrimeiro();
     if (registro.FimDeArquivo()) {
-        MostraErro(QStringLiteral("Erro restaurando a tabela principal. Os dados do CPF %1 não foram restaurados.").arg(cpf));
+        MostraErro(
+            QStringLiteral("Erro restaurando a tabela principal. Os dados do CPF %1 não foram restaurados.").arg(cpf));
         Aborta();
     }
     if (tabela.vazia()) {
@@ -194,8 +195,7 @@ SituacaoRestauracao RestauraArquivo(const QString& caminho)
     } catch (const ErroRegistro&) {
     } catch (const ErroZelt& e) {
         MostraErro(e.texto());
-    } catch (const AbortoSilencioso&) {
-    }
+    } catch (const AbortoSilencioso&) { }
     return SituacaoRestauracao::Interrompido;
 }
 

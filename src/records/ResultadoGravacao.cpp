@@ -18,12 +18,11 @@ bool Preenche(TArquivoGravacao& arquivo, const std::function<void(QIODevice&)>& 
     } catch (const ErroRegistro&) {
     } catch (const ErroZelt& e) {
         MostraErro(e.texto());
-    } catch (const AbortoSilencioso&) {
-    }
+    } catch (const AbortoSilencioso&) { }
     return false;
 }
 
-} // namespace
+}  // namespace
 
 ResultadoGravacao PerguntaDiscoCheio()
 {
@@ -40,12 +39,10 @@ void AvisaArquivoNaoSalvo(const QString& nomeExibido, const QString& motivo)
     MostraErro(motivo.isEmpty() ? texto : texto + QStringLiteral(": ") + motivo);
 }
 
-bool CpfNomeiaArquivo(const QString& cpf)
-{
-    return cpf.size() == kTamanhoCpf && SoDigitos(cpf);
-}
+bool CpfNomeiaArquivo(const QString& cpf) { return cpf.size() == kTamanhoCpf && SoDigitos(cpf); }
 
-ResultadoGravacao GravaArquivoContribuinte(const QString& cpf, const QString& nome, ArquivoSomenteLeitura somenteLeitura,
+ResultadoGravacao GravaArquivoContribuinte(const QString& cpf, const QString& nome,
+                                           ArquivoSomenteLeitura somenteLeitura,
                                            const std::function<void(QIODevice&)>& preenche)
 {
     if (!CpfNomeiaArquivo(cpf)) {

@@ -36,5 +36,6 @@ enum class ArquivoSomenteLeitura { Mantem, Substitui };
 // PerguntaDiscoCheio too). A failure is shown (a record failure was
 // already), followed by AvisaArquivoNaoSalvo with the platform's reason,
 // and gives Parar.
-ResultadoGravacao GravaArquivoContribuinte(const QString& cpf, const QString& nome, ArquivoSomenteLeitura somenteLeitura,
+ResultadoGravacao GravaArquivoContribuinte(const QString& cpf, const QString& nome,
+                                           ArquivoSomenteLeitura somenteLeitura,
                                            const std::function<void(QIODevice&)>& preenche);

@@ -21,7 +21,7 @@ QString NomeBotao(int botao)
     }
 }
 
-} // namespace
+}  // namespace
 
 ServicoMensagensLote::ServicoMensagensLote(QTextStream& saida, Respostas responde)
     : saida_(saida), responde_(std::move(responde))
@@ -29,10 +29,7 @@ ServicoMensagensLote::ServicoMensagensLote(QTextStream& saida, Respostas respond
     ServicoMensagens::instala(this);
 }
 
-ServicoMensagensLote::~ServicoMensagensLote()
-{
-    ServicoMensagens::instala(nullptr);
-}
+ServicoMensagensLote::~ServicoMensagensLote() { ServicoMensagens::instala(nullptr); }
 
 int ServicoMensagensLote::mostra(const PedidoMensagem& pedido)
 {

@@ -6,15 +6,9 @@
 
 #include <sys/statvfs.h>
 
-TArquivoGravacao::TArquivoGravacao(QString nome) : nome_(std::move(nome))
-{
-    conteudo_.open(QIODevice::ReadWrite);
-}
+TArquivoGravacao::TArquivoGravacao(QString nome) : nome_(std::move(nome)) { conteudo_.open(QIODevice::ReadWrite); }
 
-QString TArquivoGravacao::NomeExibido() const
-{
-    return QDir::toNativeSeparators(nome_);
-}
+QString TArquivoGravacao::NomeExibido() const { return QDir::toNativeSeparators(nome_); }
 
 bool TArquivoGravacao::SomenteLeitura() const
 {
@@ -37,7 +31,7 @@ bool TArquivoGravacao::EspacoInsuficiente() const
         return false;
     // The folder's own file system, asked directly: cheap enough for every
     // file of a batch.
-    struct statvfs disco{};
+    struct statvfs disco { };
     if (::statvfs(QFile::encodeName(pasta.absoluteFilePath()).constData(), &disco) != 0)
         return false;
     const qint64 total = qint64(disco.f_blocks) * qint64(disco.f_frsize);
@@ -45,7 +39,4 @@ bool TArquivoGravacao::EspacoInsuficiente() const
     return !(disco.f_flag & ST_RDONLY) && total > 0 && livre >= 0 && livre < kEspacoMinimo;
 }
 
-bool TArquivoGravacao::Conclui(FalhaArquivo* falha)
-{
-    return GravaArquivoInteiro(nome_, conteudo_.data(), falha);
-}
+bool TArquivoGravacao::Conclui(FalhaArquivo* falha) { return GravaArquivoInteiro(nome_, conteudo_.data(), falha); }

@@ -24,7 +24,4 @@ void TOldHash::SoltaRetidos()
         AcumulaControle(controle);
 }
 
-int TOldHash::ObtemHash() const
-{
-    return NumeroControle(posicoes_[0], 5).toInt();
-}
+int TOldHash::ObtemHash() const { return NumeroControle(posicoes_[0], 5).toInt(); }

@@ -28,11 +28,16 @@ void TRegGc_Alien::DefineCampos()
         {"NR_CONTROLE", "N10"},
     });
     AtribuiNumero(QStringLiteral("NR_REG"), kTipo);
-    slots_ = {IndiceDoCampo(QStringLiteral("CD_NATUR")), IndiceDoCampo(QStringLiteral("VR_RECEB")),
-              IndiceDoCampo(QStringLiteral("PC_DIFER")), IndiceDoCampo(QStringLiteral("VR_GANHO")),
-              IndiceDoCampo(QStringLiteral("VR_IMPDEV")), IndiceDoCampo(QStringLiteral("VR_IMP_RENDA_FONTE")),
-              IndiceDoCampo(QStringLiteral("VR_IMP_DEV_APOS_COMP")), IndiceDoCampo(QStringLiteral("PC_APLICA")),
-              IndiceDoCampo(QStringLiteral("VR_GANHOAPOSAPLICA")), IndiceDoCampo(QStringLiteral("VR_IMPDEVAPLICA"))};
+    slots_ = {IndiceDoCampo(QStringLiteral("CD_NATUR")),
+              IndiceDoCampo(QStringLiteral("VR_RECEB")),
+              IndiceDoCampo(QStringLiteral("PC_DIFER")),
+              IndiceDoCampo(QStringLiteral("VR_GANHO")),
+              IndiceDoCampo(QStringLiteral("VR_IMPDEV")),
+              IndiceDoCampo(QStringLiteral("VR_IMP_RENDA_FONTE")),
+              IndiceDoCampo(QStringLiteral("VR_IMP_DEV_APOS_COMP")),
+              IndiceDoCampo(QStringLiteral("PC_APLICA")),
+              IndiceDoCampo(QStringLiteral("VR_GANHOAPOSAPLICA")),
+              IndiceDoCampo(QStringLiteral("VR_IMPDEVAPLICA"))};
 }
 
 void TRegGc_Alien::CalculaDerivados()

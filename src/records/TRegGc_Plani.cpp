@@ -36,19 +36,15 @@ namespace {
 double CoeficienteAtualizacao(int ano, int mes)
 {
     switch (ano) {
-    case 94:
-        return 1.2246;
-    case 95:
-        return mes <= 3 ? 1.2246 : mes <= 6 ? 1.1736 : mes <= 9 ? 1.0955 : 1.0421;
+    case 94: return 1.2246;
+    case 95: return mes <= 3 ? 1.2246 : mes <= 6 ? 1.1736 : mes <= 9 ? 1.0955 : 1.0421;
     case 96:
-    case 97:
-        return 1.0;
-    default:
-        return 0;
+    case 97: return 1.0;
+    default: return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 void TRegGc_Plani::CalculaDerivados()
 {
@@ -60,5 +56,6 @@ void TRegGc_Plani::CalculaDerivados()
     if (coeficiente > 0)
         AtribuiNumero(QStringLiteral("VR_ENTRADA_COEF"), coeficiente);
     AtribuiNumero(QStringLiteral("VR_ENTRADA_CUSTOATU"),
-                  TruncaDuasCasas(LeNumero(QStringLiteral("VR_ENTRADA_CUSTO")) * LeNumero(QStringLiteral("VR_ENTRADA_COEF"))));
+                  TruncaDuasCasas(LeNumero(QStringLiteral("VR_ENTRADA_CUSTO")) *
+                                  LeNumero(QStringLiteral("VR_ENTRADA_COEF"))));
 }

@@ -31,10 +31,7 @@ void TRegTrailler::Incrementa(const QString& campo, int quantidade)
     AtribuiNumero(campo, LeNumero(campo) + quantidade);
 }
 
-void TRegTrailler::ContaLinha(int tipo)
-{
-    ContaLinhas(tipo, 1);
-}
+void TRegTrailler::ContaLinha(int tipo) { ContaLinhas(tipo, 1); }
 
 void TRegTrailler::ContaLinhas(int tipo, int quantidade)
 {

@@ -5,8 +5,8 @@
 #include "records/NumeroDoRegistro.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
-#include "shell/Textos.h"
 #include "shell/TextoWindows1252.h"
+#include "shell/Textos.h"
 #include "store/NomeCampo.h"
 
 #include <QIODevice>
@@ -20,7 +20,8 @@ const QString kNrReg = QStringLiteral("NR_REG");
 CampoRegistro LeFormato(const QString& nome, const QString& formato, int inicio)
 {
     CampoRegistro c;
-    c.nome = nome.size() > TRegistroGeracao::kTamanhoMaximoNome ? nome.left(TRegistroGeracao::kTamanhoMaximoNome) : nome;
+    c.nome =
+        nome.size() > TRegistroGeracao::kTamanhoMaximoNome ? nome.left(TRegistroGeracao::kTamanhoMaximoNome) : nome;
     c.formato = formato;
     c.inicio = inicio;
     // Read in place: every record built lays out all its fields.
@@ -34,12 +35,9 @@ CampoRegistro LeFormato(const QString& nome, const QString& formato, int inicio)
     return c;
 }
 
-QByteArray Preenchimento(const CampoRegistro& c)
-{
-    return QByteArray(c.largura, c.numerico ? '0' : ' ');
-}
+QByteArray Preenchimento(const CampoRegistro& c) { return QByteArray(c.largura, c.numerico ? '0' : ' '); }
 
-} // namespace
+}  // namespace
 
 TRegistroGeracao::TRegistroGeracao(QIODevice& arquivo, qint64 posicao) : arquivo_(arquivo)
 {
@@ -262,8 +260,8 @@ void TRegistroGeracao::GravaTexto(const CampoRegistro& c, const QString& texto)
     if (!TextoAceitavel(guardado, &motivo)) {
         // A character the file cannot hold would be changed or break the
         // fixed-width line: nothing is written and the user learns where.
-        MostraErro(QStringLiteral("Não é possível gravar o campo %1 %2 no arquivo. %3.")
-                       .arg(c.nome, OndeEsta(), motivo));
+        MostraErro(
+            QStringLiteral("Não é possível gravar o campo %1 %2 no arquivo. %3.").arg(c.nome, OndeEsta(), motivo));
         Aborta();
     }
     if (c.inicio + c.largura > texto_.size()) {
@@ -342,6 +340,7 @@ QString TRegistroGeracao::OndeEsta() const
     if (natureza == 0)
         natureza = (tipo == u"61") ? 2 : (tipo == u"62" || tipo == u"65" || tipo == u"67") ? 3 : 1;
     static const char* const kEspecies[] = {"do imóvel", "do bem móvel", "da participação societária"};
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(kEspecies[std::clamp(natureza, 1, 3) - 1]))
+    return QStringLiteral("%1 %2")
+        .arg(QString::fromUtf8(kEspecies[std::clamp(natureza, 1, 3) - 1]))
         .arg(item, 2, 10, QChar(u'0'));
 }

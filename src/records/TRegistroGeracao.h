@@ -48,7 +48,7 @@ public:
     static constexpr int kMaximoCampos = 52;
     static constexpr int kSemCampo = kMaximoCampos;  // IndiceDoCampo of an unknown name
     static constexpr int kTamanhoMaximoNome = 25;
-    static constexpr int kMaiorRegistro = 668;       // the longest line of the record types
+    static constexpr int kMaiorRegistro = 668;  // the longest line of the record types
     static constexpr const char* kDataZero = "30121899";
 
     // Binds the record to the open file `arquivo` (not owned; it must stay
@@ -70,7 +70,7 @@ public:
     // caller that copies many rows of one table with the list asked once.
     void CarregaDosCampos(const QList<TCampo*>& campos);
     // Fields computed from others before writing (nothing in the base).
-    virtual void CalculaDerivados() {}
+    virtual void CalculaDerivados() { }
     // Reads the first line of this type, searching from the start of the
     // file; blanks the record and ends at the end of the file when none.
     virtual void LePrimeiro();

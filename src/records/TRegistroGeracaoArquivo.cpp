@@ -19,17 +19,11 @@ public:
     using ErroZelt::ErroZelt;
 };
 
-} // namespace
+}  // namespace
 
-qint64 TRegistroGeracao::TamanhoArquivo() const
-{
-    return arquivo_.size();
-}
+qint64 TRegistroGeracao::TamanhoArquivo() const { return arquivo_.size(); }
 
-void TRegistroGeracao::Posiciona(qint64 posicao)
-{
-    posicao_ = posicao;
-}
+void TRegistroGeracao::Posiciona(qint64 posicao) { posicao_ = posicao; }
 
 QByteArray TRegistroGeracao::LeBytes(qint64 posicao, qint64 quantidade) const
 {
@@ -64,10 +58,7 @@ void TRegistroGeracao::EscreveBytes(const QByteArray& bytes)
     posicao_ += bytes.size();
 }
 
-bool TRegistroGeracao::FimDeArquivo() const
-{
-    return posicao_ >= TamanhoArquivo();
-}
+bool TRegistroGeracao::FimDeArquivo() const { return posicao_ >= TamanhoArquivo(); }
 
 void TRegistroGeracao::AlinhaNoInicioDaLinha()
 {
@@ -149,7 +140,8 @@ void TRegistroGeracao::LeLinha()
         AlinhaNoInicioDaLinha();
         const QByteArray lido = LeBytes(posicao_, 2);
         if (tipo != u"00" && lido != tipo.toLatin1())
-            FalhaRegistro(QStringLiteral("Arquivo posicionado incorretamente no registro ") + QString::fromLatin1(lido));
+            FalhaRegistro(QStringLiteral("Arquivo posicionado incorretamente no registro ") +
+                          QString::fromLatin1(lido));
         const QByteArray linha = LeBytes(posicao_, Tamanho());
         if (linha.size() < Tamanho())
             throw ErroZelt(QStringLiteral("Fim de arquivo inesperado"));

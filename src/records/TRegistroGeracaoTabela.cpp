@@ -21,9 +21,8 @@ bool RestauraVazio(const QString& nome)
 
 bool RestauraZero(const QString& nome)
 {
-    for (const char* n : {"FT_REDUCMP60", "VR_REDUCMP60", "VR_RESULTREDMP60", "FT_REDUCMP35",
-                          "VR_REDUCMP35", "VR_RESULTREDMP35", "VR_APLICA", "PC_APLICA",
-                          "VR_GANHOAPOSAPLICA"})
+    for (const char* n : {"FT_REDUCMP60", "VR_REDUCMP60", "VR_RESULTREDMP60", "FT_REDUCMP35", "VR_REDUCMP35",
+                          "VR_RESULTREDMP35", "VR_APLICA", "PC_APLICA", "VR_GANHOAPOSAPLICA"})
         if (nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -50,12 +49,9 @@ qint64 NumeroDaData(const QDate& data)
     return qint64(data.day()) * 1000000 + data.month() * 10000 + data.year();
 }
 
-} // namespace
+}  // namespace
 
-void TRegistroGeracao::CarregaDaTabela(TTabela& tabela)
-{
-    CarregaDosCampos(tabela.campos());
-}
+void TRegistroGeracao::CarregaDaTabela(TTabela& tabela) { CarregaDosCampos(tabela.campos()); }
 
 void TRegistroGeracao::CarregaDosCampos(const QList<TCampo*>& campos)
 {
@@ -67,8 +63,8 @@ void TRegistroGeracao::CarregaDosCampos(const QList<TCampo*>& campos)
 
 const std::vector<int>& TRegistroGeracao::SlotsDosCampos(const QList<TCampo*>& campos) const
 {
-    if (!campos.isEmpty() && campos.constData() == camposLigados_.constData()
-        && slotsLigados_.size() == size_t(campos.size()))
+    if (!campos.isEmpty() && campos.constData() == camposLigados_.constData() &&
+        slotsLigados_.size() == size_t(campos.size()))
         return slotsLigados_;
     // A name kept here keeps its characters: the same characters are the
     // same name, without comparing them.
@@ -87,10 +83,7 @@ const std::vector<int>& TRegistroGeracao::SlotsDosCampos(const QList<TCampo*>& c
     return slotsLigados_;
 }
 
-void TRegistroGeracao::CampoDaTabela(const TCampo& campo)
-{
-    CampoDaTabela(campo, IndiceDoCampo(campo.nome()));
-}
+void TRegistroGeracao::CampoDaTabela(const TCampo& campo) { CampoDaTabela(campo, IndiceDoCampo(campo.nome())); }
 
 void TRegistroGeracao::CampoDaTabela(const TCampo& campo, int slot)
 {
@@ -116,14 +109,9 @@ void TRegistroGeracao::CampoDaTabela(const TCampo& campo, int slot)
         case TipoCampo::Valor:
         case TipoCampo::Numero:
         case TipoCampo::Inteiro:
-        case TipoCampo::Curto:
-            atribui(campo.comoNumero());
-            break;
-        case TipoCampo::Data:
-            atribui(double(NumeroDaData(campo.comoData())));
-            break;
-        default:
-            FalhaRegistro(QStringLiteral("Tipo de campo incapaz de ser lido da tabela: ") + nome);
+        case TipoCampo::Curto: atribui(campo.comoNumero()); break;
+        case TipoCampo::Data: atribui(double(NumeroDaData(campo.comoData()))); break;
+        default: FalhaRegistro(QStringLiteral("Tipo de campo incapaz de ser lido da tabela: ") + nome);
         }
     } catch (const AbortoSilencioso&) {
         FalhaRegistro(QStringLiteral("Erro lendo campo da tabela: ") + nome);
@@ -132,10 +120,7 @@ void TRegistroGeracao::CampoDaTabela(const TCampo& campo, int slot)
     }
 }
 
-void TRegistroGeracao::CampoParaTabela(TCampo& campo) const
-{
-    CampoParaTabela(campo, IndiceDoCampo(campo.nome()));
-}
+void TRegistroGeracao::CampoParaTabela(TCampo& campo) const { CampoParaTabela(campo, IndiceDoCampo(campo.nome())); }
 
 void TRegistroGeracao::CampoParaTabela(TCampo& campo, int slot) const
 {
@@ -154,8 +139,9 @@ void TRegistroGeracao::CampoParaTabela(TCampo& campo, int slot) const
                 // An empty code was written as zeros (a company abroad has no
                 // CNPJ); no code of the tables is all zeros, so zeros give it back.
                 const QByteArray digitos = DigitosDoNumero(numero()).value_or("0");
-                campo.defineTexto(digitos == "0" ? QString()
-                                                 : QString::fromLatin1(digitos.rightJustified(campos_[slot].largura, '0')));
+                campo.defineTexto(digitos == "0"
+                                      ? QString()
+                                      : QString::fromLatin1(digitos.rightJustified(campos_[slot].largura, '0')));
             } else {
                 campo.defineTexto(LeTexto(nome));
             }
@@ -167,15 +153,9 @@ void TRegistroGeracao::CampoParaTabela(TCampo& campo, int slot) const
             campo.defineValor(qint64(std::llround(numero())));
             break;
         case TipoCampo::Valor:
-        case TipoCampo::Numero:
-            campo.defineNumero(numero());
-            break;
-        case TipoCampo::Data:
-            campo.defineData(LeData(nome));
-            break;
-        default:
-            MostraErro(QStringLiteral("Tipo de campo não recuperável: ") + nome);
-            campo.limpa();
+        case TipoCampo::Numero: campo.defineNumero(numero()); break;
+        case TipoCampo::Data: campo.defineData(LeData(nome)); break;
+        default: MostraErro(QStringLiteral("Tipo de campo não recuperável: ") + nome); campo.limpa();
         }
     } catch (const AbortoSilencioso&) {
         campo.limpa();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kTamanhoMaximoCpf = 14;
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<TRegistroGeracao> CriaRegistro(int tipo, QIODevice& arquivo, qint64 posicao)
 {
@@ -56,10 +56,7 @@ QString NomeTabelaDoTipo(int tipo)
     }
 }
 
-FiltroTabela FiltroCpf(const QString& cpf)
-{
-    return FiltroDoContribuinte(cpf.left(kTamanhoMaximoCpf));
-}
+FiltroTabela FiltroCpf(const QString& cpf) { return FiltroDoContribuinte(cpf.left(kTamanhoMaximoCpf)); }
 
 void AbreTabelaDoTipo(TTabela& tabela, const QString& cpf, int tipo)
 {

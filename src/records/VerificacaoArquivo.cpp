@@ -11,8 +11,8 @@
 #include "store/Esquema.h"
 #include "store/ValorCampo.h"
 
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -26,7 +26,7 @@ constexpr int kLinhaHeader = 0;  // the header has no type code
 // Why the file is refused, for the user: the line, the field and what is wrong.
 class Recusa {
 public:
-    explicit Recusa(QString texto) : texto(std::move(texto)) {}
+    explicit Recusa(QString texto) : texto(std::move(texto)) { }
     QString texto;
 };
 
@@ -112,7 +112,8 @@ void ConfereCampos(const TRegistroGeracao& r, int numero, int tipo, const std::v
             continue;
         const QByteArray bytes = r.Texto().mid(c.inicio, c.largura);
         if (!ValorDosDigitos(bytes))
-            RecusaCampo(numero, tipo, c.nome, QStringLiteral("\"%1\" não é um número").arg(Visivel(DecodificaWindows1252(bytes))));
+            RecusaCampo(numero, tipo, c.nome,
+                        QStringLiteral("\"%1\" não é um número").arg(Visivel(DecodificaWindows1252(bytes))));
         if (c.nome.startsWith(u"DT_")) {
             try {
                 r.LeData(c.nome);
@@ -162,9 +163,12 @@ void ConfereLinha(QIODevice& arquivo, const TRegistroGeracao& r, int numero, int
     if (!TerminaComFimDeLinha(arquivo, r))
         RecusaLinha(numero, tipo, QStringLiteral("a linha não tem o tamanho do registro"));
     const QByteArray& texto = r.Texto();
-    const auto ruim = std::find_if(texto.begin(), texto.end(), [](char b) { return !ByteImprimivel(static_cast<unsigned char>(b)); });
+    const auto ruim =
+        std::find_if(texto.begin(), texto.end(), [](char b) { return !ByteImprimivel(static_cast<unsigned char>(b)); });
     if (ruim != texto.end())
-        RecusaLinha(numero, tipo, QStringLiteral("caractere que não pode estar no arquivo na coluna %1").arg(ruim - texto.begin() + 1));
+        RecusaLinha(numero, tipo,
+                    QStringLiteral("caractere que não pode estar no arquivo na coluna %1")
+                        .arg(ruim - texto.begin() + 1));
     ConfereCampos(r, numero, tipo, maiores.DoTipo(r, tipo));
     if (r.LeTexto(kCampoCpf) != cpf)
         RecusaCampo(numero, tipo, kCampoCpf, QStringLiteral("CPF diferente do cabeçalho"));
@@ -225,8 +229,8 @@ bool Verifica(QIODevice& arquivo, QString* cpf)
         if (!ControleConfere(*registro))
             RecusaLinha(numero, tipo, QStringLiteral("o número de controle não confere"));
         ConfereLinha(arquivo, *registro, numero, tipo, cpfHeader, maiores);
-        if (tipo == kTipoTrailler
-            && std::abs(HashArquivo->ObtemHash() - registro->LeNumero(QStringLiteral("NR_HASH"))) > 0.01)
+        if (tipo == kTipoTrailler &&
+            std::abs(HashArquivo->ObtemHash() - registro->LeNumero(QStringLiteral("NR_HASH"))) > 0.01)
             RecusaCampo(numero, tipo, QStringLiteral("NR_HASH"), QStringLiteral("o hash do arquivo não confere"));
         linha = registro->ProximoTipo();
         // The trailer is the last line, and the last line is the trailer.
@@ -240,12 +244,12 @@ bool Verifica(QIODevice& arquivo, QString* cpf)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int CodigoDoTipo(const QString& codigo)
 {
-    if (codigo.size() != 2 || !codigo[0].isDigit() || !codigo[1].isDigit() || codigo[0].unicode() > 127
-        || codigo[1].unicode() > 127)
+    if (codigo.size() != 2 || !codigo[0].isDigit() || !codigo[1].isDigit() || codigo[0].unicode() > 127 ||
+        codigo[1].unicode() > 127)
         return -1;
     return codigo.toInt();
 }
@@ -261,7 +265,6 @@ bool VerificaArquivo(QIODevice& arquivo, QString* cpf, QString* motivo)
     } catch (const ErroZelt& e) {
         if (motivo)
             *motivo = e.texto();
-    } catch (const AbortoSilencioso&) {
-    }
+    } catch (const AbortoSilencioso&) { }
     return false;
 }

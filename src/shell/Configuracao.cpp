@@ -37,7 +37,7 @@ QString diretorioXdg(const char* variavel, const QString& padraoNaPastaPessoal)
     return valor.startsWith('/') ? valor : QDir::homePath() + padraoNaPastaPessoal;
 }
 
-} // namespace
+}  // namespace
 
 QString CaminhoIniUsuario()
 {
@@ -49,10 +49,7 @@ QString DiretorioDadosPadrao()
     return diretorioXdg("XDG_DATA_HOME", QStringLiteral("/.local/share")) + QStringLiteral("/zelt2010/dados");
 }
 
-QStringList LocaisArquivoIni()
-{
-    return {CaminhoIniUsuario(), diretorioDoPrograma() + "/ZELT2010.INI"};
-}
+QStringList LocaisArquivoIni() { return {CaminhoIniUsuario(), diretorioDoPrograma() + "/ZELT2010.INI"}; }
 
 QString TextoErroIni()
 {
@@ -74,8 +71,7 @@ QString LocalizaArquivoIni()
     return {};
 }
 
-QString LeValorIni(const QString& caminhoIni, const QString& secao, const QString& chave,
-                   const QString& padrao)
+QString LeValorIni(const QString& caminhoIni, const QString& secao, const QString& chave, const QString& padrao)
 {
     QFile f(caminhoIni);
     if (caminhoIni.isEmpty() || !f.open(QIODevice::ReadOnly))
@@ -120,15 +116,9 @@ bool InicializaConfiguracao(QString* erro)
     return resultado;
 }
 
-QString DiretorioDados()
-{
-    return diretorioDados;
-}
+QString DiretorioDados() { return diretorioDados; }
 
-void DefineDiretorioDados(const QString& diretorio)
-{
-    diretorioDados = diretorio;
-}
+void DefineDiretorioDados(const QString& diretorio) { diretorioDados = diretorio; }
 
 QString LocalizaDiretorioAjuda(const QString& diretorioPrograma)
 {
@@ -146,17 +136,8 @@ QString LocalizaDiretorioAjuda(const QString& diretorioPrograma)
     return aoLado;
 }
 
-QString DiretorioAjuda()
-{
-    return LocalizaDiretorioAjuda(diretorioDoPrograma());
-}
+QString DiretorioAjuda() { return LocalizaDiretorioAjuda(diretorioDoPrograma()); }
 
-QObject* ControleAFocar()
-{
-    return controleAFocar.data();
-}
+QObject* ControleAFocar() { return controleAFocar.data(); }
 
-void DefineControleAFocar(QObject* controle)
-{
-    controleAFocar = controle;
-}
+void DefineControleAFocar(QObject* controle) { controleAFocar = controle; }

@@ -6,8 +6,7 @@
 
 class QObject;
 
-inline constexpr const char* kTextoErroIni =
-    "Arquivo de inicialização 'ZELT2010.INI' incorreto ou não localizado";
+inline constexpr const char* kTextoErroIni = "Arquivo de inicialização 'ZELT2010.INI' incorreto ou não localizado";
 
 // The user's own ZELT2010.INI: $XDG_CONFIG_HOME/zelt2010/ZELT2010.INI
 // (default ~/.config/zelt2010/ZELT2010.INI), whether it exists or not. A
@@ -30,8 +29,7 @@ QString TextoErroIni();
 // Reads a classic INI text: section and key matched without regard to case,
 // the value taken as written (no escapes, no lists, surrounding blanks
 // trimmed). `padrao` when the file, section or key is missing.
-QString LeValorIni(const QString& caminhoIni, const QString& secao, const QString& chave,
-                   const QString& padrao);
+QString LeValorIni(const QString& caminhoIni, const QString& secao, const QString& chave, const QString& padrao);
 
 // Runs once (later calls return the first outcome): reads "dbdir" of
 // section "Banco de Dados" with default "E" into DiretorioDados(). Returns

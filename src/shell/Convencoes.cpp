@@ -18,7 +18,7 @@ namespace {
 constexpr int kMaisCasasDiretas = 4;
 constexpr double kEscalas[kMaisCasasDiretas + 1] = {1, 10, 100, 1000, 10000};
 
-} // namespace
+}  // namespace
 
 QString FormataValor(double valor, int casas)
 {
@@ -32,12 +32,9 @@ QString FormataValor(double valor, int casas)
     if (casas >= 0 && casas <= kMaisCasasDiretas && std::fabs(valor) < 1e11) {
         const double unidades = std::round(valor * kEscalas[casas]);
         if (unidades / kEscalas[casas] == valor)
-            return NumeroDecimal::deUnidades(qint64(unidades), casas)
-                .texto(casas, kSeparadorDecimal, kSeparadorMilhar);
+            return NumeroDecimal::deUnidades(qint64(unidades), casas).texto(casas, kSeparadorDecimal, kSeparadorMilhar);
     }
-    return NumeroDecimal::deDouble(valor)
-        .arredondado(casas)
-        .texto(casas, kSeparadorDecimal, kSeparadorMilhar);
+    return NumeroDecimal::deDouble(valor).arredondado(casas).texto(casas, kSeparadorDecimal, kSeparadorMilhar);
 }
 
 QString FormataMoeda(double valor, int casas)

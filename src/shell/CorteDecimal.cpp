@@ -18,7 +18,7 @@ std::optional<NumeroDecimal> FormaCurta(double x)
     return NumeroDecimal::deTexto(QString::fromLatin1(texto, int(r.ptr - texto)), u'.');
 }
 
-} // namespace
+}  // namespace
 
 double CortaCasas(double x, int casas)
 {

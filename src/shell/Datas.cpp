@@ -27,14 +27,14 @@ int Parte(const QString& texto, int maximo, int* digitos = nullptr)
     return t.toInt();
 }
 
-} // namespace
+}  // namespace
 
 QString FormataData(const QDate& data)
 {
     if (!data.isValid())
         return {};
-    return ZerosAEsquerda(data.day(), 2) + u'/' + ZerosAEsquerda(data.month(), 2) + u'/'
-           + ZerosAEsquerda(data.year(), 4);
+    return ZerosAEsquerda(data.day(), 2) + u'/' + ZerosAEsquerda(data.month(), 2) + u'/' +
+        ZerosAEsquerda(data.year(), 4);
 }
 
 QDate LeData(const QString& texto)
@@ -61,10 +61,7 @@ bool DataVazia(const QString& texto)
     return true;
 }
 
-bool DataValida(const QString& texto)
-{
-    return !DataVazia(texto) && LeData(texto).isValid();
-}
+bool DataValida(const QString& texto) { return !DataVazia(texto) && LeData(texto).isValid(); }
 
 std::optional<QDate> DataDigitada(const QString& texto, QObject* form)
 {

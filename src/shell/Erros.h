@@ -15,7 +15,7 @@ public:
 
 class ErroZelt : public std::exception {
 public:
-    explicit ErroZelt(QString texto) : texto_(std::move(texto)), utf8_(texto_.toStdString()) {}
+    explicit ErroZelt(QString texto) : texto_(std::move(texto)), utf8_(texto_.toStdString()) { }
     const QString& texto() const noexcept { return texto_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 

@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -19,20 +19,11 @@ namespace {
 constexpr int kLetrasSufixo = 6;
 const QString kSufixoDiario = QStringLiteral("-journal");
 
-QByteArray Nativo(const QString& caminho)
-{
-    return QFile::encodeName(caminho);
-}
+QByteArray Nativo(const QString& caminho) { return QFile::encodeName(caminho); }
 
-QString TextoErro(int erro)
-{
-    return QString::fromLocal8Bit(std::strerror(erro));
-}
+QString TextoErro(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
 
-QString PastaDe(const QString& caminho)
-{
-    return QDir::toNativeSeparators(QFileInfo(caminho).absolutePath());
-}
+QString PastaDe(const QString& caminho) { return QDir::toNativeSeparators(QFileInfo(caminho).absolutePath()); }
 
 bool Falha(FalhaArquivo* falha, FalhaArquivo::Etapa etapa, const QString& caminho, int erro)
 {
@@ -41,10 +32,7 @@ bool Falha(FalhaArquivo* falha, FalhaArquivo::Etapa etapa, const QString& caminh
     return false;
 }
 
-bool LetraDeSufixo(QChar c)
-{
-    return c.unicode() < 128 && c.isLetterOrNumber();
-}
+bool LetraDeSufixo(QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }
 
 // "X.DBK.a1B2c3" for "X.DBK".
 bool EhTemporarioDe(const QString& nome, const QString& base)
@@ -69,10 +57,10 @@ QString SufixoAoAcaso()
 // The name still leads to the open file (nobody removed or replaced it).
 bool MesmoArquivo(int fd, const QString& caminho)
 {
-    struct stat aberto{};
-    struct stat nomeado{};
-    return ::fstat(fd, &aberto) == 0 && ::lstat(Nativo(caminho).constData(), &nomeado) == 0
-        && aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
+    struct stat aberto { };
+    struct stat nomeado { };
+    return ::fstat(fd, &aberto) == 0 && ::lstat(Nativo(caminho).constData(), &nomeado) == 0 &&
+        aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino;
 }
 
 // Removes the regular file when no writer holds its lock.
@@ -81,10 +69,10 @@ bool RemoveSeAbandonado(const QString& caminho)
     const int fd = ::open(Nativo(caminho).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
-    struct stat st{};
+    struct stat st { };
     bool removido = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-        && MesmoArquivo(fd, caminho))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        MesmoArquivo(fd, caminho))
         removido = ::unlink(Nativo(caminho).constData()) == 0;
     ::close(fd);
     return removido;
@@ -121,63 +109,46 @@ int RemoveTemporariosDaPasta(const QDir& pasta, const QStringList& nomes, const 
     return removidos;
 }
 
-} // namespace
+}  // namespace
 
-bool FalhaArquivo::discoCheio() const
-{
-    return erro == ENOSPC || erro == EDQUOT;
-}
+bool FalhaArquivo::discoCheio() const { return erro == ENOSPC || erro == EDQUOT; }
 
 QString FalhaArquivo::descricao() const
 {
     const QString arquivo = QDir::toNativeSeparators(caminho);
     switch (etapa) {
-    case Etapa::Nenhuma:
-        return {};
-    case Etapa::NaoComum:
-        return QStringLiteral("%1 não é um arquivo comum").arg(arquivo);
-    case Etapa::Grande:
-        return QStringLiteral("%1 é grande demais para ser um arquivo deste programa").arg(arquivo);
+    case Etapa::Nenhuma: return {};
+    case Etapa::NaoComum: return QStringLiteral("%1 não é um arquivo comum").arg(arquivo);
+    case Etapa::Grande: return QStringLiteral("%1 é grande demais para ser um arquivo deste programa").arg(arquivo);
     case Etapa::Leitura:
         if (erro == ENOENT)
             return QStringLiteral("%1 não existe").arg(arquivo);
         if (erro == EACCES || erro == EPERM)
             return QStringLiteral("sem permissão para ler %1").arg(arquivo);
         return QStringLiteral("erro lendo %1: %2").arg(arquivo, TextoErro(erro));
-    default:
-        break;
+    default: break;
     }
     if (discoCheio())
         return QStringLiteral("disco cheio na pasta %1").arg(PastaDe(caminho));
     switch (erro) {
-    case ENOENT:
-        return QStringLiteral("a pasta %1 não existe").arg(PastaDe(caminho));
-    case ENOTDIR:
-        return QStringLiteral("%1 não é uma pasta").arg(PastaDe(caminho));
+    case ENOENT: return QStringLiteral("a pasta %1 não existe").arg(PastaDe(caminho));
+    case ENOTDIR: return QStringLiteral("%1 não é uma pasta").arg(PastaDe(caminho));
     case EACCES:
-    case EPERM:
-        return QStringLiteral("sem permissão para gravar na pasta %1").arg(PastaDe(caminho));
-    case EROFS:
-        return QStringLiteral("a pasta %1 fica num disco somente leitura").arg(PastaDe(caminho));
-    case EISDIR:
-        return QStringLiteral("%1 é uma pasta").arg(arquivo);
-    case ENAMETOOLONG:
-        return QStringLiteral("o nome %1 é longo demais").arg(arquivo);
+    case EPERM: return QStringLiteral("sem permissão para gravar na pasta %1").arg(PastaDe(caminho));
+    case EROFS: return QStringLiteral("a pasta %1 fica num disco somente leitura").arg(PastaDe(caminho));
+    case EISDIR: return QStringLiteral("%1 é uma pasta").arg(arquivo);
+    case ENAMETOOLONG: return QStringLiteral("o nome %1 é longo demais").arg(arquivo);
     case EIO:
         return etapa == Etapa::Sincronizacao
             ? QStringLiteral("o disco não confirmou a gravação (%1)").arg(TextoErro(erro))
             : QStringLiteral("erro de gravação no disco (%1)").arg(TextoErro(erro));
-    default:
-        return QStringLiteral("erro do sistema (%1)").arg(TextoErro(erro));
+    default: return QStringLiteral("erro do sistema (%1)").arg(TextoErro(erro));
     }
 }
 
-ArquivoTemporario::ArquivoTemporario(QString destino) : destino_(std::move(destino)) {}
+ArquivoTemporario::ArquivoTemporario(QString destino) : destino_(std::move(destino)) { }
 
-ArquivoTemporario::~ArquivoTemporario()
-{
-    descarta();
-}
+ArquivoTemporario::~ArquivoTemporario() { descarta(); }
 
 void ArquivoTemporario::descarta()
 {
@@ -198,8 +169,8 @@ bool ArquivoTemporario::cria(FalhaArquivo* falha, int modo)
     constexpr int kTentativas = 100;
     for (int i = 0; i < kTentativas; ++i) {
         caminho_ = destino_ + u'.' + SufixoAoAcaso();
-        const int fd = sistema.abre(Nativo(caminho_).constData(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            sistema.abre(Nativo(caminho_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -257,15 +228,15 @@ bool ArquivoTemporario::conclui(FalhaArquivo* falha, bool substitui)
     const QByteArray de = Nativo(caminho_);
     const QByteArray para = Nativo(destino_);
     if ((substitui ? sistema.renomeia(de.constData(), para.constData())
-                   : sistema.renomeiaSemSubstituir(de.constData(), para.constData()))
-        != 0) {
+                   : sistema.renomeiaSemSubstituir(de.constData(), para.constData())) != 0) {
         const int erro = errno;
         ::unlink(Nativo(caminho_).constData());
         return Falha(falha, FalhaArquivo::Etapa::Renomeacao, destino_, erro);
     }
     // The new name reaches the disk with its folder; a file system that
     // cannot sync a folder has nothing more to offer.
-    const int pasta = ::open(Nativo(QFileInfo(destino_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int pasta =
+        ::open(Nativo(QFileInfo(destino_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (pasta >= 0) {
         ::fsync(pasta);
         ::close(pasta);
@@ -275,7 +246,7 @@ bool ArquivoTemporario::conclui(FalhaArquivo* falha, bool substitui)
 
 bool GravaArquivoInteiro(const QString& destino, const QByteArray& dados, FalhaArquivo* falha)
 {
-    struct stat existente{};
+    struct stat existente { };
     int modo = -1;
     if (::stat(Nativo(destino).constData(), &existente) == 0 && S_ISREG(existente.st_mode))
         modo = int((existente.st_mode & 07777) | S_IWUSR);
@@ -288,16 +259,17 @@ int RemoveTemporariosAbandonados(const QString& destino)
     const QFileInfo info(destino);
     const QDir pasta = info.absoluteDir();
     const QString base = info.fileName();
-    return RemoveTemporariosDaPasta(
-        pasta, pasta.entryList({base + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-        {base});
+    return RemoveTemporariosDaPasta(pasta,
+                                    pasta.entryList({base + QStringLiteral(".*")},
+                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                                    {base});
 }
 
 namespace {
 
 thread_local VarreduraTemporarios* varreduraAtual = nullptr;
 
-} // namespace
+}  // namespace
 
 VarreduraTemporarios::VarreduraTemporarios(const QStringList& destinos) : anterior_(varreduraAtual)
 {
@@ -309,16 +281,14 @@ VarreduraTemporarios::VarreduraTemporarios(const QStringList& destinos) : anteri
     }
     for (auto it = basesPorPasta.cbegin(); it != basesPorPasta.cend(); ++it) {
         const QDir pasta(it.key());
-        removidos_ += RemoveTemporariosDaPasta(pasta, pasta.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-                                               it.value());
+        removidos_ +=
+            RemoveTemporariosDaPasta(pasta, pasta.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                                     it.value());
     }
     varreduraAtual = this;
 }
 
-VarreduraTemporarios::~VarreduraTemporarios()
-{
-    varreduraAtual = anterior_;
-}
+VarreduraTemporarios::~VarreduraTemporarios() { varreduraAtual = anterior_; }
 
 bool VarreduraTemporarios::cobre(const QString& destino)
 {
@@ -335,7 +305,7 @@ bool LeArquivoComum(const QString& caminho, qint64 limite, QByteArray* dados, Fa
 {
     // A device is not even opened (opening some has effects of its own);
     // the check is made again on what was opened.
-    struct stat antes{};
+    struct stat antes { };
     if (::stat(Nativo(caminho).constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
         return Falha(falha, FalhaArquivo::Etapa::NaoComum, caminho, 0);
     // Non-blocking, so that opening a pipe does not wait for a writer.
@@ -346,7 +316,7 @@ bool LeArquivoComum(const QString& caminho, qint64 limite, QByteArray* dados, Fa
         int fd;
         ~Fecha() { ::close(fd); }
     } fecha{fd};
-    struct stat st{};
+    struct stat st { };
     if (::fstat(fd, &st) != 0)
         return Falha(falha, FalhaArquivo::Etapa::Leitura, caminho, errno);
     if (!S_ISREG(st.st_mode))

@@ -32,7 +32,7 @@ QString paginaNoIndice(int contexto)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 QString PaginaDoContexto(CodigoAjuda contexto)
 {

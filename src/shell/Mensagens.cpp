@@ -11,17 +11,15 @@ namespace {
 const char16_t* textoListado(int codigo)
 {
     switch (codigo) {
-#define ZELT_TEXTO_MENSAGEM(nome, numero, texto) \
-    case nome:                                   \
-        return texto;
+#define ZELT_TEXTO_MENSAGEM(nome, numero, texto)                                                                       \
+    case nome: return texto;
         ZELT_TABELA_MENSAGENS(ZELT_TEXTO_MENSAGEM)
 #undef ZELT_TEXTO_MENSAGEM
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
-} // namespace
+}  // namespace
 
 QString TextoMensagem(CodigoMensagem codigo)
 {

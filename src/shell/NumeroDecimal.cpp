@@ -6,12 +6,9 @@
 
 namespace {
 
-bool digito(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool digito(QChar c) { return c >= u'0' && c <= u'9'; }
 
-} // namespace
+}  // namespace
 
 NumeroDecimal NumeroDecimal::deDouble(double x)
 {
@@ -95,10 +92,7 @@ void NumeroDecimal::normaliza()
     inteiro_ = primeiro == std::string::npos ? "0" : inteiro_.substr(primeiro);
 }
 
-bool NumeroDecimal::zero() const
-{
-    return inteiro_ == "0" && fracao_.find_first_not_of('0') == std::string::npos;
-}
+bool NumeroDecimal::zero() const { return inteiro_ == "0" && fracao_.find_first_not_of('0') == std::string::npos; }
 
 NumeroDecimal NumeroDecimal::cortado(int casas) const
 {
@@ -182,7 +176,4 @@ QString NumeroDecimal::texto(int casas, QChar decimal, QChar milhar) const
     return r;
 }
 
-QString NumeroDecimal::textoC() const
-{
-    return texto(int(fracao_.size()), u'.', QChar());
-}
+QString NumeroDecimal::textoC() const { return texto(int(fracao_.size()), u'.', QChar()); }

@@ -13,12 +13,9 @@ QString chave(UsoPasta uso)
     return uso == UsoPasta::Exportacao ? QStringLiteral("Pastas/Exportacao") : QStringLiteral("Pastas/CopiaSeguranca");
 }
 
-} // namespace
+}  // namespace
 
-QString CaminhoPastasUsadas()
-{
-    return QFileInfo(CaminhoIniUsuario()).dir().filePath(QStringLiteral("pastas.ini"));
-}
+QString CaminhoPastasUsadas() { return QFileInfo(CaminhoIniUsuario()).dir().filePath(QStringLiteral("pastas.ini")); }
 
 QString PastaUsada(UsoPasta uso)
 {

@@ -38,32 +38,20 @@ int pede(TipoCaixa tipo, const QString& texto, const QString& titulo, int botoes
     return ServicoMensagens::atual().mostra(p);
 }
 
-} // namespace
+}  // namespace
 
-ServicoMensagens& ServicoMensagens::atual()
-{
-    return instalado ? *instalado : padrao;
-}
+ServicoMensagens& ServicoMensagens::atual() { return instalado ? *instalado : padrao; }
 
-void ServicoMensagens::instala(ServicoMensagens* servico)
-{
-    instalado = servico;
-}
+void ServicoMensagens::instala(ServicoMensagens* servico) { instalado = servico; }
 
 void MostraInformacao(const QString& texto, const QString& titulo)
 {
     pede(TipoCaixa::Informacao, texto, titulo, BotaoOk);
 }
 
-void MostraAviso(const QString& texto, const QString& titulo)
-{
-    pede(TipoCaixa::Aviso, texto, titulo, BotaoOk);
-}
+void MostraAviso(const QString& texto, const QString& titulo) { pede(TipoCaixa::Aviso, texto, titulo, BotaoOk); }
 
-void MostraErro(const QString& texto, const QString& titulo)
-{
-    pede(TipoCaixa::Erro, texto, titulo, BotaoOk);
-}
+void MostraErro(const QString& texto, const QString& titulo) { pede(TipoCaixa::Erro, texto, titulo, BotaoOk); }
 
 bool PerguntaSimNao(const QString& texto, CodigoAjuda contextoAjuda, const QString& titulo)
 {

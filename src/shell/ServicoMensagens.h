@@ -26,12 +26,12 @@ enum Botao : int {
 
 struct PedidoMensagem {
     TipoCaixa tipo = TipoCaixa::Informacao;
-    QString titulo;          // empty: the application title
+    QString titulo;  // empty: the application title
     QString texto;
     int botoes = BotaoOk;
-    int botaoPadrao = BotaoNenhum;  // none: the first of Ok/Sim/Continuar present
+    int botaoPadrao = BotaoNenhum;         // none: the first of Ok/Sim/Continuar present
     CodigoAjuda contextoAjuda = SemAjuda;  // help context opened by the Help button
-    QObject* janela = nullptr;  // form whose focus the message concerns, or none
+    QObject* janela = nullptr;             // form whose focus the message concerns, or none
 };
 
 class ServicoMensagens {

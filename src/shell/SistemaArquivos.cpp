@@ -10,7 +10,7 @@ namespace {
 SistemaArquivos padrao;
 SistemaArquivos* instalado = nullptr;
 
-} // namespace
+}  // namespace
 
 int SistemaArquivos::abre(const char* caminho, int flags, mode_t modo)
 {
@@ -30,20 +30,11 @@ ssize_t SistemaArquivos::escreve(int fd, const void* dados, size_t tamanho)
     return n;
 }
 
-int SistemaArquivos::sincroniza(int fd)
-{
-    return ::fsync(fd);
-}
+int SistemaArquivos::sincroniza(int fd) { return ::fsync(fd); }
 
-int SistemaArquivos::fecha(int fd)
-{
-    return ::close(fd);
-}
+int SistemaArquivos::fecha(int fd) { return ::close(fd); }
 
-int SistemaArquivos::renomeia(const char* de, const char* para)
-{
-    return ::rename(de, para);
-}
+int SistemaArquivos::renomeia(const char* de, const char* para) { return ::rename(de, para); }
 
 int SistemaArquivos::renomeiaSemSubstituir(const char* de, const char* para)
 {
@@ -58,12 +49,6 @@ int SistemaArquivos::renomeiaSemSubstituir(const char* de, const char* para)
     return 0;
 }
 
-SistemaArquivos& SistemaArquivos::atual()
-{
-    return instalado ? *instalado : padrao;
-}
+SistemaArquivos& SistemaArquivos::atual() { return instalado ? *instalado : padrao; }
 
-void SistemaArquivos::instala(SistemaArquivos* sistema)
-{
-    instalado = sistema;
-}
+void SistemaArquivos::instala(SistemaArquivos* sistema) { instalado = sistema; }

@@ -16,15 +16,9 @@ QString ReduzBrancos(const QString& texto)
     return r;
 }
 
-QStringList Palavras(const QString& texto)
-{
-    return texto.split(u' ', Qt::SkipEmptyParts);
-}
+QStringList Palavras(const QString& texto) { return texto.split(u' ', Qt::SkipEmptyParts); }
 
-int ContaPalavras(const QString& texto)
-{
-    return int(Palavras(texto).size());
-}
+int ContaPalavras(const QString& texto) { return int(Palavras(texto).size()); }
 
 QString ObtemPalavra(const QString& texto, int n)
 {
@@ -39,8 +33,8 @@ QString FormataCpfCnpj(const QString& texto)
     if (texto.size() == 11)
         return texto.left(3) + u'.' + texto.mid(3, 3) + u'.' + texto.mid(6, 3) + u'-' + texto.mid(9);
     if (texto.size() == 14)
-        return texto.left(2) + u'.' + texto.mid(2, 3) + u'.' + texto.mid(5, 3) + u'/' + texto.mid(8, 4)
-               + u'-' + texto.mid(12);
+        return texto.left(2) + u'.' + texto.mid(2, 3) + u'.' + texto.mid(5, 3) + u'/' + texto.mid(8, 4) + u'-' +
+            texto.mid(12);
     return texto;
 }
 

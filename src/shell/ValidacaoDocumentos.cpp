@@ -2,10 +2,7 @@
 
 namespace {
 
-int Digito(const QString& texto, int i)
-{
-    return texto[i].unicode() - u'0';
-}
+int Digito(const QString& texto, int i) { return texto[i].unicode() - u'0'; }
 
 // 0 when the remainder is 0 or 1, else 11 − remainder.
 int DigitoVerificador(int soma)
@@ -26,7 +23,7 @@ int SomaCnpj(const QString& texto, int quantos)
     return soma;
 }
 
-} // namespace
+}  // namespace
 
 bool SoDigitos(const QString& texto)
 {
@@ -62,7 +59,4 @@ bool ValidaCnpj(const QString& texto)
     return primeiro == Digito(texto, 12) && segundo == Digito(texto, 13);
 }
 
-bool ValidaCepTexto(const QString& texto)
-{
-    return texto.size() == 8 && SoDigitos(texto);
-}
+bool ValidaCepTexto(const QString& texto) { return texto.size() == 8 && SoDigitos(texto); }

@@ -3,9 +3,8 @@
 #include <QString>
 
 // CPFs refused whatever their check digits, as the program stores them.
-inline constexpr const char* kCpfsInvalidos =
-    "00000000000 11111111111 22222222222 33333333333 44444444444 55555555555 "
-    "66666666666 77777777777 88888888888 00000000191 99999999999";
+inline constexpr const char* kCpfsInvalidos = "00000000000 11111111111 22222222222 33333333333 44444444444 55555555555 "
+                                              "66666666666 77777777777 88888888888 00000000191 99999999999";
 
 // Exactly 11 ASCII digits (no blanks, signs or punctuation), both check
 // digits right, and not one of kCpfsInvalidos.

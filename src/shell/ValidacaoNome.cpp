@@ -45,7 +45,7 @@ std::optional<CodigoMensagem> CodigoDasPalavras(const QStringList& palavras)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 bool ValidaNome(QString& nome, CodigoMensagem& codigo)
 {

@@ -21,7 +21,7 @@ constexpr int kMaximoCaracteres = 18;
     Aborta();
 }
 
-} // namespace
+}  // namespace
 
 double TruncaDuasCasas(double x)
 {
@@ -48,10 +48,7 @@ double TruncaDuasCasas(double x)
     return NumeroDecimal::deDouble(x).arredondado(4).cortado(2).paraDouble();
 }
 
-bool IguaisAproximado(double a, double b)
-{
-    return std::fabs(b - a) < 0.000001;
-}
+bool IguaisAproximado(double a, double b) { return std::fabs(b - a) < 0.000001; }
 
 QString LimpaNumero(const QString& texto)
 {
@@ -124,7 +121,4 @@ QString ZerosAEsquerda(qint64 numero, int largura)
     return QString(largura - texto.size(), u'0') + texto;
 }
 
-int Maior(int a, int b)
-{
-    return a > b ? a : b;
-}
+int Maior(int a, int b) { return a > b ? a : b; }

@@ -37,8 +37,7 @@ void mostraErroTabela(const QString& nome, const ErroBanco& erro)
 
 // The table bound to the data directory and opened; a table not open yet
 // gets `filtro` first, so that its first read is already narrowed.
-void abre(TTabela& tabela, const QString& nome, const QString& indice, const FiltroTabela* filtro,
-          bool paraAcrescentar)
+void abre(TTabela& tabela, const QString& nome, const QString& indice, const FiltroTabela* filtro, bool paraAcrescentar)
 {
     try {
         tabela.defineDiretorio(DiretorioDados());
@@ -60,7 +59,7 @@ void abre(TTabela& tabela, const QString& nome, const QString& indice, const Fil
         FiltraTabela(tabela, *filtro);
 }
 
-} // namespace
+}  // namespace
 
 void AbreTabela(TTabela& tabela, const QString& nome, const QString& indice, const QString& filtro)
 {
@@ -77,10 +76,7 @@ void AbreTabelaFiltrada(TTabela& tabela, const QString& nome, const FiltroTabela
     abre(tabela, nome, indice, &filtro, false);
 }
 
-void AbreTabelaParaAcrescentar(TTabela& tabela, const QString& nome)
-{
-    abre(tabela, nome, {}, nullptr, true);
-}
+void AbreTabelaParaAcrescentar(TTabela& tabela, const QString& nome) { abre(tabela, nome, {}, nullptr, true); }
 
 void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro)
 {
@@ -96,15 +92,9 @@ void FiltraTabela(TTabela& tabela, const FiltroTabela& filtro)
     tabela.primeiro();
 }
 
-void FiltraTabela(TTabela& tabela, const QString& filtro)
-{
-    FiltraTabela(tabela, FiltroTabela::analisa(filtro));
-}
+void FiltraTabela(TTabela& tabela, const QString& filtro) { FiltraTabela(tabela, FiltroTabela::analisa(filtro)); }
 
-void ExcluiRegistros(TTabela& tabela, const QString& filtro)
-{
-    ExcluiRegistros(tabela, FiltroTabela::analisa(filtro));
-}
+void ExcluiRegistros(TTabela& tabela, const QString& filtro) { ExcluiRegistros(tabela, FiltroTabela::analisa(filtro)); }
 
 void ExcluiRegistros(TTabela& tabela, const FiltroTabela& filtro)
 {

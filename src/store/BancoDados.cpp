@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
-#include <sqlite3.h>
 #include <algorithm>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -22,7 +22,8 @@ QHash<QString, std::weak_ptr<BancoDados>>& abertos()
 
 [[noreturn]] void falhaSql(const QString& diretorio, const ConsultaSqlite& q)
 {
-    throw ErroBanco(QStringLiteral("Erro no banco de dados %1: %2").arg(BancoDados::caminhoBanco(diretorio), q.textoErro()));
+    throw ErroBanco(
+        QStringLiteral("Erro no banco de dados %1: %2").arg(BancoDados::caminhoBanco(diretorio), q.textoErro()));
 }
 
 // Why a directory gives no database: the folder itself, or the file.
@@ -34,7 +35,8 @@ QString faltaBanco(const QString& diretorio)
         return QStringLiteral("A pasta de dados %1 não existe").arg(nome);
     if (!pasta.isDir())
         return QStringLiteral("%1 não é uma pasta").arg(nome);
-    return QStringLiteral("A pasta de dados %1 não tem o banco de dados %2").arg(nome, QLatin1String(BancoDados::kNomeArquivo));
+    return QStringLiteral("A pasta de dados %1 não tem o banco de dados %2")
+        .arg(nome, QLatin1String(BancoDados::kNomeArquivo));
 }
 
 // SQLite's storage classes in the order ORDER BY puts them.
@@ -51,25 +53,15 @@ Classe classeDe(const QVariant& v)
     case QMetaType::UInt:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool:
-        return Classe::Numero;
-    case QMetaType::QByteArray:
-        return Classe::Blob;
-    default:
-        return Classe::Texto;
+    case QMetaType::Bool: return Classe::Numero;
+    case QMetaType::QByteArray: return Classe::Blob;
+    default: return Classe::Texto;
     }
 }
 
-bool ehInteiro(const QVariant& v)
-{
-    return v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
-}
+bool ehInteiro(const QVariant& v) { return v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float; }
 
-template <class T>
-int sinal(T a, T b)
-{
-    return (a > b) - (a < b);
-}
+template <class T> int sinal(T a, T b) { return (a > b) - (a < b); }
 
 // Exact, also where a double cannot hold the integer.
 int comparaInteiroReal(qint64 i, double r)
@@ -121,7 +113,7 @@ int comparaBlobs(const QByteArray& a, const QByteArray& b)
     return c != 0 ? sinal(c, 0) : sinal(a.size(), b.size());
 }
 
-} // namespace
+}  // namespace
 
 int BancoDados::comparaNaOrdem(const QVariant& a, const QVariant& b)
 {
@@ -130,14 +122,10 @@ int BancoDados::comparaNaOrdem(const QVariant& a, const QVariant& b)
     if (ca != cb)
         return sinal(int(ca), int(cb));
     switch (ca) {
-    case Classe::Nula:
-        return 0;
-    case Classe::Numero:
-        return comparaNumeros(a, b);
-    case Classe::Texto:
-        return comparaTextos(a.toString(), b.toString());
-    case Classe::Blob:
-        return comparaBlobs(a.toByteArray(), b.toByteArray());
+    case Classe::Nula: return 0;
+    case Classe::Numero: return comparaNumeros(a, b);
+    case Classe::Texto: return comparaTextos(a.toString(), b.toString());
+    case Classe::Blob: return comparaBlobs(a.toByteArray(), b.toByteArray());
     }
     return 0;
 }
@@ -149,10 +137,7 @@ int BancoDados::comparaNaOrdem(const QVariant& a, const QVariant& b, bool nomes)
     return comparaNaOrdem(a, b);
 }
 
-QString BancoDados::caminhoBanco(const QString& diretorio)
-{
-    return QDir(diretorio).filePath(kNomeArquivo);
-}
+QString BancoDados::caminhoBanco(const QString& diretorio) { return QDir(diretorio).filePath(kNomeArquivo); }
 
 QString BancoDados::chaveDiretorio(const QString& diretorio)
 {
@@ -193,7 +178,8 @@ std::shared_ptr<BancoDados> BancoDados::abre(const QString& diretorio)
     if (!RegistraColacaoNomes(sqlite)) {
         sqlite3_close(sqlite);
         throw ErroBanco(QStringLiteral("Não foi possível preparar o banco de dados %1: a ordem dos nomes não "
-                                       "pôde ser definida").arg(caminho));
+                                       "pôde ser definida")
+                            .arg(caminho));
     }
     std::shared_ptr<BancoDados> banco(new BancoDados(chave, sqlite));
     banco->configura();  // throws; the destructor then closes the connection
@@ -210,9 +196,7 @@ std::shared_ptr<BancoDados> BancoDados::mantem(const QString& diretorio)
     }
 }
 
-BancoDados::BancoDados(QString diretorio, sqlite3* sqlite) : diretorio_(std::move(diretorio)), sqlite_(sqlite)
-{
-}
+BancoDados::BancoDados(QString diretorio, sqlite3* sqlite) : diretorio_(std::move(diretorio)), sqlite_(sqlite) { }
 
 BancoDados::~BancoDados()
 {
@@ -229,17 +213,15 @@ BancoDados::~BancoDados()
         sqlite3_close_v2(sqlite_);  // closes when the last statement goes
 }
 
-void BancoDados::desfazAberta()
-{
-    sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
+void BancoDados::desfazAberta() { sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr); }
 
 void BancoDados::configura()
 {
     const QString caminho = caminhoBanco(diretorio_);
     ConsultaSqlite versao(sqlite_);
     if (!versao.prepara(QStringLiteral("PRAGMA user_version")) || !versao.executa() || !versao.proxima())
-        throw ErroBanco(QStringLiteral("Não foi possível ler o banco de dados %1: %2").arg(caminho, versao.textoErro()));
+        throw ErroBanco(
+            QStringLiteral("Não foi possível ler o banco de dados %1: %2").arg(caminho, versao.textoErro()));
     const int v = versao.valor(0).toInt();
     versao.termina();
     if (v != Esquema::kVersao)
@@ -311,10 +293,7 @@ void BancoDados::leLinhas(const QString& sql, const QVariantList& valores,
     percorre(sql, valores, [&porLinha](const ConsultaSqlite& q) { porLinha(q.comando()); });
 }
 
-qint64 BancoDados::mudancas() const
-{
-    return sqlite_ ? qint64(sqlite3_total_changes64(sqlite_)) : -1;
-}
+qint64 BancoDados::mudancas() const { return sqlite_ ? qint64(sqlite3_total_changes64(sqlite_)) : -1; }
 
 void BancoDados::executaPreparada(const QString& sql)
 {

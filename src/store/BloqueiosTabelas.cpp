@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kArquivoBloqueio = "ZELT2010.LCK";
 
-} // namespace
+}  // namespace
 
 BloqueiosTabelas& BloqueiosTabelas::instancia()
 {
@@ -34,14 +34,11 @@ BloqueiosTabelas::Arquivo& BloqueiosTabelas::arquivo(const QString& diretorio)
     return a;
 }
 
-int BloqueiosTabelas::nivel(const Uso& uso)
-{
-    return uso.exclusivos > 0 ? 2 : uso.compartilhados > 0 ? 1 : 0;
-}
+int BloqueiosTabelas::nivel(const Uso& uso) { return uso.exclusivos > 0 ? 2 : uso.compartilhados > 0 ? 1 : 0; }
 
 bool BloqueiosTabelas::aplica(int fd, int tabela, const Uso& uso)
 {
-    struct flock f{};
+    struct flock f { };
     const int n = nivel(uso);
     f.l_type = n == 2 ? F_WRLCK : n == 1 ? F_RDLCK : F_UNLCK;
     f.l_whence = SEEK_SET;
@@ -54,8 +51,7 @@ bool BloqueiosTabelas::aplica(int fd, int tabela, const Uso& uso)
     return true;
 }
 
-void BloqueiosTabelas::adquire(const QString& diretorio, int tabela, const QString& nomeTabela,
-                               bool exclusiva)
+void BloqueiosTabelas::adquire(const QString& diretorio, int tabela, const QString& nomeTabela, bool exclusiva)
 {
     Arquivo& a = arquivo(diretorio);
     Uso novo = a.usos.value(tabela);

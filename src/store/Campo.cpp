@@ -11,8 +11,7 @@ TCampo::TCampo(TTabela& tabela, QString nome, TipoCampo tipo, int tamanho, bool 
                int posicao)
     : tabela_(tabela), nome_(std::move(nome)), tipo_(tipo), tamanho_(tamanho), obrigatorio_(obrigatorio),
       calculado_(calculado), posicao_(posicao)
-{
-}
+{ }
 
 bool TCampo::vazio() const
 {
@@ -20,15 +19,9 @@ bool TCampo::vazio() const
     return !v.isValid() || v.isNull();
 }
 
-QVariant TCampo::valor() const
-{
-    return tabela_.valorAtual(*this);
-}
+QVariant TCampo::valor() const { return tabela_.valorAtual(*this); }
 
-QString TCampo::comoTexto() const
-{
-    return TextoValorCampo(tipo_, valor());
-}
+QString TCampo::comoTexto() const { return TextoValorCampo(tipo_, valor()); }
 
 double TCampo::comoNumero() const
 {
@@ -69,10 +62,7 @@ void TCampo::defineInteiro(int numero) { defineValor(numero); }
 void TCampo::defineData(const QDate& data) { defineValor(data.isValid() ? QVariant(data) : QVariant()); }
 void TCampo::limpa() { defineValor(QVariant()); }
 
-QString TCampo::textoExibicao() const
-{
-    return aoObterTexto ? aoObterTexto(*this) : comoTexto();
-}
+QString TCampo::textoExibicao() const { return aoObterTexto ? aoObterTexto(*this) : comoTexto(); }
 
 void TCampo::defineTextoEntrada(const QString& texto)
 {

@@ -22,8 +22,8 @@ class TCampo {
 public:
     // `posicao`: where the table keeps the field among its stored or its
     // calculated fields.
-    TCampo(TTabela& tabela, QString nome, TipoCampo tipo, int tamanho, bool obrigatorio,
-           bool calculado, int posicao = -1);
+    TCampo(TTabela& tabela, QString nome, TipoCampo tipo, int tamanho, bool obrigatorio, bool calculado,
+           int posicao = -1);
 
     const QString& nome() const { return nome_; }
     TipoCampo tipo() const { return tipo_; }
@@ -36,7 +36,7 @@ public:
     // Reading the current row. An empty value reads as "", 0 or an invalid date.
     bool vazio() const;
     QVariant valor() const;
-    QString comoTexto() const;     // dates as dd/mm/yyyy, numbers in C notation
+    QString comoTexto() const;  // dates as dd/mm/yyyy, numbers in C notation
     double comoNumero() const;
     int comoInteiro() const;
     QDate comoData() const;
@@ -44,18 +44,18 @@ public:
     // Writing the current row (editing/inserting, or a calculated field
     // inside the calculation event). Runs aoValidar first: if it throws the
     // old value stays and the exception goes on; then aoMudar.
-    void defineValor(const QVariant& valor);   // null QVariant empties the field
-    void defineTexto(const QString& texto);    // cut to `tamanho`; "" empties a text field
+    void defineValor(const QVariant& valor);  // null QVariant empties the field
+    void defineTexto(const QString& texto);   // cut to `tamanho`; "" empties a text field
     void defineNumero(double numero);
     void defineInteiro(int numero);
-    void defineData(const QDate& data);        // invalid date empties
+    void defineData(const QDate& data);  // invalid date empties
     void limpa();
 
     // Display and entry texts: through aoObterTexto / aoDefinirTexto when set.
     QString textoExibicao() const;
     void defineTextoEntrada(const QString& texto);
 
-    std::function<void(TCampo&)> aoValidar;                    // may throw to refuse
+    std::function<void(TCampo&)> aoValidar;  // may throw to refuse
     std::function<void(TCampo&)> aoMudar;
     std::function<QString(const TCampo&)> aoObterTexto;
     std::function<void(TCampo&, const QString&)> aoDefinirTexto;

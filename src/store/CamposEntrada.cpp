@@ -2,12 +2,12 @@
 
 #include "shell/Convencoes.h"
 #include "shell/Datas.h"
+#include "shell/Erros.h"
 #include "shell/NumeroDecimal.h"
+#include "shell/ServicoMensagens.h"
 #include "shell/TextoWindows1252.h"
 #include "shell/Textos.h"
 #include "shell/Valores.h"
-#include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
 #include "store/Campo.h"
 
 #include <cmath>
@@ -19,12 +19,9 @@ QString TextoComCasas(const TCampo& campo, int casas)
     return campo.vazio() ? QString() : FormataValor(campo.comoNumero(), casas);
 }
 
-} // namespace
+}  // namespace
 
-void DefineValor(TCampo& campo, const QString& texto, QObject* form)
-{
-    campo.defineNumero(ValorDigitado(texto, form));
-}
+void DefineValor(TCampo& campo, const QString& texto, QObject* form) { campo.defineNumero(ValorDigitado(texto, form)); }
 
 void DefineNumero(TCampo& campo, const QString& texto)
 {
@@ -54,25 +51,13 @@ QString TextoQuantidade(const TCampo& campo)
     return campo.vazio() ? QString() : FormataValor(std::trunc(campo.comoNumero()), 0);
 }
 
-QString TextoValor(const TCampo& campo)
-{
-    return TextoComCasas(campo, 2);
-}
+QString TextoValor(const TCampo& campo) { return TextoComCasas(campo, 2); }
 
-QString TextoValor4(const TCampo& campo)
-{
-    return TextoComCasas(campo, 4);
-}
+QString TextoValor4(const TCampo& campo) { return TextoComCasas(campo, 4); }
 
-void RemovePontuacao(TCampo& campo, const QString& texto)
-{
-    campo.defineTexto(SemPontuacao(texto));
-}
+void RemovePontuacao(TCampo& campo, const QString& texto) { campo.defineTexto(SemPontuacao(texto)); }
 
-QString TextoCpfCnpj(const TCampo& campo)
-{
-    return FormataCpfCnpj(campo.comoTexto());
-}
+QString TextoCpfCnpj(const TCampo& campo) { return FormataCpfCnpj(campo.comoTexto()); }
 
 void AjustaData(TCampo& campo, const QString& texto, QObject* form)
 {

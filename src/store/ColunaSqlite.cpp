@@ -14,10 +14,7 @@ QString textoDaColuna(sqlite3_stmt* st, int coluna)
     return QString::fromUtf8(texto, sqlite3_column_bytes(st, coluna));
 }
 
-bool ehDigito(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 
 // A stored date "yyyy-MM-dd" from its bytes; invalid for any other text.
 QDate dataDosBytes(const char* s, int n)
@@ -31,7 +28,7 @@ QDate dataDosBytes(const char* s, int n)
     return QDate(d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3), d(5) * 10 + d(6), d(8) * 10 + d(9));
 }
 
-} // namespace
+}  // namespace
 
 QString TextosRepetidos::texto(sqlite3_stmt* st, int coluna)
 {
@@ -52,16 +49,12 @@ QString TextosRepetidos::texto(sqlite3_stmt* st, int coluna)
 QVariant ValorBrutoDaColuna(sqlite3_stmt* st, int coluna)
 {
     switch (sqlite3_column_type(st, coluna)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(st, coluna));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(st, coluna);
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(st, coluna));
+    case SQLITE_FLOAT: return sqlite3_column_double(st, coluna);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, coluna)), sqlite3_column_bytes(st, coluna));
-    default:
-        return textoDaColuna(st, coluna);
+    default: return textoDaColuna(st, coluna);
     }
 }
 

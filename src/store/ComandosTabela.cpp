@@ -34,15 +34,11 @@ QString colacao(const DefinicaoTabela& t, const QString& campo)
     return {};
 }
 
-} // namespace
+}  // namespace
 
-QString ComandosTabela::nome(const QString& identificador)
-{
-    return u'"' + identificador + u'"';
-}
+QString ComandosTabela::nome(const QString& identificador) { return u'"' + identificador + u'"'; }
 
-QString ComandosTabela::seleciona(const DefinicaoTabela& t, const QString& condicao,
-                                  const QStringList& ordem)
+QString ComandosTabela::seleciona(const DefinicaoTabela& t, const QString& condicao, const QStringList& ordem)
 {
     QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(listaCampos(t), nome(t.nome));
     if (!condicao.isEmpty())

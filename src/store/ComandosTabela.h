@@ -17,12 +17,12 @@ public:
     // Binds the index values, the rowid, then the neighbours' rowids.
     static QString anteriores(const DefinicaoTabela& t, const QStringList& ordem, int vizinhos);
     static QString insere(const DefinicaoTabela& t);
-    static QString atualiza(const DefinicaoTabela& t);        // every field, then the rowid
+    static QString atualiza(const DefinicaoTabela& t);  // every field, then the rowid
     static QString exclui(const DefinicaoTabela& t);
     // Every row that meets `condicao` (all rows when it is empty).
     static QString excluiOnde(const DefinicaoTabela& t, const QString& condicao);
     static QString proximaOrdem(const DefinicaoTabela& t);
     static QString cria(const DefinicaoTabela& t);
     static QStringList criaIndices(const DefinicaoTabela& t);
-    static QString nome(const QString& identificador);        // quoted identifier
+    static QString nome(const QString& identificador);  // quoted identifier
 };

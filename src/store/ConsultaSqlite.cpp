@@ -10,11 +10,7 @@
 
 namespace {
 
-template <class T>
-const T& conteudo(const QVariant& v)
-{
-    return *static_cast<const T*>(v.constData());
-}
+template <class T> const T& conteudo(const QVariant& v) { return *static_cast<const T*>(v.constData()); }
 
 // The values that stand for "no value" although the variant holds one.
 bool ehNulo(const QVariant& v)
@@ -22,18 +18,12 @@ bool ehNulo(const QVariant& v)
     if (v.isNull())
         return true;
     switch (v.typeId()) {
-    case QMetaType::QString:
-        return conteudo<QString>(v).isNull();
-    case QMetaType::QByteArray:
-        return conteudo<QByteArray>(v).isNull();
-    case QMetaType::QDate:
-        return !conteudo<QDate>(v).isValid();
-    case QMetaType::QTime:
-        return !conteudo<QTime>(v).isValid();
-    case QMetaType::QDateTime:
-        return !conteudo<QDateTime>(v).isValid();
-    default:
-        return false;
+    case QMetaType::QString: return conteudo<QString>(v).isNull();
+    case QMetaType::QByteArray: return conteudo<QByteArray>(v).isNull();
+    case QMetaType::QDate: return !conteudo<QDate>(v).isValid();
+    case QMetaType::QTime: return !conteudo<QTime>(v).isValid();
+    case QMetaType::QDateTime: return !conteudo<QDateTime>(v).isValid();
+    default: return false;
     }
 }
 
@@ -54,22 +44,18 @@ int ligaValor(sqlite3_stmt* st, int i, const QVariant& v)
         return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::Int:
-    case QMetaType::Bool:
-        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Bool: return sqlite3_bind_int(st, i, v.toInt());
     case QMetaType::Double:
         // A NaN binds as NULL (SQLite's own rule).
         return sqlite3_bind_double(st, i, v.toDouble());
     case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(st, i, v.toLongLong());
-    case QMetaType::QString:
-        return ligaTexto(st, i, conteudo<QString>(v));
-    default:
-        return ligaTexto(st, i, v.toString());
+    case QMetaType::LongLong: return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::QString: return ligaTexto(st, i, conteudo<QString>(v));
+    default: return ligaTexto(st, i, v.toString());
     }
 }
 
-} // namespace
+}  // namespace
 
 QString TextoErroSqlite(sqlite3* conexao, int codigo)
 {
@@ -78,19 +64,13 @@ QString TextoErroSqlite(sqlite3* conexao, int codigo)
 
 ConsultaSqlite::ConsultaSqlite(sqlite3* conexao, std::shared_ptr<const void> dono)
     : conexao_(conexao), dono_(std::move(dono))
-{
-}
+{ }
 
 ConsultaSqlite::ConsultaSqlite(ConsultaSqlite&& outra) noexcept
-    : conexao_(outra.conexao_),
-      dono_(std::move(outra.dono_)),
-      st_(std::exchange(outra.st_, nullptr)),
-      passo_(std::exchange(outra.passo_, Passo::Parado)),
-      erro_(std::move(outra.erro_)),
-      codigo_(outra.codigo_),
+    : conexao_(outra.conexao_), dono_(std::move(outra.dono_)), st_(std::exchange(outra.st_, nullptr)),
+      passo_(std::exchange(outra.passo_, Passo::Parado)), erro_(std::move(outra.erro_)), codigo_(outra.codigo_),
       ligacaoFalhou_(outra.ligacaoFalhou_)
-{
-}
+{ }
 
 ConsultaSqlite& ConsultaSqlite::operator=(ConsultaSqlite&& outra) noexcept
 {
@@ -142,17 +122,16 @@ bool ConsultaSqlite::prepara(const QString& sql, bool guardada)
     const auto* inicio = reinterpret_cast<const char16_t*>(sql.constData());
     const void* resto = nullptr;
     if (sqlite3_prepare16_v3(conexao_, inicio, int(sql.size() * sizeof(char16_t)),
-                             guardada ? SQLITE_PREPARE_PERSISTENT : 0, &st_, &resto)
-        != SQLITE_OK) {
+                             guardada ? SQLITE_PREPARE_PERSISTENT : 0, &st_, &resto) != SQLITE_OK) {
         guardaErro();
         sqlite3_finalize(st_);
         st_ = nullptr;
         return false;
     }
     const QString problema = !st_ ? QStringLiteral("o texto não tem comando")
-                             : !QStringView(static_cast<const char16_t*>(resto), inicio + sql.size()).trimmed().isEmpty()
-                                 ? QStringLiteral("o texto tem mais de um comando")
-                                 : QString();
+        : !QStringView(static_cast<const char16_t*>(resto), inicio + sql.size()).trimmed().isEmpty()
+        ? QStringLiteral("o texto tem mais de um comando")
+        : QString();
     if (!problema.isEmpty()) {
         sqlite3_finalize(st_);
         st_ = nullptr;
@@ -183,7 +162,9 @@ bool ConsultaSqlite::liga(const QVariantList& valores)
     const int esperados = sqlite3_bind_parameter_count(st_);
     if (valores.size() != esperados) {
         codigo_ = SQLITE_RANGE;
-        guardaErro(QStringLiteral("número de valores (%1) diferente do de parâmetros (%2)").arg(valores.size()).arg(esperados));
+        guardaErro(QStringLiteral("número de valores (%1) diferente do de parâmetros (%2)")
+                       .arg(valores.size())
+                       .arg(esperados));
         ligacaoFalhou_ = true;
         return false;
     }
@@ -227,13 +208,9 @@ bool ConsultaSqlite::executa()
 bool ConsultaSqlite::proxima()
 {
     switch (passo_) {
-    case Passo::PrimeiraLinha:
-        passo_ = Passo::NaLinha;
-        return true;
-    case Passo::NaLinha:
-        return passo();
-    default:
-        return false;
+    case Passo::PrimeiraLinha: passo_ = Passo::NaLinha; return true;
+    case Passo::NaLinha: return passo();
+    default: return false;
     }
 }
 
@@ -254,12 +231,6 @@ void ConsultaSqlite::termina()
     sqlite3_clear_bindings(st_);
 }
 
-qint64 ConsultaSqlite::linhasAfetadas() const
-{
-    return conexao_ ? qint64(sqlite3_changes64(conexao_)) : 0;
-}
+qint64 ConsultaSqlite::linhasAfetadas() const { return conexao_ ? qint64(sqlite3_changes64(conexao_)) : 0; }
 
-qint64 ConsultaSqlite::ultimoId() const
-{
-    return conexao_ ? qint64(sqlite3_last_insert_rowid(conexao_)) : 0;
-}
+qint64 ConsultaSqlite::ultimoId() const { return conexao_ ? qint64(sqlite3_last_insert_rowid(conexao_)) : 0; }

@@ -35,7 +35,7 @@ private:
     TTabela t_;
 };
 
-} // namespace
+}  // namespace
 
 bool ExisteContribuinte()
 {
@@ -85,13 +85,14 @@ QList<Contribuinte> ListaContribuintes()
     TabelaContribu t;
     QList<Contribuinte> r;
     for (t->primeiro(); !t->fim(); t->proximo())
-        r << Contribuinte{t->campo(QStringLiteral("NR_CPF")).comoTexto(), t->campo(QStringLiteral("NM_NOME")).comoTexto()};
+        r << Contribuinte{t->campo(QStringLiteral("NR_CPF")).comoTexto(),
+                          t->campo(QStringLiteral("NM_NOME")).comoTexto()};
     return r;
 }
 
 const QStringList& TabelasDoContribuinte()
 {
-    static const QStringList tabelas = {"GC_PLANI", "GC_ALIEN", "GC_APURA", "GC_BMOVE", "GC_IMOVE",
+    static const QStringList tabelas = {"GC_PLANI", "GC_ALIEN", "GC_APURA", "GC_BMOVE",   "GC_IMOVE",
                                         "GC_PARTI", "GC_QUOTA", "GC_REDUC", "GC_REFORMA", "CONTRIBU"};
     return tabelas;
 }

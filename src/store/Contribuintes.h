@@ -6,7 +6,7 @@
 #include <QStringList>
 
 struct Contribuinte {
-    QString cpf;   // eleven digits
+    QString cpf;  // eleven digits
     QString nome;
 };
 

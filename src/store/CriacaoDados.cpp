@@ -1,12 +1,12 @@
 #include "store/CriacaoDados.h"
 
+#include "shell/Erros.h"
+#include "shell/GravacaoArquivo.h"
 #include "store/BancoDados.h"
 #include "store/ComandosTabela.h"
 #include "store/ConsultaSqlite.h"
 #include "store/EspeciesParticipacao.h"
 #include "store/Esquema.h"
-#include "shell/Erros.h"
-#include "shell/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,20 +24,34 @@ QList<LinhaReferencia> linhasReferencia()
 {
     QList<LinhaReferencia> r;
     const char16_t* ufs[][2] = {
-        {u"AC", u"Acre"},           {u"AL", u"Alagoas"},
-        {u"AP", u"Amapá"},          {u"AM", u"Amazonas"},
-        {u"BA", u"Bahia"},          {u"CE", u"Ceará"},
-        {u"DF", u"Distrito Federal"}, {u"ES", u"Espírito Santo"},
-        {u"GO", u"Goiás"},          {u"MA", u"Maranhão"},
-        {u"MT", u"Mato Grosso"},    {u"MS", u"Mato Grosso do Sul"},
-        {u"MG", u"Minas Gerais"},   {u"PA", u"Pará"},
-        {u"PB", u"Paraíba"},        {u"PR", u"Paraná"},
-        {u"PE", u"Pernambuco"},     {u"PI", u"Piauí"},
-        {u"RJ", u"Rio de Janeiro"}, {u"RN", u"Rio Grande do Norte"},
-        {u"RS", u"Rio Grande do Sul"}, {u"RO", u"Rondônia"},
-        {u"RR", u"Roraima"},        {u"SC", u"Santa Catarina"},
-        {u"SP", u"São Paulo"},      {u"SE", u"Sergipe"},
-        {u"TO", u"Tocantins"},      {u"EX", u"Exterior"},
+        {u"AC", u"Acre"},
+        {u"AL", u"Alagoas"},
+        {u"AP", u"Amapá"},
+        {u"AM", u"Amazonas"},
+        {u"BA", u"Bahia"},
+        {u"CE", u"Ceará"},
+        {u"DF", u"Distrito Federal"},
+        {u"ES", u"Espírito Santo"},
+        {u"GO", u"Goiás"},
+        {u"MA", u"Maranhão"},
+        {u"MT", u"Mato Grosso"},
+        {u"MS", u"Mato Grosso do Sul"},
+        {u"MG", u"Minas Gerais"},
+        {u"PA", u"Pará"},
+        {u"PB", u"Paraíba"},
+        {u"PR", u"Paraná"},
+        {u"PE", u"Pernambuco"},
+        {u"PI", u"Piauí"},
+        {u"RJ", u"Rio de Janeiro"},
+        {u"RN", u"Rio Grande do Norte"},
+        {u"RS", u"Rio Grande do Sul"},
+        {u"RO", u"Rondônia"},
+        {u"RR", u"Roraima"},
+        {u"SC", u"Santa Catarina"},
+        {u"SP", u"São Paulo"},
+        {u"SE", u"Sergipe"},
+        {u"TO", u"Tocantins"},
+        {u"EX", u"Exterior"},
     };
     for (const auto& uf : ufs)
         r << LinhaReferencia{"TABUF", {QString::fromUtf16(uf[0]), QString::fromUtf16(uf[1])}};
@@ -94,7 +108,7 @@ void escreveBanco(const QString& caminho)
     escreveTabelas(conexao.db);
 }
 
-} // namespace
+}  // namespace
 
 void CriaDiretorioDados(const QString& diretorio)
 {
@@ -102,8 +116,8 @@ void CriaDiretorioDados(const QString& diretorio)
         throw ErroZelt(QStringLiteral("Não foi possível criar o diretório %1").arg(diretorio));
     const QString destino = BancoDados::caminhoBanco(diretorio);
     if (QFileInfo::exists(destino))
-        throw ErroZelt(QStringLiteral("O diretório %1 já tem um banco de dados (%2); nada foi alterado")
-                           .arg(diretorio, destino));
+        throw ErroZelt(
+            QStringLiteral("O diretório %1 já tem um banco de dados (%2); nada foi alterado").arg(diretorio, destino));
 
     ArquivoTemporario temporario(destino);
     FalhaArquivo falha;

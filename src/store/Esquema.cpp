@@ -49,103 +49,85 @@ QList<DefinicaoTabela> montaTabelas()
 
     t << DefinicaoTabela{"GC_IMOVE",
                          QList<DefinicaoCampo>{texto("NR_CPF", 11, true), texto("NR_ITEM", 2, true),
-                                               texto("TX_BEM", 152), texto("NR_ADQUIR", 18),
-                                               texto("NM_ADQUIR", 60), texto("NM_LOGRA", 40),
-                                               texto("NR_NUMERO", 6), texto("NM_COMPLEM", 21),
-                                               texto("NM_BAIRRO", 20), texto("NR_CEP", 8),
-                                               texto("NM_MUNICIP", 20), texto("SG_UF", 2)}
-                             + indicadores({"IN_PRAZO", "IN_P1", "IN_P2", "IN_BAIXO", "IN_OUTRIMO",
-                                            "IN_OUTRALI"})
-                             + QList<DefinicaoCampo>{texto("TX_OPER", 43)}
-                             + indicadores({"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO",
-                                            "IN_FICHAPRAZO", "IN_FICHACALCULO", "IN_MP252",
-                                            "IN_REFORMA"}),
+                                               texto("TX_BEM", 152), texto("NR_ADQUIR", 18), texto("NM_ADQUIR", 60),
+                                               texto("NM_LOGRA", 40), texto("NR_NUMERO", 6), texto("NM_COMPLEM", 21),
+                                               texto("NM_BAIRRO", 20), texto("NR_CEP", 8), texto("NM_MUNICIP", 20),
+                                               texto("SG_UF", 2)} +
+                             indicadores({"IN_PRAZO", "IN_P1", "IN_P2", "IN_BAIXO", "IN_OUTRIMO", "IN_OUTRALI"}) +
+                             QList<DefinicaoCampo>{texto("TX_OPER", 43)} +
+                             indicadores({"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO", "IN_FICHAPRAZO",
+                                          "IN_FICHACALCULO", "IN_MP252", "IN_REFORMA"}),
                          chaveItem,
                          {}};
 
     t << DefinicaoTabela{"GC_BMOVE",
                          QList<DefinicaoCampo>{texto("NR_CPF", 11, true), texto("NR_ITEM", 2, true),
-                                               texto("TX_BEM", 152), texto("NR_ADQUIR", 18),
-                                               texto("NM_ADQUIR", 60), texto("TX_OPER", 20)}
-                             + indicadores({"IN_PRAZO", "IN_BAIXO", "IN_FICHAIDENT",
-                                            "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"}),
+                                               texto("TX_BEM", 152), texto("NR_ADQUIR", 18), texto("NM_ADQUIR", 60),
+                                               texto("TX_OPER", 20)} +
+                             indicadores({"IN_PRAZO", "IN_BAIXO", "IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAPRAZO",
+                                          "IN_FICHACALCULO"}),
                          chaveItem,
                          {}};
 
     t << DefinicaoTabela{"GC_PARTI",
                          QList<DefinicaoCampo>{texto("NR_CPF", 11, true), texto("NR_ITEM", 2, true),
-                                               texto("NM_SOC", 60), texto("NR_ADQUIR", 18),
-                                               texto("NM_ADQUIR", 60), texto("NR_SOC", 14),
-                                               texto("NM_CIDADE", 20), texto("SG_UF", 2),
-                                               data("DT_ALIEN"), valor("VR_ALIEN"),
-                                               valor("VR_IMPOSTO")}
-                             + indicadores({"IN_BAIXO", "IN_PRAZO", "IN_FICHAIDENT", "IN_FICHACUSTO",
-                                            "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"})
-                             + QList<DefinicaoCampo>{valor("VR_ISENTO"), valor("VR_IMP_RENDA_FONTE"),
-                                                     valor("VR_IMP_DEV_APOS_COMP"),
-                                                     texto("IN_ESPECIE", 1)},
+                                               texto("NM_SOC", 60), texto("NR_ADQUIR", 18), texto("NM_ADQUIR", 60),
+                                               texto("NR_SOC", 14), texto("NM_CIDADE", 20), texto("SG_UF", 2),
+                                               data("DT_ALIEN"), valor("VR_ALIEN"), valor("VR_IMPOSTO")} +
+                             indicadores({"IN_BAIXO", "IN_PRAZO", "IN_FICHAIDENT", "IN_FICHACUSTO", "IN_FICHAAPURACAO",
+                                          "IN_FICHAPRAZO", "IN_FICHACALCULO"}) +
+                             QList<DefinicaoCampo>{valor("VR_ISENTO"), valor("VR_IMP_RENDA_FONTE"),
+                                                   valor("VR_IMP_DEV_APOS_COMP"), texto("IN_ESPECIE", 1)},
                          chaveItem,
                          {}};
 
     t << DefinicaoTabela{"GC_APURA",
-                         {texto("NR_CPF", 11, true), texto("CD_NATUR", 1, true),
-                          texto("NR_ITEM", 2, true), data("DT_AQUIS"), data("DT_ALIEN"),
-                          valor("VR_ALIEN"), valor("VR_IMPOSTO"), valor("VR_CUSTPERMUTA"),
-                          valor("VR_PAGO"), valor("VR_APLICA")},
+                         {texto("NR_CPF", 11, true), texto("CD_NATUR", 1, true), texto("NR_ITEM", 2, true),
+                          data("DT_AQUIS"), data("DT_ALIEN"), valor("VR_ALIEN"), valor("VR_IMPOSTO"),
+                          valor("VR_CUSTPERMUTA"), valor("VR_PAGO"), valor("VR_APLICA")},
                          chaveApuracao,
                          {}};
 
     t << DefinicaoTabela{"GC_ALIEN",
-                         {texto("NR_CPF", 11), texto("CD_NATUR", 1), texto("NR_ITEM", 2),
-                          texto("NR_MES", 2), numero("VR_RECEB"), numero("PC_DIFER"),
-                          numero("VR_IMPPAGO"), numero("VR_APLICA"), numero("PC_APLICA"),
-                          valor("VR_IMP_RENDA_FONTE"), valor("VR_IMP_DEV_APOS_COMP")},
+                         {texto("NR_CPF", 11), texto("CD_NATUR", 1), texto("NR_ITEM", 2), texto("NR_MES", 2),
+                          numero("VR_RECEB"), numero("PC_DIFER"), numero("VR_IMPPAGO"), numero("VR_APLICA"),
+                          numero("PC_APLICA"), valor("VR_IMP_RENDA_FONTE"), valor("VR_IMP_DEV_APOS_COMP")},
                          chaveApuracao + QStringList{"NR_MES"},
                          {}};
 
     t << DefinicaoTabela{"GC_QUOTA",
                          {texto("NR_CPF", 11, true), texto("NR_ITEM", 2, true), inteiro("NR_ORDEM"),
-                          de("CD_ESPECIE", TipoCampo::Curto, true), inteiro("QT_ALIEN"),
-                          numero("VR_PONDER")},
+                          de("CD_ESPECIE", TipoCampo::Curto, true), inteiro("QT_ALIEN"), numero("VR_PONDER")},
                          chaveItem + QStringList{"NR_ORDEM"},
                          {}};
 
     t << DefinicaoTabela{"GC_REDUC",
-                         {texto("NR_CPF", 11), texto("NR_ITEM", 2), texto("NR_ANO", 4),
-                          inteiro("NR_ORDEM"), valor("VR_PARCELA")},
+                         {texto("NR_CPF", 11), texto("NR_ITEM", 2), texto("NR_ANO", 4), inteiro("NR_ORDEM"),
+                          valor("VR_PARCELA")},
                          chaveItem + QStringList{"NR_ANO", "NR_ORDEM"},
                          {}};
 
     t << DefinicaoTabela{"GC_PLANI",
                          {texto("NR_CPF", 11), texto("NR_ITEM", 2), de("CD_ESPECIE", TipoCampo::Curto),
-                          inteiro("NR_ORDEM"), texto("CD_HISTORICO", 1), data("DT_AQUIS"),
-                          inteiro("VR_ENTRADA_QUANT"), numero("VR_ENTRADA_CUSTO"),
-                          inteiro("VR_SAIDA_QUANT"), numero("VR_SAIDA_CUSTO"),
-                          inteiro("VR_SALDO_QUANT"), numero("VR_SALDO_VALOR"),
-                          numero("VR_SALDO_CMP")},
+                          inteiro("NR_ORDEM"), texto("CD_HISTORICO", 1), data("DT_AQUIS"), inteiro("VR_ENTRADA_QUANT"),
+                          numero("VR_ENTRADA_CUSTO"), inteiro("VR_SAIDA_QUANT"), numero("VR_SAIDA_CUSTO"),
+                          inteiro("VR_SALDO_QUANT"), numero("VR_SALDO_VALOR"), numero("VR_SALDO_CMP")},
                          {},
                          {}};
 
     t << DefinicaoTabela{"GC_REFORMA",
-                         {texto("NR_CPF", 11), texto("NR_ITEM", 2), inteiro("NR_ORDEM"),
-                          texto("NR_ANO", 4), texto("NR_MES", 2), valor("VR_PARCELA"),
-                          numero("VR_RED60"), numero("VR_RED35")},
+                         {texto("NR_CPF", 11), texto("NR_ITEM", 2), inteiro("NR_ORDEM"), texto("NR_ANO", 4),
+                          texto("NR_MES", 2), valor("VR_PARCELA"), numero("VR_RED60"), numero("VR_RED35")},
                          chaveItem + QStringList{"NR_ANO", "NR_MES", "NR_ORDEM"},
                          {}};
 
     t << DefinicaoTabela{"TABUF", {texto("SG_UF", 2, true), texto("NM_UF", 20, true)}, {"SG_UF"}, {}};
-    t << DefinicaoTabela{"TABESPAR",
-                         {de("CD_ESPECIE", TipoCampo::Curto), texto("TX_ESPECIE", 40)},
-                         {"CD_ESPECIE"},
-                         {}};
-    t << DefinicaoTabela{"TABPLANI",
-                         {texto("CD_CODIGO", 1), texto("NM_HISTORICO", 25)},
-                         {"CD_CODIGO"},
-                         {}};
+    t << DefinicaoTabela{"TABESPAR", {de("CD_ESPECIE", TipoCampo::Curto), texto("TX_ESPECIE", 40)}, {"CD_ESPECIE"}, {}};
+    t << DefinicaoTabela{"TABPLANI", {texto("CD_CODIGO", 1), texto("NM_HISTORICO", 25)}, {"CD_CODIGO"}, {}};
     return t;
 }
 
-} // namespace
+}  // namespace
 
 int DefinicaoTabela::posicaoCampo(const QString& nome) const
 {

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -42,11 +42,11 @@ struct HashFiltroItem {
     }
 };
 
-} // namespace
+}  // namespace
 
 bool TabelaComNatureza(const QString& nomeTabela)
 {
-    static const QStringList semNatureza = {"GC_REDUC", "GC_QUOTA", "GC_IMOVE", "GC_BMOVE",
+    static const QStringList semNatureza = {"GC_REDUC", "GC_QUOTA", "GC_IMOVE",  "GC_BMOVE",
                                             "GC_PARTI", "GC_PLANI", "GC_REFORMA"};
     // Asked for every filter of an item: an ASCII name is compared as it is
     // spelled, without making its base name.
@@ -55,8 +55,8 @@ bool TabelaComNatureza(const QString& nomeTabela)
         base = base.sliced(1);
     while (!base.isEmpty() && base.back().isSpace())
         base.chop(1);
-    if (base.size() >= 3 && base[base.size() - 3] == u'.' && (base[base.size() - 2].unicode() | 0x20) == u'd'
-        && (base[base.size() - 1].unicode() | 0x20) == u'b')
+    if (base.size() >= 3 && base[base.size() - 3] == u'.' && (base[base.size() - 2].unicode() | 0x20) == u'd' &&
+        (base[base.size() - 1].unicode() | 0x20) == u'b')
         base.chop(3);
     const bool ascii = std::all_of(base.begin(), base.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (!ascii)
@@ -74,8 +74,7 @@ FiltroTabela FiltroDoContribuinte(const QString& cpf)
     return ultimo->second;
 }
 
-FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const QString& natureza,
-                          const QString& item)
+FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const QString& natureza, const QString& item)
 {
     // The same few filters are asked for over and over (each item's tables
     // by the verification, the engine and the loading): each is built once.
@@ -96,10 +95,7 @@ FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const Q
     return f;
 }
 
-void FiltraContribuinte(TTabela& tabela, const QString& cpf)
-{
-    restringe(tabela, FiltroDoContribuinte(cpf));
-}
+void FiltraContribuinte(TTabela& tabela, const QString& cpf) { restringe(tabela, FiltroDoContribuinte(cpf)); }
 
 void FiltraItem(TTabela& tabela, const QString& cpf, const QString& natureza, const QString& item)
 {

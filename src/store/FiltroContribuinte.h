@@ -16,8 +16,7 @@ bool TabelaComNatureza(const QString& nomeTabela);
 FiltroTabela FiltroDoContribuinte(const QString& cpf);
 // NR_CPF = '<cpf>' AND NR_ITEM = '<item>', with AND CD_NATUR = '<natureza>'
 // between them on a table with nature.
-FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const QString& natureza,
-                          const QString& item);
+FiltroTabela FiltroDoItem(const QString& nomeTabela, const QString& cpf, const QString& natureza, const QString& item);
 
 // The table shows only the taxpayer's rows (filtering on), from the first
 // one when it is open, or once it opens.

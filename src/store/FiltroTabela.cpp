@@ -11,7 +11,7 @@ namespace {
 // Reads one filter text left to right.
 class Leitor {
 public:
-    explicit Leitor(const QString& texto) : t_(texto) {}
+    explicit Leitor(const QString& texto) : t_(texto) { }
 
     [[noreturn]] void falha(const QString& motivo) const
     {
@@ -113,7 +113,7 @@ void comparacao(QString& condicao, bool vazioComoTexto, const QString& campo, co
     condicao += valor;
 }
 
-} // namespace
+}  // namespace
 
 FiltroTabela FiltroTabela::analisa(const QString& texto)
 {
@@ -172,8 +172,8 @@ FiltroTabela FiltroTabela::doItemDe(const FiltroTabela& contribuinte) const
         return a.campo == b.campo && a.operador == b.operador && a.valor == b.valor;
     };
     // Only a filter that starts with the taxpayer's comparisons narrows it.
-    if (primeiras.size() < comparacoes_.size()
-        && std::equal(primeiras.begin(), primeiras.end(), comparacoes_.begin(), mesma))
+    if (primeiras.size() < comparacoes_.size() &&
+        std::equal(primeiras.begin(), primeiras.end(), comparacoes_.begin(), mesma))
         f.contribuinte_ = std::make_shared<const FiltroTabela>(contribuinte);
     return f;
 }
@@ -182,7 +182,8 @@ const DefinicaoCampo& FiltroTabela::campoDe(const DefinicaoTabela& tabela, const
 {
     const int i = tabela.posicaoCampo(c.campo);
     if (i < 0)
-        throw ErroZelt(QStringLiteral("Campo %1 não existe na tabela %2; filtro: \"%3\"").arg(c.campo, tabela.nome, texto_));
+        throw ErroZelt(
+            QStringLiteral("Campo %1 não existe na tabela %2; filtro: \"%3\"").arg(c.campo, tabela.nome, texto_));
     return tabela.campos[i];
 }
 
@@ -220,9 +221,8 @@ QString FiltroTabela::condicaoSql(const DefinicaoTabela& tabela, QVariantList& v
         // An empty text field counts as '', below any other text: only <,
         // <= and <> let it through. Elsewhere the bare column lets SQLite
         // use the table's indexes.
-        const bool vazioPassa = campo.tipo == TipoCampo::Texto
-                                && (c.operador == u'<' || c.operador == QStringLiteral("<=")
-                                    || c.operador == QStringLiteral("<>"));
+        const bool vazioPassa = campo.tipo == TipoCampo::Texto &&
+            (c.operador == u'<' || c.operador == QStringLiteral("<=") || c.operador == QStringLiteral("<>"));
         comparacao(condicao, vazioPassa, campo.nome, c.operador, u"?");
         valores << std::move(*v);
     }

@@ -142,12 +142,9 @@ void moveLinhas(TabelasExclusao& tabelas, const QString& cpf, const QString& nat
         RenumeraLinhasItem(tabelas.dependente(nome), cpf, natureza, de, para);
 }
 
-} // namespace
+}  // namespace
 
-QString NumeroItem(int numero)
-{
-    return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
-}
+QString NumeroItem(int numero) { return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')); }
 
 QString TabelaItensDaNatureza(const QString& natureza)
 {
@@ -222,8 +219,8 @@ ExclusaoItem ExcluiLinhasDoItem(const QString& cpf, const QString& natureza, con
     TTabela& itens = tabelas.itens();
     ExclusaoItem exclusao;
     // An item that is not there must not pull the last one into its number.
-    if (!itens.vazia() && existeItem(itens, item)
-        && (!pergunta || PerguntaSimNao(QString::fromUtf8(kPerguntaExclusaoItem)))) {
+    if (!itens.vazia() && existeItem(itens, item) &&
+        (!pergunta || PerguntaSimNao(QString::fromUtf8(kPerguntaExclusaoItem)))) {
         itens.ultimo();
         const QString ultimo = itens.campo(QStringLiteral("NR_ITEM")).comoTexto();
         Transacao transacao(DiretorioDados());

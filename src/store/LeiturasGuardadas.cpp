@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kMaximoLinhas = 200000;
 constexpr size_t kMaximoEntradas = 2000;
 
-} // namespace
+}  // namespace
 
 // The values as text, each with its type (1 and 1.0 bind differently) and
 // whether it is null.
@@ -83,10 +83,7 @@ void LeiturasGuardadas::limpa()
     quantasEntradas_ = 0;
 }
 
-void LeiturasGuardadas::comecaDivisao()
-{
-    ++pedidosDivisao_;
-}
+void LeiturasGuardadas::comecaDivisao() { ++pedidosDivisao_; }
 
 void LeiturasGuardadas::terminaDivisao()
 {
@@ -112,7 +109,8 @@ bool LeiturasGuardadas::divide(quint64 geracao, qint64 mudancas)
 // The rows by the texts at `colunas`; a row with another kind of value
 // there (NULL, a number) is in no part: it equals no text. Rows of one
 // part mostly come one after another (the columns lead the order).
-LeiturasGuardadas::Divisao LeiturasGuardadas::divideLinhas(std::shared_ptr<const Linhas> todas, const QList<int>& colunas)
+LeiturasGuardadas::Divisao LeiturasGuardadas::divideLinhas(std::shared_ptr<const Linhas> todas,
+                                                           const QList<int>& colunas)
 {
     std::unordered_map<QStringList, std::shared_ptr<Linhas>, HashParte> montadas;
     QStringList parte;

@@ -44,8 +44,8 @@ public:
     // index fields at `colunas` (LinhaLida::chaves) hold the texts `parte`,
     // in the read's order. The read is divided once for all its parts.
     std::shared_ptr<const Linhas> procuraParte(const QString& sql, const QVariantList& valores,
-                                               const QList<int>& colunas, const QStringList& parte,
-                                               quint64 geracao, qint64 mudancas,
+                                               const QList<int>& colunas, const QStringList& parte, quint64 geracao,
+                                               qint64 mudancas,
                                                const std::function<std::shared_ptr<const Linhas>()>& le);
 
 private:

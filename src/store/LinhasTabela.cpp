@@ -6,10 +6,7 @@ void LinhasTabela::partilha(std::shared_ptr<const Linhas> lidas)
     proprias_ = nullptr;
 }
 
-void LinhasTabela::limpa()
-{
-    partilha(nullptr);
-}
+void LinhasTabela::limpa() { partilha(nullptr); }
 
 LinhasTabela::Linhas& LinhasTabela::editaveis()
 {

@@ -40,7 +40,7 @@ int comparaSqlite(void*, int na, const void* a, int nb, const void* b)
     return comparaBytes(ta, na, tb, nb);
 }
 
-} // namespace
+}  // namespace
 
 int ComparaNomes(const QString& a, const QString& b)
 {
@@ -57,6 +57,5 @@ bool RegistraColacaoNomes(void* conexaoSqlite)
     if (!conexaoSqlite)
         return false;
     return sqlite3_create_collation_v2(static_cast<sqlite3*>(conexaoSqlite), kColacaoNomes, SQLITE_UTF8, nullptr,
-                                       &comparaSqlite, nullptr)
-           == SQLITE_OK;
+                                       &comparaSqlite, nullptr) == SQLITE_OK;
 }

@@ -18,10 +18,7 @@ TTabela::~TTabela()
 
 // ---- configuration ----
 
-QString TTabela::Dados::nomeExibido() const
-{
-    return def ? def->nome : Esquema::nomeBase(nomeTabela);
-}
+QString TTabela::Dados::nomeExibido() const { return def ? def->nome : Esquema::nomeBase(nomeTabela); }
 
 void TTabela::Dados::criaCampos()
 {
@@ -62,15 +59,9 @@ void TTabela::defineDiretorio(const QString& diretorio)
 
 QString TTabela::diretorio() const { return d->diretorio; }
 
-void TTabela::defineIndice(const QStringList& campos)
-{
-    d->trocaOrdem(campos, {});
-}
+void TTabela::defineIndice(const QStringList& campos) { d->trocaOrdem(campos, {}); }
 
-void TTabela::defineNomeIndice(const QString& nome)
-{
-    d->trocaOrdem({}, nome);
-}
+void TTabela::defineNomeIndice(const QString& nome) { d->trocaOrdem({}, nome); }
 
 void TTabela::Dados::trocaOrdem(const QStringList& campos, const QString& nome)
 {
@@ -113,16 +104,14 @@ QStringList TTabela::Dados::resolveOrdem() const
 void TTabela::defineExclusiva(bool exclusiva)
 {
     if (aberta() && exclusiva != d->exclusiva)
-        throw ErroZelt(QStringLiteral("Tabela %1 aberta: não é possível mudar o acesso exclusivo").arg(d->nomeExibido()));
+        throw ErroZelt(
+            QStringLiteral("Tabela %1 aberta: não é possível mudar o acesso exclusivo").arg(d->nomeExibido()));
     d->exclusiva = exclusiva;
 }
 
 bool TTabela::exclusiva() const { return d->exclusiva; }
 
-void TTabela::defineFiltro(const QString& filtro)
-{
-    defineFiltro(FiltroTabela::analisa(filtro));
-}
+void TTabela::defineFiltro(const QString& filtro) { defineFiltro(FiltroTabela::analisa(filtro)); }
 
 void TTabela::defineFiltro(FiltroTabela novo)
 {
@@ -160,15 +149,9 @@ bool TTabela::filtrado() const { return d->filtrado; }
 
 // ---- opening and closing ----
 
-void TTabela::abre()
-{
-    d->abre(false);
-}
+void TTabela::abre() { d->abre(false); }
 
-void TTabela::abreParaAcrescentar()
-{
-    d->abre(true);
-}
+void TTabela::abreParaAcrescentar() { d->abre(true); }
 
 void TTabela::Dados::abre(bool paraAcrescentar)
 {
@@ -291,8 +274,8 @@ QList<TCampo*> TTabela::campos() const
 TCampo* TTabela::procuraCampo(const QString& nome)
 {
     const QChar* caracteres = nome.constData();
-    Dados::CampoLembrado& lembrado
-        = d->camposLembrados[(reinterpret_cast<quintptr>(caracteres) >> 4) % Dados::kLembrados];
+    Dados::CampoLembrado& lembrado =
+        d->camposLembrados[(reinterpret_cast<quintptr>(caracteres) >> 4) % Dados::kLembrados];
     if (lembrado.campo && lembrado.nome.constData() == caracteres && lembrado.nome.size() == nome.size())
         return lembrado.campo;
     if (const auto achado = d->camposPorNome.constFind(nome); achado != d->camposPorNome.cend()) {
@@ -324,7 +307,8 @@ TCampo& TTabela::campo(const QString& nome)
 void TTabela::adicionaCampoCalculado(const QString& nome, TipoCampo tipo, int tamanho)
 {
     if (aberta())
-        throw ErroZelt(QStringLiteral("Tabela %1 aberta: campo calculado %2 não pode ser criado").arg(d->nomeExibido(), nome));
+        throw ErroZelt(
+            QStringLiteral("Tabela %1 aberta: campo calculado %2 não pode ser criado").arg(d->nomeExibido(), nome));
     if (procuraCampo(nome))
         throw ErroZelt(QStringLiteral("Campo %1 já existe na tabela %2").arg(nome, d->nomeExibido()));
     d->calculados.push_back(
@@ -341,14 +325,8 @@ int posicaoEntre(const std::vector<std::unique_ptr<TCampo>>& campos, const TCamp
     return i >= 0 && size_t(i) < campos.size() && campos[i].get() == &campo ? i : -1;
 }
 
-} // namespace
+}  // namespace
 
-int TTabela::Dados::posicaoArmazenado(const TCampo& campo) const
-{
-    return posicaoEntre(armazenados, campo);
-}
+int TTabela::Dados::posicaoArmazenado(const TCampo& campo) const { return posicaoEntre(armazenados, campo); }
 
-int TTabela::Dados::posicaoCalculado(const TCampo& campo) const
-{
-    return posicaoEntre(calculados, campo);
-}
+int TTabela::Dados::posicaoCalculado(const TCampo& campo) const { return posicaoEntre(calculados, campo); }

@@ -37,13 +37,13 @@ public:
     ~TTabela() override;
 
     // Configuration (while closed, except the filter).
-    void defineNomeTabela(const QString& nome);     // "GC_APURA" or "GC_APURA.DB", any case
+    void defineNomeTabela(const QString& nome);      // "GC_APURA" or "GC_APURA.DB", any case
     QString nomeTabela() const;                      // as given
     QString nomeBase() const;                        // "GC_APURA"
     void defineDiretorio(const QString& diretorio);  // data directory
     QString diretorio() const;
-    void defineIndice(const QStringList& campos);   // order; empty: the primary key
-    void defineNomeIndice(const QString& nome);      // "Nom_Cont" or empty
+    void defineIndice(const QStringList& campos);  // order; empty: the primary key
+    void defineNomeIndice(const QString& nome);    // "Nom_Cont" or empty
     void defineExclusiva(bool exclusiva);
     bool exclusiva() const;
 
@@ -74,11 +74,11 @@ public:
     void ultimo();
     void proximo();
     void anterior();
-    bool fim() const;      // ultimo, or proximo from the last row, or no rows
-    bool inicio() const;   // primeiro, or anterior from the first row, or no rows
+    bool fim() const;     // ultimo, or proximo from the last row, or no rows
+    bool inicio() const;  // primeiro, or anterior from the first row, or no rows
     bool vazia() const;
     int quantidade() const;
-    int posicao() const;              // 0-based index of the current row, -1 when empty
+    int posicao() const;  // 0-based index of the current row, -1 when empty
     void vaiParaPosicao(int indice);
     bool localizaChave(const QVariantList& valores);  // to the row whose index fields hold these values
     Marcador marcador() const;
@@ -93,7 +93,7 @@ public:
     void edita();       // starts from the row as stored now; on an empty table it inserts
     void grava();       // writes the row; ErroBanco for an empty required field or a duplicate key
     void cancela();
-    void exclui();      // deletes the current row
+    void exclui();  // deletes the current row
     // Deletes every row that passes the filter, in one statement when no
     // antesDeExcluir or depoisDeExcluir event is set, row by row through
     // exclui otherwise; a pending edit is cancelled first.
@@ -107,7 +107,7 @@ public:
 
     // Fields of the table, in table order, then calculated ones.
     QList<TCampo*> campos() const;
-    TCampo& campo(const QString& nome);        // throws ErroZelt when unknown
+    TCampo& campo(const QString& nome);         // throws ErroZelt when unknown
     TCampo* procuraCampo(const QString& nome);  // null when unknown
     TCampo& operator[](const QString& nome) { return campo(nome); }
     // Adds a calculated field before opening; filled by aoCalcularCampos.
@@ -132,7 +132,7 @@ public:
 
 Q_SIGNALS:
     void estadoMudou();
-    void registroMudou();   // another row became current, or the rows were re-read
+    void registroMudou();  // another row became current, or the rows were re-read
     void campoMudou(const QString& nome);
 
 private:

@@ -17,7 +17,7 @@ struct sqlite3_stmt;
 class TextosRepetidos;
 
 struct TTabela::Dados {
-    explicit Dados(TTabela& tabela) : t(tabela) {}
+    explicit Dados(TTabela& tabela) : t(tabela) { }
 
     using Linha = LinhaLida;
 
@@ -61,7 +61,7 @@ struct TTabela::Dados {
     QStringList ordem;
     EstadoTabela estado = EstadoTabela::Inativa;
     bool soAcrescenta = false;  // opened by abreParaAcrescentar
-    LinhasTabela linhas;  // shared with the kept reads until changed here
+    LinhasTabela linhas;        // shared with the kept reads until changed here
     int atual = -1;
     bool fim = true;
     bool inicio = true;

@@ -6,9 +6,9 @@
 #include "store/Transacao.h"
 #include "store/ValorCampo.h"
 
-#include <sqlite3.h>
 #include <algorithm>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -19,7 +19,7 @@ bool ehChaveDuplicada(int codigoErro)
     return codigoErro == SQLITE_CONSTRAINT_PRIMARYKEY || codigoErro == SQLITE_CONSTRAINT_UNIQUE;
 }
 
-} // namespace
+}  // namespace
 
 // A pending edit is written when it changed something and dropped otherwise,
 // before the table moves, re-reads or changes its filter.
@@ -108,7 +108,8 @@ void TTabela::Dados::verificaObrigatorios() const
 {
     for (int i = 0; i < def->campos.size(); ++i)
         if (def->campos[i].obrigatorio && buffer[i].isNull())
-            throw ErroBanco(QStringLiteral("Campo %1 da tabela %2 deve ser preenchido").arg(def->campos[i].nome, def->nome));
+            throw ErroBanco(
+                QStringLiteral("Campo %1 da tabela %2 deve ser preenchido").arg(def->campos[i].nome, def->nome));
 }
 
 void TTabela::Dados::escreve()
@@ -125,7 +126,8 @@ void TTabela::Dados::escreve()
     // Rows of one item would collide on their key without a distinct order.
     if (inserindo && ordem >= 0 && valores[ordem].toInt() == 0) {
         int proxima = 1;
-        banco->percorre(ComandosTabela::proximaOrdem(*def), {}, [&](const ConsultaSqlite& q) { proxima = q.valor(0).toInt(); });
+        banco->percorre(ComandosTabela::proximaOrdem(*def), {},
+                        [&](const ConsultaSqlite& q) { proxima = q.valor(0).toInt(); });
         valores[ordem] = proxima;
     }
     ConsultaSqlite& q = banco->preparada(inserindo ? ComandosTabela::insere(*def) : ComandosTabela::atualiza(*def));
@@ -206,12 +208,13 @@ bool TTabela::Dados::acompanhaGravacao(qint64 id, bool inserindo)
             const int i = def->posicaoCampo(campo);
             nomes << (i >= 0 && def->campos[i].ordemDeNomes);
         }
-        const auto depois = std::upper_bound(linhas.begin(), linhas.end(), nova, [&nomes](const Linha& a, const Linha& b) {
-            for (qsizetype i = 0; i < a.chaves.size(); ++i)
-                if (const int c = BancoDados::comparaNaOrdem(a.chaves[i], b.chaves[i], nomes.value(i)))
-                    return c < 0;
-            return a.id < b.id;
-        });
+        const auto depois =
+            std::upper_bound(linhas.begin(), linhas.end(), nova, [&nomes](const Linha& a, const Linha& b) {
+                for (qsizetype i = 0; i < a.chaves.size(); ++i)
+                    if (const int c = BancoDados::comparaNaOrdem(a.chaves[i], b.chaves[i], nomes.value(i)))
+                        return c < 0;
+                return a.id < b.id;
+            });
         const int lugar = int(depois - linhas.begin());
         if (!confirmaLugar(nova, lugar))
             return false;

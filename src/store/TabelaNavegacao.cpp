@@ -69,7 +69,7 @@ QString condicaoDaForma(const DefinicaoTabela& def, const FiltroTabela& f)
     return it->second;
 }
 
-} // namespace
+}  // namespace
 
 void TTabela::Dados::exigeAberta() const
 {
@@ -77,10 +77,7 @@ void TTabela::Dados::exigeAberta() const
         throw ErroZelt(QStringLiteral("Tabela %1 não está aberta").arg(nomeExibido()));
 }
 
-bool TTabela::Dados::desatualizada()
-{
-    return banco->geracao() != geracaoLida;
-}
+bool TTabela::Dados::desatualizada() { return banco->geracao() != geracaoLida; }
 
 QString TTabela::Dados::condicaoDoFiltro(const FiltroTabela& f, QVariantList& valores) const
 {
@@ -129,8 +126,8 @@ TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>
     for (int coluna : colunasOrdem) {
         // A text field kept the column's text as it was read: the same value, shared.
         const QVariant& campo = l.valores[coluna];
-        if (def->campos[coluna].tipo == TipoCampo::Texto && campo.typeId() == QMetaType::QString
-            && sqlite3_column_type(st, coluna + 1) == SQLITE_TEXT)
+        if (def->campos[coluna].tipo == TipoCampo::Texto && campo.typeId() == QMetaType::QString &&
+            sqlite3_column_type(st, coluna + 1) == SQLITE_TEXT)
             l.chaves << campo;
         else
             l.chaves << ValorBrutoDaColuna(st, coluna + 1);
@@ -139,7 +136,7 @@ TTabela::Dados::Linha TTabela::Dados::linhaDe(sqlite3_stmt* st, const QList<int>
 }
 
 std::shared_ptr<const std::vector<TTabela::Dados::Linha>> TTabela::Dados::leLinhas(const QString& sql,
-                                                                                  const QVariantList& valores) const
+                                                                                   const QVariantList& valores) const
 {
     const QList<int> colunas = colunasOrdem();
     auto novas = std::make_shared<std::vector<Linha>>();
@@ -167,8 +164,8 @@ TTabela::Dados::leParteDoContribuinte(const Consulta& consulta, quint64 geracao,
     for (qsizetype i = doContribuinte; i < comparacoes.size(); ++i) {
         const DefinicaoCampo& campo = def->campos[def->posicaoCampo(comparacoes[i].campo)];
         const int coluna = int(ordem.indexOf(campo.nome));
-        if (coluna < 0 || campo.tipo != TipoCampo::Texto || comparacoes[i].operador != u"="
-            || consulta.valores[i].typeId() != QMetaType::QString)
+        if (coluna < 0 || campo.tipo != TipoCampo::Texto || comparacoes[i].operador != u"=" ||
+            consulta.valores[i].typeId() != QMetaType::QString)
             return nullptr;
         colunas << coluna;
         parte << consulta.valores[i].toString();
@@ -316,17 +313,11 @@ void TTabela::anterior()
 bool TTabela::fim() const { return d->fim; }
 bool TTabela::inicio() const { return d->inicio; }
 
-bool TTabela::vazia() const
-{
-    return d->linhas.empty() && d->estado != EstadoTabela::Inserindo;
-}
+bool TTabela::vazia() const { return d->linhas.empty() && d->estado != EstadoTabela::Inserindo; }
 
 int TTabela::quantidade() const { return int(d->linhas.size()); }
 
-int TTabela::posicao() const
-{
-    return d->estado == EstadoTabela::Inserindo ? d->posicaoEdicao : d->atual;
-}
+int TTabela::posicao() const { return d->estado == EstadoTabela::Inserindo ? d->posicaoEdicao : d->atual; }
 
 void TTabela::vaiParaPosicao(int indice)
 {

@@ -15,14 +15,10 @@ namespace {
 QStringList tabelasDoEditor(int tipo)
 {
     switch (tipo) {
-    case 1:
-        return {"TbGc_alien", "TbGc_apura", "TbGc_reduc", "TbGc_imove", "TbGc_reforma"};
-    case 2:
-        return {"TbGc_alien", "TbGc_apura", "TbGc_bmove"};
-    case 3:
-        return {"TbGc_alien", "TbGc_quota", "TbGc_parti"};
-    default:
-        return {};
+    case 1: return {"TbGc_alien", "TbGc_apura", "TbGc_reduc", "TbGc_imove", "TbGc_reforma"};
+    case 2: return {"TbGc_alien", "TbGc_apura", "TbGc_bmove"};
+    case 3: return {"TbGc_alien", "TbGc_quota", "TbGc_parti"};
+    default: return {};
     }
 }
 
@@ -53,7 +49,7 @@ TTabela* procuraSemCaixa(const QObject* dono, const QString& nome)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TTabela* ProcuraTabela(QObject* form, const QString& nomeObjeto)
 {

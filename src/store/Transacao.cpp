@@ -1,7 +1,7 @@
 #include "store/Transacao.h"
 
-#include "store/BancoDados.h"
 #include "shell/Erros.h"
+#include "store/BancoDados.h"
 
 Transacao::Transacao(const QString& diretorio, Modo modo) : banco_(BancoDados::abre(diretorio))
 {

@@ -16,7 +16,7 @@ bool SoLetras(const QString& texto)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ValidaUfTabela(const QString& sigla, TTabela& tabelaUf)
 {

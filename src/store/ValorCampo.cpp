@@ -17,10 +17,7 @@ constexpr const char* kFormatoDataSql = "yyyy-MM-dd";
     throw ErroZelt(QStringLiteral("Valor inválido para o campo %1: '%2'").arg(campo, valor.toString()));
 }
 
-bool ehTexto(const QVariant& v)
-{
-    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
-}
+bool ehTexto(const QVariant& v) { return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray; }
 
 QString cortaTexto(QString s, int tamanho)
 {
@@ -40,8 +37,7 @@ QVariant normalizaNumero(const QString& campo, const QVariant& valor)
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
         d = c.toDouble(valor.toString().trimmed(), &ok);
-    }
-    else if (valor.canConvert<double>() && valor.typeId() != QMetaType::QDate)
+    } else if (valor.canConvert<double>() && valor.typeId() != QMetaType::QDate)
         d = valor.toDouble(&ok);
     else
         ok = false;
@@ -50,17 +46,14 @@ QVariant normalizaNumero(const QString& campo, const QVariant& valor)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 qint64 MaiorInteiroDoCampo(TipoCampo tipo)
 {
     switch (tipo) {
-    case TipoCampo::Inteiro:
-        return std::numeric_limits<qint32>::max();
-    case TipoCampo::Curto:
-        return std::numeric_limits<qint16>::max();
-    default:
-        return 0;
+    case TipoCampo::Inteiro: return std::numeric_limits<qint32>::max();
+    case TipoCampo::Curto: return std::numeric_limits<qint16>::max();
+    default: return 0;
     }
 }
 
@@ -95,12 +88,12 @@ QVariant normalizaData(const QString& campo, const QVariant& valor)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-} // namespace
+}  // namespace
 
 bool TipoNumerico(TipoCampo tipo)
 {
-    return tipo == TipoCampo::Valor || tipo == TipoCampo::Numero || tipo == TipoCampo::Inteiro
-           || tipo == TipoCampo::Curto;
+    return tipo == TipoCampo::Valor || tipo == TipoCampo::Numero || tipo == TipoCampo::Inteiro ||
+        tipo == TipoCampo::Curto;
 }
 
 QVariant NormalizaValorCampo(const QString& campo, TipoCampo tipo, int tamanho, const QVariant& valor)
@@ -113,19 +106,16 @@ QVariant NormalizaValorCampo(const QString& campo, TipoCampo tipo, int tamanho, 
     switch (tipo) {
     case TipoCampo::Texto: {
         const QString s = valor.typeId() == QMetaType::QDate
-                              ? valor.toDate().toString(QString::fromLatin1(kFormatoData))
-                              : valor.toString();
+            ? valor.toDate().toString(QString::fromLatin1(kFormatoData))
+            : valor.toString();
         const QString cortado = cortaTexto(s, tamanho);
         return cortado.isEmpty() ? QVariant() : QVariant(cortado);
     }
     case TipoCampo::Valor:
-    case TipoCampo::Numero:
-        return normalizaNumero(campo, valor);
+    case TipoCampo::Numero: return normalizaNumero(campo, valor);
     case TipoCampo::Inteiro:
-    case TipoCampo::Curto:
-        return normalizaInteiro(campo, tipo, valor);
-    case TipoCampo::Data:
-        return normalizaData(campo, valor);
+    case TipoCampo::Curto: return normalizaInteiro(campo, tipo, valor);
+    case TipoCampo::Data: return normalizaData(campo, valor);
     }
     return {};
 }
@@ -136,12 +126,9 @@ QString TextoValorCampo(TipoCampo tipo, const QVariant& valor)
         return {};
     switch (tipo) {
     case TipoCampo::Valor:
-    case TipoCampo::Numero:
-        return QString::number(valor.toDouble(), 'f', QLocale::FloatingPointShortest);
-    case TipoCampo::Data:
-        return valor.toDate().toString(QString::fromLatin1(kFormatoData));
-    default:
-        return valor.toString();
+    case TipoCampo::Numero: return QString::number(valor.toDouble(), 'f', QLocale::FloatingPointShortest);
+    case TipoCampo::Data: return valor.toDate().toString(QString::fromLatin1(kFormatoData));
+    default: return valor.toString();
     }
 }
 
@@ -162,14 +149,14 @@ QDate DataDoSql(const QString& s)
 {
     const auto digito = [&s](int i) { return s[i].unicode() - u'0'; };
     const auto ehDigito = [&s](int i) { return s[i] >= u'0' && s[i] <= u'9'; };
-    if (s.size() == 10 && s[4] == u'-' && s[7] == u'-' && ehDigito(0) && ehDigito(1) && ehDigito(2) && ehDigito(3)
-        && ehDigito(5) && ehDigito(6) && ehDigito(8) && ehDigito(9))
+    if (s.size() == 10 && s[4] == u'-' && s[7] == u'-' && ehDigito(0) && ehDigito(1) && ehDigito(2) && ehDigito(3) &&
+        ehDigito(5) && ehDigito(6) && ehDigito(8) && ehDigito(9))
         return QDate(digito(0) * 1000 + digito(1) * 100 + digito(2) * 10 + digito(3), digito(5) * 10 + digito(6),
                      digito(8) * 10 + digito(9));
     return QDate::fromString(s, QString::fromLatin1(kFormatoDataSql));
 }
 
-} // namespace
+}  // namespace
 
 QVariant ValorDeSql(TipoCampo tipo, const QVariant& valor)
 {
@@ -181,11 +168,9 @@ QVariant ValorDeSql(TipoCampo tipo, const QVariant& valor)
         return s.isEmpty() ? QVariant() : QVariant(s);
     }
     case TipoCampo::Valor:
-    case TipoCampo::Numero:
-        return valor.toDouble();
+    case TipoCampo::Numero: return valor.toDouble();
     case TipoCampo::Inteiro:
-    case TipoCampo::Curto:
-        return valor.toInt();
+    case TipoCampo::Curto: return valor.toInt();
     case TipoCampo::Data: {
         const QDate d = DataDoSql(valor.toString());
         return d.isValid() ? QVariant(d) : QVariant();
@@ -198,12 +183,9 @@ QString TipoSql(TipoCampo tipo)
 {
     switch (tipo) {
     case TipoCampo::Valor:
-    case TipoCampo::Numero:
-        return QStringLiteral("REAL");
+    case TipoCampo::Numero: return QStringLiteral("REAL");
     case TipoCampo::Inteiro:
-    case TipoCampo::Curto:
-        return QStringLiteral("INTEGER");
-    default:
-        return QStringLiteral("TEXT");
+    case TipoCampo::Curto: return QStringLiteral("INTEGER");
+    default: return QStringLiteral("TEXT");
     }
 }

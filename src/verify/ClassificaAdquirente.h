@@ -4,9 +4,9 @@
 
 enum ClasseAdquirente : int {
     AdquirenteCorreto = 0,
-    AdquirenteNumeroInvalido = 1,         // the name is there
+    AdquirenteNumeroInvalido = 1,  // the name is there
     AdquirenteNumeroENomeInvalidos = 2,
-    AdquirenteSemNome = 3,                // the number is valid
+    AdquirenteSemNome = 3,  // the number is valid
 };
 
 // The number is valid when it passes the CPF or the CNPJ check; a name of

@@ -9,9 +9,7 @@ int AdicionaPendencia(CodigoMensagem codigo, const QString& texto, int contagem,
         lista.AtualizaTotais();
         return contagem;
     }
-    QString linha = codigo == kCodigoTextoLivre
-        ? texto
-        : texto.left(1) + QStringLiteral(" - ") + TextoMensagem(codigo);
+    QString linha = codigo == kCodigoTextoLivre ? texto : texto.left(1) + QStringLiteral(" - ") + TextoMensagem(codigo);
     linha += complemento.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + complemento;
     if (contagem == 0)
         lista.Acrescenta(kTipoTitulo + titulo);
@@ -25,7 +23,4 @@ void FechaSecao(TPendencias& lista, int contagem, const QString& titulo)
         lista.Acrescenta(kTipoOk + titulo + u'.');
 }
 
-QString TextoTotal(int total)
-{
-    return QString::number(total).rightJustified(3, u'0');
-}
+QString TextoTotal(int total) { return QString::number(total).rightJustified(3, u'0'); }

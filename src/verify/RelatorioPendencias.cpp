@@ -14,9 +14,7 @@ namespace {
 // its head, before a line would come within three lines of the bottom.
 class Paginacao {
 public:
-    Paginacao(TTelaImpressao& tela, const DadosRelatorioPendencias& dados)
-        : tela_(tela)
-        , dados_(dados)
+    Paginacao(TTelaImpressao& tela, const DadosRelatorioPendencias& dados) : tela_(tela), dados_(dados)
     {
         tela_.defineFonte(FonteImpressao{});
         // A unit of the page, whatever the printer's resolution: the
@@ -95,7 +93,7 @@ private:
     int y_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 DadosRelatorioPendencias DadosDoRelatorio(const TPendencias& pendencias)
 {

@@ -8,8 +8,8 @@ class TPendencias;
 class TTelaImpressao;
 
 struct DadosRelatorioPendencias {
-    QString nome;   // the taxpayer's name
-    QString cpf;    // eleven digits
+    QString nome;  // the taxpayer's name
+    QString cpf;   // eleven digits
     QStringList linhas;
     int erros = 0;
     int avisos = 0;

@@ -35,17 +35,13 @@ QString TituloDa(const QString& natureza)
     return e ? QString::fromUtf16(e->titulo) : QString();
 }
 
-} // namespace
+}  // namespace
 
 SecaoDemonstrativos::SecaoDemonstrativos(TPendencias& pendencias, const QString& natureza)
     : pendencias_(pendencias), titulo_(TituloDa(natureza)), tabelas_(pendencias.Cpf(), natureza)
-{
-}
+{ }
 
-bool SecaoDemonstrativos::NaturezaValida(const QString& natureza)
-{
-    return EspecieDa(natureza) != nullptr;
-}
+bool SecaoDemonstrativos::NaturezaValida(const QString& natureza) { return EspecieDa(natureza) != nullptr; }
 
 QString SecaoDemonstrativos::TabelaDa(const QString& natureza)
 {
@@ -66,7 +62,4 @@ bool SecaoDemonstrativos::VerificaItem(TTabela& item)
     return pendencias_.Continua();
 }
 
-void SecaoDemonstrativos::Fecha()
-{
-    FechaSecao(pendencias_, contagem_, titulo_);
-}
+void SecaoDemonstrativos::Fecha() { FechaSecao(pendencias_, contagem_, titulo_); }

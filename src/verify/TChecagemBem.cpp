@@ -4,17 +4,13 @@
 #include "store/Tabela.h"
 #include "verify/TTabelasVerificacao.h"
 
-TChecagemBem::TChecagemBem(TPendencias& pendencias, TTabelasVerificacao& tabelas, TTabela& item,
-                           const QString& titulo)
+TChecagemBem::TChecagemBem(TPendencias& pendencias, TTabelasVerificacao& tabelas, TTabela& item, const QString& titulo)
     : TChecagemItem(pendencias, tabelas, item, titulo)
 {
     tabelas_.FiltraItem(tabelas_.apura(), NrItem());
 }
 
-bool TChecagemBem::TemApuracao() const
-{
-    return !tabelas_.apura().vazia();
-}
+bool TChecagemBem::TemApuracao() const { return !tabelas_.apura().vazia(); }
 
 QString TChecagemBem::CampoApuracao(const QString& nome) const
 {
@@ -26,10 +22,7 @@ QDate TChecagemBem::DataApuracao(const QString& nome) const
     return TemApuracao() ? tabelas_.apura().campo(nome).comoData() : QDate();
 }
 
-QDate TChecagemBem::DataAlienacao()
-{
-    return DataApuracao(QStringLiteral("DT_ALIEN"));
-}
+QDate TChecagemBem::DataAlienacao() { return DataApuracao(QStringLiteral("DT_ALIEN")); }
 
 void TChecagemBem::VerificaDescricao()
 {

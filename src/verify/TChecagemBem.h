@@ -13,8 +13,8 @@ protected:
     QDate DataAlienacao() override;
 
     // Real estate adds its own checks inside the gain computation.
-    virtual void VerificaRespostaBaixo() {}
-    virtual void VerificaDesdobramento() {}
+    virtual void VerificaRespostaBaixo() { }
+    virtual void VerificaDesdobramento() { }
 
     bool TemApuracao() const;
     QString CampoApuracao(const QString& nome) const;  // trimmed text

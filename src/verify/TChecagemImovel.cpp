@@ -12,8 +12,7 @@
 
 void TChecagemImovel::VerificaImovel()
 {
-    if (TemApuracao() && DataAlienacao() >= QDate(2010, 1, 1)
-        && !RespostaSimNao(Campo(QStringLiteral("IN_REFORMA"))))
+    if (TemApuracao() && DataAlienacao() >= QDate(2010, 1, 1) && !RespostaSimNao(Campo(QStringLiteral("IN_REFORMA"))))
         Erro(QStringLiteral("E - Pergunta \"Houve no imóvel alienado edificação, ampliação ou reforma...?\" "
                             "não foi respondida."),
              ComplementoI());
@@ -57,9 +56,9 @@ bool TChecagemImovel::Isento() const
     const double valor = apura.campo(QStringLiteral("VR_ALIEN")).comoNumero();
     const bool permuta = Campo(QStringLiteral("TX_OPER")).toUpper().contains(QStringLiteral("PERMUTA"));
     const double adicao = permuta ? custo : 0;
-    return EhPequenoValorImovel(Campo(QStringLiteral("IN_BAIXO")), DataApuracao(QStringLiteral("DT_ALIEN")),
-                                adicao, valor)
-        || EhUnicoImovel(Campo(QStringLiteral("IN_OUTRIMO")), Campo(QStringLiteral("IN_OUTRALI")), adicao, valor);
+    return EhPequenoValorImovel(Campo(QStringLiteral("IN_BAIXO")), DataApuracao(QStringLiteral("DT_ALIEN")), adicao,
+                                valor) ||
+        EhUnicoImovel(Campo(QStringLiteral("IN_OUTRIMO")), Campo(QStringLiteral("IN_OUTRALI")), adicao, valor);
 }
 
 // Who bought before 1989 and built or bought in parts states the cost

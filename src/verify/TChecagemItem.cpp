@@ -9,35 +9,19 @@
 
 #include <algorithm>
 
-QString MesDaData(const QDate& data)
-{
-    return data.isValid() ? ZerosAEsquerda(data.month(), 2) : QString();
-}
+QString MesDaData(const QDate& data) { return data.isValid() ? ZerosAEsquerda(data.month(), 2) : QString(); }
 
-bool AlienacaoDe2010(const QDate& data)
-{
-    return data.isValid() && data.year() == 2010;
-}
+bool AlienacaoDe2010(const QDate& data) { return data.isValid() && data.year() == 2010; }
 
-bool RespostaSimNao(const QString& valor)
-{
-    return valor == u"S" || valor == u"N";
-}
+bool RespostaSimNao(const QString& valor) { return valor == u"S" || valor == u"N"; }
 
-bool SemPalavras(const QString& texto)
-{
-    return ContaPalavras(texto) == 0;
-}
+bool SemPalavras(const QString& texto) { return ContaPalavras(texto) == 0; }
 
 TChecagemItem::TChecagemItem(TPendencias& pendencias, TTabelasVerificacao& tabelas, TTabela& item,
                              const QString& titulo)
-    : tabelas_(tabelas)
-    , item_(item)
-    , pendencias_(pendencias)
-    , titulo_(titulo)
-    , nrItem_(Campo(QStringLiteral("NR_ITEM")))
-{
-}
+    : tabelas_(tabelas), item_(item), pendencias_(pendencias), titulo_(titulo),
+      nrItem_(Campo(QStringLiteral("NR_ITEM")))
+{ }
 
 int TChecagemItem::Executa(int contagem)
 {
@@ -62,42 +46,25 @@ void TChecagemItem::Mensagem(CodigoMensagem codigo, const QString& tipo, const Q
     contagem_ = AdicionaPendencia(codigo, tipo, contagem_, complemento, pendencias_, titulo_);
 }
 
-QString TChecagemItem::Campo(const QString& nome) const
-{
-    return item_.campo(nome).comoTexto().trimmed();
-}
+QString TChecagemItem::Campo(const QString& nome) const { return item_.campo(nome).comoTexto().trimmed(); }
 
-QDate TChecagemItem::CampoData(const QString& nome) const
-{
-    return item_.campo(nome).comoData();
-}
+QDate TChecagemItem::CampoData(const QString& nome) const { return item_.campo(nome).comoData(); }
 
-QString TChecagemItem::ComplementoI() const
-{
-    return QStringLiteral("Item ") + nrItem_;
-}
+QString TChecagemItem::ComplementoI() const { return QStringLiteral("Item ") + nrItem_; }
 
-QString TChecagemItem::ComplementoD() const
-{
-    return QStringLiteral(" - Item ") + nrItem_;
-}
+QString TChecagemItem::ComplementoD() const { return QStringLiteral(" - Item ") + nrItem_; }
 
 void TChecagemItem::VerificaAdquirente()
 {
     const QString numero = Campo(QStringLiteral("NR_ADQUIR"));
     const QString complemento = FormataCpfCnpj(numero) + ComplementoD();
     switch (ClassificaAdquirente(numero, Campo(QStringLiteral("NM_ADQUIR")))) {
-    case AdquirenteNumeroInvalido:
-        Erro(QStringLiteral("E - CPF/CNPJ do adquirente inválido"), complemento);
-        break;
+    case AdquirenteNumeroInvalido: Erro(QStringLiteral("E - CPF/CNPJ do adquirente inválido"), complemento); break;
     case AdquirenteNumeroENomeInvalidos:
         Erro(QStringLiteral("E - CPF/CNPJ inválido e nome do adquirente não informado"), complemento);
         break;
-    case AdquirenteSemNome:
-        Erro(QStringLiteral("E - Nome do adquirente não informado"), complemento);
-        break;
-    case AdquirenteCorreto:
-        break;
+    case AdquirenteSemNome: Erro(QStringLiteral("E - Nome do adquirente não informado"), complemento); break;
+    case AdquirenteCorreto: break;
     }
 }
 

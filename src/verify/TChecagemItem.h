@@ -25,21 +25,21 @@ public:
     int Executa(int contagem);
 
 protected:
-    virtual void VerificaImovel() {}          // address and the works question
+    virtual void VerificaImovel() { }  // address and the works question
     virtual void VerificaDescricao() = 0;
-    virtual void VerificaApuracao() = 0;      // acquisition and alienation data
-    virtual QDate DataAlienacao() = 0;        // invalid when not stated
+    virtual void VerificaApuracao() = 0;  // acquisition and alienation data
+    virtual QDate DataAlienacao() = 0;    // invalid when not stated
 
     // An error with a literal text ("E - ...").
     void Erro(const QString& texto, const QString& complemento);
     // An issue with a message of the table; `tipo` "ERRO" or "AVISO".
     void Mensagem(CodigoMensagem codigo, const QString& tipo, const QString& complemento);
 
-    QString Campo(const QString& nome) const;   // text of the item row, trimmed
+    QString Campo(const QString& nome) const;  // text of the item row, trimmed
     QDate CampoData(const QString& nome) const;
     const QString& NrItem() const { return nrItem_; }
-    QString ComplementoI() const;   // "Item 01"
-    QString ComplementoD() const;   // " - Item 01"
+    QString ComplementoI() const;  // "Item 01"
+    QString ComplementoD() const;  // " - Item 01"
 
     TTabelasVerificacao& tabelas_;
     TTabela& item_;

@@ -4,10 +4,7 @@
 #include "store/Tabela.h"
 #include "verify/TTabelasVerificacao.h"
 
-QDate TChecagemParticipacao::DataAlienacao()
-{
-    return CampoData(QStringLiteral("DT_ALIEN"));
-}
+QDate TChecagemParticipacao::DataAlienacao() { return CampoData(QStringLiteral("DT_ALIEN")); }
 
 void TChecagemParticipacao::VerificaDescricao()
 {

@@ -9,19 +9,17 @@ namespace {
 // letting messages run at every check cost a system call per item.
 constexpr qint64 kIntervaloMensagensMs = 20;
 
-} // namespace
+}  // namespace
 
 TPendencias::TPendencias(QString cpf, QObject* pai)
-    : QObject(pai)
-    , deixaRodar([relogio = QElapsedTimer()]() mutable {
-        if (relogio.isValid() && relogio.elapsed() < kIntervaloMensagensMs)
-            return;
-        QCoreApplication::processEvents();
-        relogio.start();
-    })
-    , cpf_(std::move(cpf))
-{
-}
+    : QObject(pai), deixaRodar([relogio = QElapsedTimer()]() mutable {
+          if (relogio.isValid() && relogio.elapsed() < kIntervaloMensagensMs)
+              return;
+          QCoreApplication::processEvents();
+          relogio.start();
+      }),
+      cpf_(std::move(cpf))
+{ }
 
 void TPendencias::Limpa()
 {
@@ -43,10 +41,7 @@ void TPendencias::Acrescenta(const QString& linha)
     emit linhaAcrescentada(linha);
 }
 
-void TPendencias::AtualizaTotais()
-{
-    emit totaisMudaram(erros_, avisos_);
-}
+void TPendencias::AtualizaTotais() { emit totaisMudaram(erros_, avisos_); }
 
 bool TPendencias::Continua()
 {

@@ -12,7 +12,7 @@
 inline constexpr char16_t kTipoTitulo = u'=';  // section title, before its first issue
 inline constexpr char16_t kTipoErro = u'E';
 inline constexpr char16_t kTipoAviso = u'A';
-inline constexpr char16_t kTipoOk = u'O';      // section without issues
+inline constexpr char16_t kTipoOk = u'O';  // section without issues
 
 // Outcome of a run.
 enum CodigoVerificacao : int {

@@ -3,9 +3,7 @@
 #include "store/AcessoTabelas.h"
 #include "store/FiltroContribuinte.h"
 
-TTabelasVerificacao::TTabelasVerificacao(const QString& cpf, const QString& natureza)
-    : cpf_(cpf)
-    , natureza_(natureza)
+TTabelasVerificacao::TTabelasVerificacao(const QString& cpf, const QString& natureza) : cpf_(cpf), natureza_(natureza)
 {
     if (natureza == u"1")
         AbreTabela(uf_, QStringLiteral("TABUF"));
@@ -21,8 +19,8 @@ void TTabelasVerificacao::UsaTabelasDoItem(const DoItem& tabelas)
 
 bool TTabelasVerificacao::Propria(const TTabela& tabela) const
 {
-    return &tabela == &apuraPropria_ || &tabela == &quotaPropria_ || &tabela == &alienPropria_
-        || &tabela == &reducPropria_;
+    return &tabela == &apuraPropria_ || &tabela == &quotaPropria_ || &tabela == &alienPropria_ ||
+        &tabela == &reducPropria_;
 }
 
 QString TTabelasVerificacao::NomeDe(const TTabela& tabela) const

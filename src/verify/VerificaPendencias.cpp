@@ -42,7 +42,7 @@ void ExecutaSecoes(TPendencias& pendencias)
     }
 }
 
-} // namespace
+}  // namespace
 
 void ExecutaParteVerificacao(TPendencias& pendencias, const std::function<void()>& parte)
 {
@@ -65,10 +65,7 @@ bool IniciaVerificacao(TPendencias& pendencias)
     return pendencias.Continua();
 }
 
-void ConcluiVerificacao(TPendencias& pendencias)
-{
-    AdicionaPendencia(kCodigoTextoLivre, {}, 0, {}, pendencias, {});
-}
+void ConcluiVerificacao(TPendencias& pendencias) { AdicionaPendencia(kCodigoTextoLivre, {}, 0, {}, pendencias, {}); }
 
 bool ExecutaVerificacao(TPendencias& pendencias)
 {
@@ -78,10 +75,7 @@ bool ExecutaVerificacao(TPendencias& pendencias)
     return pendencias.ContribuinteExiste();
 }
 
-void InstalaJanelaVerificacao(JanelaVerificacao janela)
-{
-    janelaInstalada = std::move(janela);
-}
+void InstalaJanelaVerificacao(JanelaVerificacao janela) { janelaInstalada = std::move(janela); }
 
 ResultadoVerificacao VerificaPendencias(const QString& cpf, bool interativo)
 {

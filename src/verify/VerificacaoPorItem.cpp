@@ -5,7 +5,7 @@
 #include "verify/TPendencias.h"
 #include "verify/VerificaPendencias.h"
 
-VerificacaoPorItem::VerificacaoPorItem(TPendencias& pendencias) : pendencias_(pendencias) {}
+VerificacaoPorItem::VerificacaoPorItem(TPendencias& pendencias) : pendencias_(pendencias) { }
 
 VerificacaoPorItem::~VerificacaoPorItem() = default;
 

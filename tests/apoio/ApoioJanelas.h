@@ -12,8 +12,7 @@
 #include <memory>
 
 // The loop of EsperaNoLaco, without asking `pronto` before it runs.
-template <class Condicao>
-bool RodaLacoAte(Condicao pronto, int limiteMs)
+template <class Condicao> bool RodaLacoAte(Condicao pronto, int limiteMs)
 {
     QEventLoop laco;
     const int nivel = QThread::currentThread()->loopLevel() + 1;
@@ -42,8 +41,7 @@ bool RodaLacoAte(Condicao pronto, int limiteMs)
 // does its idle work (TratadorOcioso) at that moment: `pronto` is asked
 // right after it, and only in this loop, never in the loop of a modal
 // window opened meanwhile.
-template <class Condicao>
-bool EsperaNoLaco(Condicao pronto, int limiteMs = 5000)
+template <class Condicao> bool EsperaNoLaco(Condicao pronto, int limiteMs = 5000)
 {
     return pronto() || RodaLacoAte(pronto, limiteMs);
 }
@@ -92,8 +90,7 @@ inline bool EsperaOcioso(int limiteMs = 5000)
 
 // Runs `acao` once on the first modal window of type T to show up within
 // five seconds. Call it before the code that opens the window.
-template <class T>
-void QuandoModalAparecer(std::function<void(T*)> acao)
+template <class T> void QuandoModalAparecer(std::function<void(T*)> acao)
 {
     auto* relogio = new QTimer;
     auto tentativas = std::make_shared<int>(1000);

@@ -16,10 +16,7 @@ DiretorioTeste::DiretorioTeste()
     trocaDados(QStringLiteral("dados"));
 }
 
-DiretorioTeste::~DiretorioTeste()
-{
-    LiberaBens();
-}
+DiretorioTeste::~DiretorioTeste() { LiberaBens(); }
 
 QString DiretorioTeste::trocaDados(const QString& nome)
 {
@@ -30,10 +27,7 @@ QString DiretorioTeste::trocaDados(const QString& nome)
     return dados_;
 }
 
-QString DiretorioTeste::caminho(const QString& nome) const
-{
-    return raiz_.filePath(nome);
-}
+QString DiretorioTeste::caminho(const QString& nome) const { return raiz_.filePath(nome); }
 
 QString DiretorioTeste::pasta(const QString& nome) const
 {

@@ -7,10 +7,7 @@ FalhaArquivos::FalhaArquivos(Chamada chamada, int erro) : chamada_(chamada), err
     SistemaArquivos::instala(this);
 }
 
-FalhaArquivos::~FalhaArquivos()
-{
-    SistemaArquivos::instala(nullptr);
-}
+FalhaArquivos::~FalhaArquivos() { SistemaArquivos::instala(nullptr); }
 
 bool FalhaArquivos::falha(Chamada chamada)
 {
@@ -31,10 +28,7 @@ ssize_t FalhaArquivos::escreve(int fd, const void* dados, size_t tamanho)
     return falha(Chamada::Gravacao) ? -1 : SistemaArquivos::escreve(fd, dados, tamanho);
 }
 
-int FalhaArquivos::sincroniza(int fd)
-{
-    return falha(Chamada::Sincronizacao) ? -1 : SistemaArquivos::sincroniza(fd);
-}
+int FalhaArquivos::sincroniza(int fd) { return falha(Chamada::Sincronizacao) ? -1 : SistemaArquivos::sincroniza(fd); }
 
 int FalhaArquivos::fecha(int fd)
 {

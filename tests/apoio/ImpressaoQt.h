@@ -5,10 +5,7 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& texto, std::ostream* saida)
-{
-    *saida << '"' << texto.toStdString() << '"';
-}
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 inline void PrintTo(const QDate& data, std::ostream* saida)
 {

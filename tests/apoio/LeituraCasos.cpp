@@ -25,7 +25,7 @@ namespace {
     std::abort();
 }
 
-} // namespace
+}  // namespace
 
 QString ArquivoCaso(const QString& nome)
 {

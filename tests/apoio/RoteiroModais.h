@@ -21,8 +21,7 @@ public:
         relogio_.start(5);
     }
 
-    template <class T>
-    RoteiroModais& quando(std::function<void(T*)> acao)
+    template <class T> RoteiroModais& quando(std::function<void(T*)> acao)
     {
         passos_.enqueue({[](QWidget* w) { return qobject_cast<T*>(w) != nullptr; },
                          [acao](QWidget* w) { acao(static_cast<T*>(w)); }});

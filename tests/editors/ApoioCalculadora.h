@@ -9,20 +9,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
-inline TFoCalcula& JanelaCalculadora()
-{
-    return *TFoCalcula::Instancia();
-}
+inline TFoCalcula& JanelaCalculadora() { return *TFoCalcula::Instancia(); }
 
-inline void DigitaNaCalculadora(const QString& teclas)
-{
-    QTest::keyClicks(JanelaCalculadora().MeFita(), teclas);
-}
+inline void DigitaNaCalculadora(const QString& teclas) { QTest::keyClicks(JanelaCalculadora().MeFita(), teclas); }
 
-inline QString VisorCalculadora()
-{
-    return JanelaCalculadora().LlDisplay()->text().trimmed();
-}
+inline QString VisorCalculadora() { return JanelaCalculadora().LlDisplay()->text().trimmed(); }
 
 // Drags the display and lets go over `alvo` at `ponto` (its own
 // coordinates; a grid's are those of its cells); false when the drag did

@@ -7,13 +7,13 @@
 
 #include "editors/janelas/TDBComboLista.h"
 #include "editors/janelas/TDBEdit.h"
+#include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TDBRadioGroup.h"
 #include "editors/janelas/TFoAbGanho.h"
 #include "editors/janelas/TFoEditorBem.h"
 #include "editors/janelas/TFoGanbmove.h"
 #include "editors/janelas/TFoGanimove.h"
 #include "editors/janelas/TFoGanparti.h"
-#include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "editors/janelas/TNavegacaoFichas.h"
@@ -21,11 +21,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 inline const QString kCpfEditores = QStringLiteral("11144477735");
@@ -140,10 +140,7 @@ inline void IdentificaParticipacao(TFoGanparti* editor, const QString& especie, 
     QCOMPARE(editor->Especie()->Valor(), especie);
 }
 
-inline QString TextoRotulo(TFoEditorBem* editor, const QString& nome)
-{
-    return editor->Rotulo(nome)->text();
-}
+inline QString TextoRotulo(TFoEditorBem* editor, const QString& nome) { return editor->Rotulo(nome)->text(); }
 
 // The answer `indice` of the question dialog up now, then its OK.
 inline std::function<void(QDialog*)> RespondeDialogo(int indice)

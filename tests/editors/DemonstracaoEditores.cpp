@@ -27,19 +27,33 @@ int main(int argc, char** argv)
     const QString cpf = QStringLiteral("11144477735");
     InsereLinha("CONTRIBU", {{"NR_CPF", cpf}, {"NM_NOME", "MARIA DA SILVA"}});
     InsereMovel(cpf, "01",
-                {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"}, {"NR_ADQUIR", "52998224725"},
-                 {"TX_BEM", "Automóvel sedã, ano 2007"}, {"TX_OPER", "Venda"}, {"DT_AQUIS", "10/05/2007"},
-                 {"DT_ALIEN", "15/03/2010"}, {"VR_ALIEN", 52000.00}, {"VR_PAGO", 38000.00}, {"IN_PRAZO", "S"},
+                {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"},
+                 {"NR_ADQUIR", "52998224725"},
+                 {"TX_BEM", "Automóvel sedã, ano 2007"},
+                 {"TX_OPER", "Venda"},
+                 {"DT_AQUIS", "10/05/2007"},
+                 {"DT_ALIEN", "15/03/2010"},
+                 {"VR_ALIEN", 52000.00},
+                 {"VR_PAGO", 38000.00},
+                 {"IN_PRAZO", "S"},
                  {"IN_BAIXO", "S"}});
     InsereParticipacao(cpf, "01",
-                       {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"}, {"NR_ADQUIR", "52998224725"},
-                        {"NM_SOC", "INDÚSTRIAS REUNIDAS DO VALE S.A."}, {"NR_SOC", "11222333000181"},
-                        {"NM_CIDADE", "Belo Horizonte"}, {"SG_UF", "MG"}, {"DT_ALIEN", "15/03/2010"},
-                        {"VR_ALIEN", 100000.00}, {"IN_PRAZO", "N"}, {"IN_ESPECIE", "A"}, {"IN_BAIXO", "S"},
+                       {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"},
+                        {"NR_ADQUIR", "52998224725"},
+                        {"NM_SOC", "INDÚSTRIAS REUNIDAS DO VALE S.A."},
+                        {"NR_SOC", "11222333000181"},
+                        {"NM_CIDADE", "Belo Horizonte"},
+                        {"SG_UF", "MG"},
+                        {"DT_ALIEN", "15/03/2010"},
+                        {"VR_ALIEN", 100000.00},
+                        {"IN_PRAZO", "N"},
+                        {"IN_ESPECIE", "A"},
+                        {"IN_BAIXO", "S"},
                         {"VR_IMP_RENDA_FONTE", 5.00}});
     for (const auto& [especie, qt, custo] : {std::tuple{1, 1000, 35.5}, std::tuple{2, 500, 40.25}})
-        InsereLinha("GC_QUOTA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"CD_ESPECIE", especie}, {"QT_ALIEN", qt},
-                                 {"VR_PONDER", custo}});
+        InsereLinha(
+            "GC_QUOTA",
+            {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"CD_ESPECIE", especie}, {"QT_ALIEN", qt}, {"VR_PONDER", custo}});
     for (int mes = 3; mes <= 6; ++mes)
         InsereReceita(cpf, "2", "01", QString::asprintf("%02d", mes), {{"VR_RECEB", 13000.00}});
 
@@ -50,12 +64,15 @@ int main(int argc, char** argv)
         double custo;
         int saida;
     } movimentos[] = {
-        {"1", "31/12/2009", 1000, 10000.00, 0}, {"2", "15/03/2010", 500, 8000.00, 0},
+        {"1", "31/12/2009", 1000, 10000.00, 0},     {"2", "15/03/2010", 500, 8000.00, 0},
         {"2", "02/04/2010", 125000, 1587500.00, 0}, {"3", "20/06/2010", 0, 0, 600},
         {"3", "30/11/2010", 0, 0, 120000},
     };
     for (const auto& m : movimentos) {
-        QVariantMap linha{{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 2}, {"CD_HISTORICO", m.historico},
+        QVariantMap linha{{"NR_CPF", cpf},
+                          {"NR_ITEM", "01"},
+                          {"CD_ESPECIE", 2},
+                          {"CD_HISTORICO", m.historico},
                           {"DT_AQUIS", m.data}};
         if (m.saida)
             linha.insert("VR_SAIDA_QUANT", m.saida);
@@ -69,11 +86,10 @@ int main(int argc, char** argv)
     const QString tipo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("movel");
     if (tipo == QLatin1String("planilha") && argc > 2) {
         TForm2 planilha(cpf, "01", 2, QStringLiteral("INDÚSTRIAS REUNIDAS DO VALE S.A."));
-        return planilha.Abre()
-                       && GravaPdf(QString::fromLocal8Bit(argv[2]), "ZELT2010", planilha.Impressao(),
-                                   QPageLayout::Landscape)
-                   ? 0
-                   : 1;
+        return planilha.Abre() &&
+                GravaPdf(QString::fromLocal8Bit(argv[2]), "ZELT2010", planilha.Impressao(), QPageLayout::Landscape)
+            ? 0
+            : 1;
     }
     if (tipo == QLatin1String("planilha")) {
         QTimer::singleShot(0, [cpf] {

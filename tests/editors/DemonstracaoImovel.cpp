@@ -108,28 +108,56 @@ void InsereAmostras()
             campos.insert(it.key(), it.value());
         InsereImovel(kCpfTeste, QString::fromLatin1(item), campos);
     };
-    insere("01", {{"TX_BEM", "Casa da Rua das Acácias, 120"}, {"TX_OPER", "Venda"}, {"DT_AQUIS", "10/03/1985"},
-                  {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 150000.00}, {"VR_PAGO", 50000.00}, {"IN_PRAZO", "N"}});
-    insere("02", {{"TX_BEM", "Apartamento 101 do Edifício Solar"}, {"TX_OPER", "Prom. Compra e Venda"},
-                  {"DT_AQUIS", "15/07/2000"}, {"DT_ALIEN", "10/05/2010"}, {"VR_ALIEN", 450000.00},
-                  {"VR_PAGO", 120000.00}, {"IN_PRAZO", "S"}});
+    insere("01",
+           {{"TX_BEM", "Casa da Rua das Acácias, 120"},
+            {"TX_OPER", "Venda"},
+            {"DT_AQUIS", "10/03/1985"},
+            {"DT_ALIEN", "20/08/2010"},
+            {"VR_ALIEN", 150000.00},
+            {"VR_PAGO", 50000.00},
+            {"IN_PRAZO", "N"}});
+    insere("02",
+           {{"TX_BEM", "Apartamento 101 do Edifício Solar"},
+            {"TX_OPER", "Prom. Compra e Venda"},
+            {"DT_AQUIS", "15/07/2000"},
+            {"DT_ALIEN", "10/05/2010"},
+            {"VR_ALIEN", 450000.00},
+            {"VR_PAGO", 120000.00},
+            {"IN_PRAZO", "S"}});
     for (int mes = 5; mes <= 12; ++mes)
         InsereReceita(kCpfTeste, "1", "02", QString::asprintf("%02d", mes), {{"VR_RECEB", 40000.00 + mes * 1000}});
-    insere("03", {{"TX_BEM", "Terreno do Loteamento Jardim São José"}, {"TX_OPER", "Permuta com recebimento de torna"},
-                  {"DT_AQUIS", "02/02/1998"}, {"DT_ALIEN", "03/09/2010"}, {"VR_ALIEN", 30000.00},
-                  {"VR_PAGO", 90000.00}, {"IN_PRAZO", "N"}});
-    insere("04", {{"TX_BEM", "Casa ampliada em 1999"}, {"TX_OPER", "Venda"}, {"DT_AQUIS", "10/03/1985"},
-                  {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 150000.00},
-                  {"IN_PRAZO", "N"}, {"IN_REFORMA", "S"}});
-    const std::tuple<const char*, const char*, double> reformas[] = {
-        {"1985", "03", 100000.00}, {"1999", "06", 30000.00}, {"1999", "11", 20000.00}};
+    insere("03",
+           {{"TX_BEM", "Terreno do Loteamento Jardim São José"},
+            {"TX_OPER", "Permuta com recebimento de torna"},
+            {"DT_AQUIS", "02/02/1998"},
+            {"DT_ALIEN", "03/09/2010"},
+            {"VR_ALIEN", 30000.00},
+            {"VR_PAGO", 90000.00},
+            {"IN_PRAZO", "N"}});
+    insere("04",
+           {{"TX_BEM", "Casa ampliada em 1999"},
+            {"TX_OPER", "Venda"},
+            {"DT_AQUIS", "10/03/1985"},
+            {"DT_ALIEN", "20/08/2010"},
+            {"VR_ALIEN", 300000.00},
+            {"VR_PAGO", 150000.00},
+            {"IN_PRAZO", "N"},
+            {"IN_REFORMA", "S"}});
+    const std::tuple<const char*, const char*, double> reformas[] = {{"1985", "03", 100000.00},
+                                                                     {"1999", "06", 30000.00},
+                                                                     {"1999", "11", 20000.00}};
     int ordem = 0;
     for (const auto& [ano, mes, valor] : reformas)
-        InsereLinha("GC_REFORMA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "04"}, {"NR_ORDEM", ++ordem}, {"NR_ANO", ano},
-                                   {"NR_MES", mes}, {"VR_PARCELA", valor}});
+        InsereLinha("GC_REFORMA",
+                    {{"NR_CPF", kCpfTeste},
+                     {"NR_ITEM", "04"},
+                     {"NR_ORDEM", ++ordem},
+                     {"NR_ANO", ano},
+                     {"NR_MES", mes},
+                     {"VR_PARCELA", valor}});
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

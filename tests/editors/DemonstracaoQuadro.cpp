@@ -32,11 +32,20 @@ int main(int argc, char** argv)
     ServicoMensagens::instala(&mensagens);
     DiretorioTeste dados;
     InsereImovel(kCpfTeste, "01",
-                 {{"NM_ADQUIR", "MARIA APARECIDA DOS SANTOS"}, {"NR_ADQUIR", "52998224725"},
-                  {"TX_BEM", "Apartamento 101 do Edifício Solar das Acácias"}, {"NM_LOGRA", "Rua das Flores, 120"},
-                  {"NR_CEP", "30110000"}, {"SG_UF", "MG"}, {"TX_OPER", "Venda"}, {"DT_AQUIS", "10/03/1985"},
-                  {"DT_ALIEN", "15/05/2010"}, {"VR_ALIEN", 450000.00}, {"VR_PAGO", 120000.00}, {"IN_PRAZO", "S"},
-                  {"IN_REFORMA", "N"}, {"IN_MP252", "N"}});
+                 {{"NM_ADQUIR", "MARIA APARECIDA DOS SANTOS"},
+                  {"NR_ADQUIR", "52998224725"},
+                  {"TX_BEM", "Apartamento 101 do Edifício Solar das Acácias"},
+                  {"NM_LOGRA", "Rua das Flores, 120"},
+                  {"NR_CEP", "30110000"},
+                  {"SG_UF", "MG"},
+                  {"TX_OPER", "Venda"},
+                  {"DT_AQUIS", "10/03/1985"},
+                  {"DT_ALIEN", "15/05/2010"},
+                  {"VR_ALIEN", 450000.00},
+                  {"VR_PAGO", 120000.00},
+                  {"IN_PRAZO", "S"},
+                  {"IN_REFORMA", "N"},
+                  {"IN_MP252", "N"}});
     for (const auto& [ano, valor] : {std::pair{"1985", 100000.00}, std::pair{"1990", 20000.00}})
         InsereLinha("GC_REDUC", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ANO", ano}, {"VR_PARCELA", valor}});
     for (int mes = 5; mes <= 12; ++mes)

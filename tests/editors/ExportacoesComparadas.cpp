@@ -19,10 +19,7 @@ Execucao Lote(const QStringList& argumentos)
 }
 
 // The single file a command wrote into `pasta`.
-QString ArquivoEscrito(const QString& pasta)
-{
-    return QDir(pasta).entryInfoList(QDir::Files).value(0).filePath();
-}
+QString ArquivoEscrito(const QString& pasta) { return QDir(pasta).entryInfoList(QDir::Files).value(0).filePath(); }
 
 QStringList LinhasDemonstrativo(const QString& dados, const QString& cpf, const QString& destino)
 {
@@ -41,7 +38,7 @@ QStringList LinhasDemonstrativo(const QString& dados, const QString& cpf, const 
     return linhas;
 }
 
-} // namespace
+}  // namespace
 
 ExportacoesComparadas ComparaExportacoes(const QString& dados, const QString& cpf, const QString& pasta)
 {
@@ -51,9 +48,9 @@ ExportacoesComparadas ComparaExportacoes(const QString& dados, const QString& cp
     QDir().mkpath(copia);
     ExportacoesComparadas r;
     r.daJanela = LinhasDemonstrativo(dados, cpf, raiz.filePath("de-janela"));
-    if (Lote({"--dados", dados, "copiar", cpf, "--destino", copia}).status == 0
-        && Lote({"criar-dados", restaurado}).status == 0
-        && Lote({"--dados", restaurado, "restaurar", ArquivoEscrito(copia)}).status == 0)
+    if (Lote({"--dados", dados, "copiar", cpf, "--destino", copia}).status == 0 &&
+        Lote({"criar-dados", restaurado}).status == 0 &&
+        Lote({"--dados", restaurado, "restaurar", ArquivoEscrito(copia)}).status == 0)
         r.daCopia = LinhasDemonstrativo(restaurado, cpf, raiz.filePath("de-copia"));
     const Execucao verifica = Lote({"--dados", dados, "verificar", cpf});
     r.statusVerificacao = verifica.status;

@@ -16,11 +16,11 @@
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "editors/janelas/TNavegacaoFichas.h"
-#include "store/CamposEntrada.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/Campo.h"
+#include "store/CamposEntrada.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
 
@@ -36,15 +36,19 @@
 
 namespace {
 
-const QStringList kOperacoes = {"Venda", "Permuta com recebimento de torna", "Desapropriação", "Dação em Pagamento",
-                                "Doação", "Proc. Causa Própria", "Prom. Compra e Venda", "Cessão de Direitos", "Outros"};
+const QStringList kOperacoes = {"Venda",
+                                "Permuta com recebimento de torna",
+                                "Desapropriação",
+                                "Dação em Pagamento",
+                                "Doação",
+                                "Proc. Causa Própria",
+                                "Prom. Compra e Venda",
+                                "Cessão de Direitos",
+                                "Outros"};
 
-QLabel* Rotulo(const QString& texto, QWidget* pai)
-{
-    return new QLabel(texto, pai);
-}
+QLabel* Rotulo(const QString& texto, QWidget* pai) { return new QLabel(texto, pai); }
 
-} // namespace
+}  // namespace
 
 FormularioDemonstracao::FormularioDemonstracao(QWidget* pai)
     : QWidget(pai), estado_(new EstadoItemImovel(this)), menu_(new QMenuBar(this)),
@@ -209,8 +213,8 @@ QWidget* FormularioDemonstracao::paginaReducao()
     memo_ = new TDBMemo(pagina);
     memo_->setObjectName("Memo1");
     memo_->setAccessibleName("Explicação da redução");
-    memo_->DefineLinhas({"Digite em cada linha um ano de aquisição ou pagamento",
-                         "e o total dos valores pagos nesse ano."});
+    memo_->DefineLinhas(
+        {"Digite em cada linha um ano de aquisição ou pagamento", "e o total dos valores pagos nesse ano."});
     memo_->setMaximumHeight(60);
     auto* f = new QFormLayout;
     f->addRow(Rotulo("Percentual de Redução (Lei nº 7.713, de 1988)", pagina), rotuloValor("LaTotBmi_pc_reduc"));

@@ -98,16 +98,26 @@ const QVariantMap kImovel = {{"NM_ADQUIR", "MARIA APARECIDA DOS SANTOS"},
                              {"IN_OUTRALI", "S"},
                              {"IN_BAIXO", "S"}};
 
-const QVariantMap kMovel = {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"}, {"NR_ADQUIR", "52998224725"},
-                            {"TX_BEM", "Automóvel sedã, ano 2007"}, {"TX_OPER", "Venda"},
-                            {"DT_AQUIS", "10/05/2007"}, {"DT_ALIEN", "15/03/2010"},
-                            {"VR_ALIEN", 52000.00}, {"VR_PAGO", 38000.00}, {"IN_BAIXO", "S"}};
+const QVariantMap kMovel = {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"},
+                            {"NR_ADQUIR", "52998224725"},
+                            {"TX_BEM", "Automóvel sedã, ano 2007"},
+                            {"TX_OPER", "Venda"},
+                            {"DT_AQUIS", "10/05/2007"},
+                            {"DT_ALIEN", "15/03/2010"},
+                            {"VR_ALIEN", 52000.00},
+                            {"VR_PAGO", 38000.00},
+                            {"IN_BAIXO", "S"}};
 
-const QVariantMap kParticipacao = {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"}, {"NR_ADQUIR", "52998224725"},
-                                   {"NM_SOC", "INDÚSTRIAS REUNIDAS DO VALE S.A."}, {"NR_SOC", "11222333000181"},
-                                   {"NM_CIDADE", "Belo Horizonte"}, {"SG_UF", "MG"},
-                                   {"DT_ALIEN", "15/03/2010"}, {"VR_ALIEN", 100000.00},
-                                   {"IN_ESPECIE", "A"}, {"IN_BAIXO", "S"}};
+const QVariantMap kParticipacao = {{"NM_ADQUIR", "JOSE CARLOS DE SOUZA"},
+                                   {"NR_ADQUIR", "52998224725"},
+                                   {"NM_SOC", "INDÚSTRIAS REUNIDAS DO VALE S.A."},
+                                   {"NR_SOC", "11222333000181"},
+                                   {"NM_CIDADE", "Belo Horizonte"},
+                                   {"SG_UF", "MG"},
+                                   {"DT_ALIEN", "15/03/2010"},
+                                   {"VR_ALIEN", 100000.00},
+                                   {"IN_ESPECIE", "A"},
+                                   {"IN_BAIXO", "S"}};
 
 QVariantMap Com(QVariantMap campos, const QVariantMap& proprios)
 {
@@ -124,18 +134,24 @@ void InsereItens()
     InsereImovel(kCpfTeste, "01", Com(kImovel, {{"IN_PRAZO", "N"}}));
     InsereImovel(kCpfTeste, "02", Com(kImovel, {{"IN_PRAZO", "S"}}));
     InsereImovel(kCpfTeste, "03", Com(kImovel, {{"IN_PRAZO", "N"}, {"IN_REFORMA", "S"}}));
-    InsereLinha("GC_REFORMA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "03"}, {"NR_ORDEM", 1}, {"NR_ANO", "1999"},
-                               {"NR_MES", "06"}, {"VR_PARCELA", 120000.00}});
+    InsereLinha("GC_REFORMA",
+                {{"NR_CPF", kCpfTeste},
+                 {"NR_ITEM", "03"},
+                 {"NR_ORDEM", 1},
+                 {"NR_ANO", "1999"},
+                 {"NR_MES", "06"},
+                 {"VR_PARCELA", 120000.00}});
     InsereMovel(kCpfTeste, "01", Com(kMovel, {{"IN_PRAZO", "N"}}));
     InsereMovel(kCpfTeste, "02", Com(kMovel, {{"IN_PRAZO", "S"}}));
     InsereParticipacao(kCpfTeste, "01", Com(kParticipacao, {{"IN_PRAZO", "N"}}));
     InsereParticipacao(kCpfTeste, "02", Com(kParticipacao, {{"IN_PRAZO", "S"}}));
     for (const char* item : {"01", "02"})
-        InsereLinha("GC_QUOTA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", item}, {"CD_ESPECIE", 1}, {"QT_ALIEN", 1000},
-                                 {"VR_PONDER", 35.5}});
+        InsereLinha(
+            "GC_QUOTA",
+            {{"NR_CPF", kCpfTeste}, {"NR_ITEM", item}, {"CD_ESPECIE", 1}, {"QT_ALIEN", 1000}, {"VR_PONDER", 35.5}});
 }
 
-} // namespace
+}  // namespace
 
 class TesteAjudaFichas : public QObject {
     Q_OBJECT
@@ -205,7 +221,8 @@ void TesteAjudaFichas::fichaDaAjudaAoCampo_data()
     QTest::newRow("participação, identificação")
         << 3 << QString("01") << 0 << kSemPergunta << 0 << AjudaIdentificacaoParticipacao;
     QTest::newRow("participação, custo") << 3 << QString("01") << 1 << kSemPergunta << 1 << AjudaCustoParticipacao;
-    QTest::newRow("participação, apuração") << 3 << QString("01") << 2 << kSemPergunta << 2 << AjudaApuracaoParticipacao;
+    QTest::newRow("participação, apuração")
+        << 3 << QString("01") << 2 << kSemPergunta << 2 << AjudaApuracaoParticipacao;
     QTest::newRow("participação, a prazo") << 3 << QString("02") << 3 << kSemPergunta << 3 << AjudaImpostoPrazo;
     QTest::newRow("participação, à vista") << 3 << QString("01") << 3 << kSemPergunta << 4 << AjudaImpostoVista;
 }

@@ -29,8 +29,8 @@ protected:
     // (10.000,00) and September (5.000,00) at the percentage of 2009, 25 %.
     void CarregaVenda2009(const char* aplicacao)
     {
-        InsereImovel(kCpfTeste, "01", {{"DT_ALIEN", "10/10/2009"}, {"IN_PRAZO", "S"}, {"IN_MP252", aplicacao},
-                                       {"VR_ALIEN", 30000.00}});
+        InsereImovel(kCpfTeste, "01",
+                     {{"DT_ALIEN", "10/10/2009"}, {"IN_PRAZO", "S"}, {"IN_MP252", aplicacao}, {"VR_ALIEN", 30000.00}});
         InsereReceita(kCpfTeste, "1", "01", "03", {{"VR_RECEB", 10000.00}, {"PC_DIFER", 25.00}});
         InsereReceita(kCpfTeste, "1", "01", "09", {{"VR_RECEB", 5000.00}, {"PC_DIFER", 25.00}});
         estado.CarregaItem(kCpfTeste, "01");
@@ -41,7 +41,9 @@ protected:
 // 4.826,52 on Resultado 4 of 32.176,85.
 QVariantMap Casa(const QVariantMap& mais)
 {
-    QVariantMap campos{{"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 300000.00},
+    QVariantMap campos{{"DT_AQUIS", "10/03/1985"},
+                       {"DT_ALIEN", "20/08/2010"},
+                       {"VR_ALIEN", 300000.00},
                        {"VR_PAGO", 200000.00}};
     for (auto it = mais.cbegin(); it != mais.cend(); ++it)
         campos[it.key()] = it.value();
@@ -54,7 +56,7 @@ struct CasoVista {
     QMap<QString, QString> rotulos;
 };
 
-class PaginaAVista : public AplicacaoImovelTeste, public testing::WithParamInterface<CasoVista> {};
+class PaginaAVista : public AplicacaoImovelTeste, public testing::WithParamInterface<CasoVista> { };
 
 TEST_P(PaginaAVista, FigurasPelaResposta)
 {
@@ -66,19 +68,28 @@ TEST_P(PaginaAVista, FigurasPelaResposta)
         EXPECT_EQ(estado.Rotulo(it.key()), it.value()) << caso.nome << " " << qPrintable(it.key());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Respostas, PaginaAVista,
-    testing::Values(
-        CasoVista{"aplicação integral (S)", {{"IN_MP252", "S"}},
-                  {{"LaTotResult", "0,00"}, {"LaTotImpDev", "0,00"}, {"LabExclusivoVista", "0,00"},
-                   {"LabIsentoVista", "100.000,00"}}},
-        CasoVista{"aplicação parcial de 40% (P)", {{"IN_MP252", "P"}, {"VR_APLICA", 120000.00}},
-                  {{"LaTotResult", "32.176,85"}, {"LaPercAplic", "40,00%"}, {"LaTotImpDev", "2.895,91"},
-                   {"LaTotResult5", "19.306,11"}, {"LabExclusivoVista", "19.306,11"},
-                   {"LabIsentoVista", "80.693,89"}}},
-        CasoVista{"sem aplicação (N)", {{"IN_MP252", "N"}},
-                  {{"LaTotResult", "32.176,85"}, {"LaTotImpDev", "4.826,52"}, {"LaPercAplic", "0,00%"},
-                   {"LabExclusivoVista", "32.176,85"}, {"LabIsentoVista", "67.823,15"}}}));
+INSTANTIATE_TEST_SUITE_P(Respostas, PaginaAVista,
+                         testing::Values(CasoVista{"aplicação integral (S)",
+                                                   {{"IN_MP252", "S"}},
+                                                   {{"LaTotResult", "0,00"},
+                                                    {"LaTotImpDev", "0,00"},
+                                                    {"LabExclusivoVista", "0,00"},
+                                                    {"LabIsentoVista", "100.000,00"}}},
+                                         CasoVista{"aplicação parcial de 40% (P)",
+                                                   {{"IN_MP252", "P"}, {"VR_APLICA", 120000.00}},
+                                                   {{"LaTotResult", "32.176,85"},
+                                                    {"LaPercAplic", "40,00%"},
+                                                    {"LaTotImpDev", "2.895,91"},
+                                                    {"LaTotResult5", "19.306,11"},
+                                                    {"LabExclusivoVista", "19.306,11"},
+                                                    {"LabIsentoVista", "80.693,89"}}},
+                                         CasoVista{"sem aplicação (N)",
+                                                   {{"IN_MP252", "N"}},
+                                                   {{"LaTotResult", "32.176,85"},
+                                                    {"LaTotImpDev", "4.826,52"},
+                                                    {"LaPercAplic", "0,00%"},
+                                                    {"LabExclusivoVista", "32.176,85"},
+                                                    {"LabIsentoVista", "67.823,15"}}}));
 
 TEST_F(AplicacaoImovelTeste, VendaAPrazoDe2009UsaOPercentualDeDezembro)
 {
@@ -134,7 +145,7 @@ struct CasoPergunta {
     bool cabe;
 };
 
-class PerguntaAplicacao : public AplicacaoImovelTeste, public testing::WithParamInterface<CasoPergunta> {};
+class PerguntaAplicacao : public AplicacaoImovelTeste, public testing::WithParamInterface<CasoPergunta> { };
 
 TEST_P(PerguntaAplicacao, CabeOuLimpaAResposta)
 {
@@ -150,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoPergunta{"alienação em 15/06/2005", {{"DT_ALIEN", "15/06/2005"}, {"IN_PRAZO", "S"}}, false},
                     CasoPergunta{"alienação em 16/06/2005", {{"DT_ALIEN", "16/06/2005"}, {"IN_PRAZO", "S"}}, true},
                     CasoPergunta{"ganho isento por pequeno valor",
-                                 {{"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.00}, {"VR_PAGO", 10000.00}}, false},
+                                 {{"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.00}, {"VR_PAGO", 10000.00}},
+                                 false},
                     CasoPergunta{"venda tributável de 2010", {{"VR_ALIEN", 300000.00}, {"VR_PAGO", 10000.00}}, true}));
 
-} // namespace
+}  // namespace

@@ -56,9 +56,17 @@ void TesteCalculadora::init()
     dados_ = std::make_unique<DiretorioTeste>();
     mensagens_ = std::make_unique<MensagensGravadas>();
     InsereImovel(kCpfTeste, "01",
-                 {{"NM_ADQUIR", "MARIA APARECIDA DOS SANTOS"}, {"NR_ADQUIR", "52998224725"}, {"TX_OPER", "Venda"},
-                  {"SG_UF", "MG"}, {"NR_CEP", "30110000"}, {"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "15/05/2010"},
-                  {"VR_ALIEN", 450000.00}, {"VR_PAGO", 120000.00}, {"IN_PRAZO", "S"}, {"IN_REFORMA", "N"},
+                 {{"NM_ADQUIR", "MARIA APARECIDA DOS SANTOS"},
+                  {"NR_ADQUIR", "52998224725"},
+                  {"TX_OPER", "Venda"},
+                  {"SG_UF", "MG"},
+                  {"NR_CEP", "30110000"},
+                  {"DT_AQUIS", "10/03/1985"},
+                  {"DT_ALIEN", "15/05/2010"},
+                  {"VR_ALIEN", 450000.00},
+                  {"VR_PAGO", 120000.00},
+                  {"IN_PRAZO", "S"},
+                  {"IN_REFORMA", "N"},
                   {"IN_MP252", "N"}});
     InsereLinha("GC_REDUC", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ANO", "1985"}, {"VR_PARCELA", 120000.00}});
     form_ = std::make_unique<FormularioDemonstracao>();

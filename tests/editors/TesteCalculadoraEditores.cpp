@@ -74,9 +74,12 @@ void TesteCalculadoraEditores::valorDeAlienacao_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("tabela");
-    QTest::newRow("imóvel") << int(TFoAbGanho::Imovel) << "BtNovoImovel" << "TbGc_apura";
-    QTest::newRow("móvel") << int(TFoAbGanho::Movel) << "SbNovoMov" << "TbGc_apura";
-    QTest::newRow("participação") << int(TFoAbGanho::Participacao) << "BtNovoPS" << "TbGc_parti";
+    QTest::newRow("imóvel") << int(TFoAbGanho::Imovel) << "BtNovoImovel"
+                            << "TbGc_apura";
+    QTest::newRow("móvel") << int(TFoAbGanho::Movel) << "SbNovoMov"
+                           << "TbGc_apura";
+    QTest::newRow("participação") << int(TFoAbGanho::Participacao) << "BtNovoPS"
+                                  << "TbGc_parti";
 }
 
 // The sale value dropped on the identification page is written as typed

@@ -48,14 +48,17 @@ struct CasoReduc {
     QList<Valores> esperados;  // PC_COEF, VR_PASRED, PC_REDUC, VR_REDUC per row
 };
 
-class CamposReduc : public CamposCalculadosTeste, public testing::WithParamInterface<CasoReduc> {};
+class CamposReduc : public CamposCalculadosTeste, public testing::WithParamInterface<CasoReduc> { };
 
 TEST_P(CamposReduc, PorAnoDoCusto)
 {
     const CasoReduc& caso = GetParam();
     // Acquired in 1985 with works from 1989 on: the yearly breakdown.
-    InsereImovel(kCpfTeste, "01", {{"DT_AQUIS", "10/03/1985"}, {"IN_P1", "S"}, {"VR_ALIEN", caso.custo + 100000.00},
-                                   {"VR_PAGO", caso.custo}});
+    InsereImovel(kCpfTeste, "01",
+                 {{"DT_AQUIS", "10/03/1985"},
+                  {"IN_P1", "S"},
+                  {"VR_ALIEN", caso.custo + 100000.00},
+                  {"VR_PAGO", caso.custo}});
     Parcela("GC_REDUC", "1985", nullptr, 100000.00);
     Parcela("GC_REDUC", "1986", nullptr, 50000.00);
     EstadoItemImovel estado;
@@ -64,16 +67,20 @@ TEST_P(CamposReduc, PorAnoDoCusto)
         << caso.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Custos, CamposReduc,
-    testing::Values(CasoReduc{"custo de 150.000,00, ganho de 100.000,00", 150000.00,
-                              {{66.66, 66660.00, 20, 13332.00}, {33.33, 33330.00, 15, 4999.50}}},
-                    CasoReduc{"custo 0: nada a repartir", 0, {{0, 0, 20, 0}, {0, 0, 15, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Custos, CamposReduc,
+                         testing::Values(CasoReduc{"custo de 150.000,00, ganho de 100.000,00",
+                                                   150000.00,
+                                                   {{66.66, 66660.00, 20, 13332.00}, {33.33, 33330.00, 15, 4999.50}}},
+                                         CasoReduc{"custo 0: nada a repartir", 0, {{0, 0, 20, 0}, {0, 0, 15, 0}}}));
 
 TEST_F(CamposCalculadosTeste, ReformaPorMesDoCusto)
 {
-    InsereImovel(kCpfTeste, "01", {{"DT_AQUIS", "10/03/1990"}, {"DT_ALIEN", "20/08/2010"}, {"IN_REFORMA", "S"},
-                                   {"VR_ALIEN", 250000.00}, {"VR_PAGO", 150000.00}});
+    InsereImovel(kCpfTeste, "01",
+                 {{"DT_AQUIS", "10/03/1990"},
+                  {"DT_ALIEN", "20/08/2010"},
+                  {"IN_REFORMA", "S"},
+                  {"VR_ALIEN", 250000.00},
+                  {"VR_PAGO", 150000.00}});
     Parcela("GC_REFORMA", "1990", "03", 100000.00);  // before 1996: FR1 from January 1996
     Parcela("GC_REFORMA", "2005", "12", 30000.00);   // after November 2005: FR2 only
     Parcela("GC_REFORMA", "2010", "06", 20000.00);   // FR2 over three months
@@ -111,8 +118,13 @@ TEST_F(CamposCalculadosTeste, LinhaNovaMostraOsCamposAntesDeGravada)
 
 TEST_F(CamposCalculadosTeste, ReducoesMensaisGravadasNaPaginaDaReducao)
 {
-    InsereImovel(kCpfTeste, "01", {{"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "20/08/2010"}, {"IN_REFORMA", "S"},
-                                   {"IN_P1", "S"}, {"VR_ALIEN", 250000.00}, {"VR_PAGO", 150000.00}});
+    InsereImovel(kCpfTeste, "01",
+                 {{"DT_AQUIS", "10/03/1985"},
+                  {"DT_ALIEN", "20/08/2010"},
+                  {"IN_REFORMA", "S"},
+                  {"IN_P1", "S"},
+                  {"VR_ALIEN", 250000.00},
+                  {"VR_PAGO", 150000.00}});
     Parcela("GC_REFORMA", "1985", "01", 100000.00);
     Parcela("GC_REFORMA", "1986", "03", 50000.00);
     Parcela("GC_REDUC", "1985", nullptr, 100000.00);
@@ -142,13 +154,17 @@ struct CasoCusto {
     double custo;
 };
 
-class CustoQuota : public CamposCalculadosTeste, public testing::WithParamInterface<CasoCusto> {};
+class CustoQuota : public CamposCalculadosTeste, public testing::WithParamInterface<CasoCusto> { };
 
 TEST_P(CustoQuota, QuantidadeVezesCustoMedio)
 {
     InsereParticipacao(kCpfTeste, "01", {});
-    InsereLinha("GC_QUOTA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 2},
-                             {"QT_ALIEN", GetParam().quantidade}, {"VR_PONDER", GetParam().ponderado}});
+    InsereLinha("GC_QUOTA",
+                {{"NR_CPF", kCpfTeste},
+                 {"NR_ITEM", "01"},
+                 {"CD_ESPECIE", 2},
+                 {"QT_ALIEN", GetParam().quantidade},
+                 {"VR_PONDER", GetParam().ponderado}});
     EstadoItemParticipacao estado;
     estado.CarregaItem(kCpfTeste, "01");
     EXPECT_EQ(Campos(estado.Tabela("TbGc_quota"), {"VR_CUSTO"}), QList<Valores>({{GetParam().custo}}));
@@ -158,4 +174,4 @@ INSTANTIATE_TEST_SUITE_P(Linhas, CustoQuota,
                          testing::Values(CasoCusto{1000, 1.2345, 1234.50}, CasoCusto{500, 2.00, 1000.00},
                                          CasoCusto{3, 0.3333, 0.99}, CasoCusto{0, 5.00, 0}));
 
-} // namespace
+}  // namespace

@@ -63,8 +63,12 @@ void TesteCamposVinculados::init()
     dados_ = std::make_unique<DiretorioTeste>();
     mensagens_ = std::make_unique<MensagensGravadas>();
     InsereImovel(kCpfTeste, "01",
-                 {{"NM_ADQUIR", "JOSE DA SILVA"}, {"NR_ADQUIR", "52998224725"}, {"VR_ALIEN", 300000.00},
-                  {"TX_OPER", "Venda"}, {"SG_UF", "MG"}, {"NR_CEP", "30110000"}});
+                 {{"NM_ADQUIR", "JOSE DA SILVA"},
+                  {"NR_ADQUIR", "52998224725"},
+                  {"VR_ALIEN", 300000.00},
+                  {"TX_OPER", "Venda"},
+                  {"SG_UF", "MG"},
+                  {"NR_CEP", "30110000"}});
     form_ = std::make_unique<FormularioDemonstracao>();
     form_->Carrega(kCpfTeste, "01");
     QVERIFY(MostraAtiva(form_.get(), {1000, 640}));
@@ -91,13 +95,22 @@ void TesteCamposVinculados::recusaMantemFocoTextoELinha_data()
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("valor negativo") << "VR_ALIEN" << "-5,00" << "Este campo não aceita valor negativo: .";
-    QTest::newRow("nome do adquirente apagado") << "NM_ADQUIR" << "" << "Nome do Adquirente deve ser informado.";
-    QTest::newRow("documento inválido") << "NR_ADQUIR" << "123" << "Número de Inscrição no CPF/CNPJ inválido: 123.";
+    QTest::newRow("valor negativo") << "VR_ALIEN"
+                                    << "-5,00"
+                                    << "Este campo não aceita valor negativo: .";
+    QTest::newRow("nome do adquirente apagado") << "NM_ADQUIR"
+                                                << ""
+                                                << "Nome do Adquirente deve ser informado.";
+    QTest::newRow("documento inválido") << "NR_ADQUIR"
+                                        << "123"
+                                        << "Número de Inscrição no CPF/CNPJ inválido: 123.";
     QTest::newRow("data que não existe")
-        << "DT_ALIEN" << "31022010"
+        << "DT_ALIEN"
+        << "31022010"
         << "Data inválida: este campo deverá ser preenchido com dd/mm/aaaa. Exemplo: 16/07/1959.";
-    QTest::newRow("alienação depois de 2010") << "DT_ALIEN" << "05012011" << "Data inválida.";
+    QTest::newRow("alienação depois de 2010") << "DT_ALIEN"
+                                              << "05012011"
+                                              << "Data inválida.";
 }
 
 void TesteCamposVinculados::recusaMantemFocoTextoELinha()
@@ -160,12 +173,18 @@ void TesteCamposVinculados::aceitaEMostraPeloCampo_data()
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("mostrado");
     QTest::addColumn<QVariant>("gravado");
-    QTest::newRow("valor com decimais") << "VR_ALIEN" << "1234,5" << "1.234,50" << QVariant(1234.5);
-    QTest::newRow("data de dois algarismos no ano") << "DT_AQUIS" << "150399" << "15/03/1999"
-                                                     << QVariant(QDate(1999, 3, 15));
-    QTest::newRow("CPF sem pontuação") << "NR_ADQUIR" << "11222333000181" << "11.222.333/0001-81"
-                                       << QVariant("11222333000181");
-    QTest::newRow("CEP na máscara") << "NR_CEP" << "01310100" << "01310-100" << QVariant("01310100");
+    QTest::newRow("valor com decimais") << "VR_ALIEN"
+                                        << "1234,5"
+                                        << "1.234,50" << QVariant(1234.5);
+    QTest::newRow("data de dois algarismos no ano") << "DT_AQUIS"
+                                                    << "150399"
+                                                    << "15/03/1999" << QVariant(QDate(1999, 3, 15));
+    QTest::newRow("CPF sem pontuação") << "NR_ADQUIR"
+                                       << "11222333000181"
+                                       << "11.222.333/0001-81" << QVariant("11222333000181");
+    QTest::newRow("CEP na máscara") << "NR_CEP"
+                                    << "01310100"
+                                    << "01310-100" << QVariant("01310100");
 }
 
 void TesteCamposVinculados::aceitaEMostraPeloCampo()
@@ -277,9 +296,9 @@ void TesteCamposVinculados::nomesAcessiveis()
         if (w->window() != form_.get())
             continue;
         const bool grupo = qobject_cast<QGroupBox*>(w);
-        const bool entrada = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-                             || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
-                             || qobject_cast<QPlainTextEdit*>(w) || grupo;
+        const bool entrada = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || grupo;
         if (!entrada || (w->focusPolicy() == Qt::NoFocus && !grupo))
             continue;
         QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(w);

@@ -54,7 +54,7 @@ struct CasoRecusa {
     const char* mensagem;
 };
 
-class Recusas : public ConferenciaTeste, public testing::WithParamInterface<CasoRecusa> {};
+class Recusas : public ConferenciaTeste, public testing::WithParamInterface<CasoRecusa> { };
 
 TEST_P(Recusas, MensagemEEntradaInvalida)
 {
@@ -132,8 +132,8 @@ TEST_F(ConferenciaTeste, RetencaoMaiorQueOImpostoNaoEntraEmEdicao)
 
 TEST_F(ConferenciaTeste, ValorAplicadoDaGradeDeNoveColunas)
 {
-    InsereImovel(kCpfTeste, "01", {{"IN_PRAZO", "S"}, {"IN_MP252", "P"}, {"VR_ALIEN", 200000.00},
-                                   {"VR_PAGO", 100000.00}});
+    InsereImovel(kCpfTeste, "01",
+                 {{"IN_PRAZO", "S"}, {"IN_MP252", "P"}, {"VR_ALIEN", 200000.00}, {"VR_PAGO", 100000.00}});
     EstadoItemImovel imovel;
     imovel.CarregaItem(kCpfTeste, "01");
     GradePrazo& grade = imovel.SgPrazoMP252();
@@ -154,4 +154,4 @@ TEST_F(ConferenciaTeste, ValorAplicadoDaGradeDeNoveColunas)
     }
 }
 
-} // namespace
+}  // namespace

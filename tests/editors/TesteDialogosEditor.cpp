@@ -5,9 +5,9 @@
 // sale value, and what all the dialogs share (caption, no close button).
 #include "ApoioEstadoItem.h"
 #include "ApoioJanelas.h"
-#include "RoteiroModais.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
+#include "RoteiroModais.h"
 #include "editors/EstadoItemImovel.h"
 #include "editors/EventosDesdobramento.h"
 #include "editors/janelas/CabecalhoGrade.h"
@@ -29,8 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -71,15 +71,9 @@ private:
     RoteiroModais roteiro_;
 };
 
-TDBRadioGroup* Grupo(QDialog* d)
-{
-    return d->findChild<TDBRadioGroup*>();
-}
+TDBRadioGroup* Grupo(QDialog* d) { return d->findChild<TDBRadioGroup*>(); }
 
-void Ok(QDialog* d)
-{
-    d->findChild<QPushButton*>("OKBtn")->click();
-}
+void Ok(QDialog* d) { d->findChild<QPushButton*>("OKBtn")->click(); }
 
 // Clicks answer `indice` and OK.
 Acao Responde(int indice)
@@ -98,7 +92,7 @@ void DigitaNaGrade(TDBGrade* grade, const QString& texto)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
-} // namespace
+}  // namespace
 
 class TesteDialogosEditor : public QObject {
     Q_OBJECT
@@ -155,9 +149,12 @@ void TesteDialogosEditor::reducaoRespondidaDuasVezes_data()
     QTest::addColumn<int>("resultado");
     QTest::addColumn<QString>("p1");
     QTest::addColumn<QString>("p2");
-    QTest::newRow("obras depois de 1988") << QList<int>{0} << int(QDialog::Accepted) << "S" << "";
-    QTest::newRow("adquirido em partes") << QList<int>{1, 0} << int(QDialog::Accepted) << "N" << "S";
-    QTest::newRow("nenhum dos dois") << QList<int>{1, 1} << int(QDialog::Rejected) << "N" << "N";
+    QTest::newRow("obras depois de 1988") << QList<int>{0} << int(QDialog::Accepted) << "S"
+                                          << "";
+    QTest::newRow("adquirido em partes") << QList<int>{1, 0} << int(QDialog::Accepted) << "N"
+                                         << "S";
+    QTest::newRow("nenhum dos dois") << QList<int>{1, 1} << int(QDialog::Rejected) << "N"
+                                     << "N";
 }
 
 void TesteDialogosEditor::reducaoRespondidaDuasVezes()
@@ -276,8 +273,11 @@ void TesteDialogosEditor::desdobramentosMostramOsTitulosInteiros()
     QFETCH(bool, mensal);
     QFETCH(int, linhas);
     for (int i = 1; i <= linhas; ++i) {
-        QVariantMap linha = {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ORDEM", i},
-                             {"NR_ANO", QString::number(1950 + i)}, {"VR_PARCELA", 123456789.12}};
+        QVariantMap linha = {{"NR_CPF", kCpfTeste},
+                             {"NR_ITEM", "01"},
+                             {"NR_ORDEM", i},
+                             {"NR_ANO", QString::number(1950 + i)},
+                             {"VR_PARCELA", 123456789.12}};
         if (mensal)
             linha.insert("NR_MES", "06");
         InsereLinha(mensal ? "GC_REFORMA" : "GC_REDUC", linha);
@@ -302,8 +302,8 @@ void TesteDialogosEditor::desdobramentosMostramOsTitulosInteiros()
             const int ultima = grade.Modelo().rowCount() - 1;
             const bool transbordam =
                 ultima >= 0 && grade.rowViewportPosition(ultima) + grade.rowHeight(ultima) > grade.viewport()->height();
-            return cabecalho.height() == std::max(cabecalho.minimumHeight(), cabecalho.sizeHint().height())
-                && grade.verticalScrollBar()->isVisible() == transbordam;
+            return cabecalho.height() == std::max(cabecalho.minimumHeight(), cabecalho.sizeHint().height()) &&
+                grade.verticalScrollBar()->isVisible() == transbordam;
         });
         barraHorizontal = grade.horizontalScrollBar()->isVisible();
         titulosCabem = grade.Cabecalho().TitulosCabem();
@@ -361,8 +361,8 @@ void TesteDialogosEditor::avisoDeAlienacaoAnterior()
     QVERIFY(!fechouComEsc);
     QCOMPARE(linhas.first(), QString("             No caso de alienação a prazo/prestação efetuada até  31/12/2009,"));
     QCOMPARE(linhas.contains("informada no programa ZELT referente ao ano da alienação."), paragrafoDaOpcao);
-    QCOMPARE(linhas.last(), paragrafoDaOpcao ? QString("Você deseja prosseguir?")
-                                             : QString("             Você deseja prosseguir?"));
+    QCOMPARE(linhas.last(),
+             paragrafoDaOpcao ? QString("Você deseja prosseguir?") : QString("             Você deseja prosseguir?"));
 
     auto* nao = new Roteiro({[](QDialog* d) { static_cast<TFoDatalien*>(d)->BtNao()->click(); }});
     QVERIFY(AvisoAlienacaoAnterior(false, alienacao));
@@ -421,8 +421,9 @@ void TesteDialogosEditor::pequenoValorExigeResposta()
     QVERIFY(!abertoDuasVezes);
     QVERIFY(textos[0].contains("cujo preço unitário de alienação, no mês de sua efetivação, seja igual ou inferior a "
                                "R$ 20.000,00."));
-    QCOMPARE(textos[1], QString("     O valor do conjunto dos bens ou direitos da mesma natureza, que  você  alienou  "
-                                "em Mar/2010, é superior a R$ 20.000,00?"));
+    QCOMPARE(textos[1],
+             QString("     O valor do conjunto dos bens ou direitos da mesma natureza, que  você  alienou  "
+                     "em Mar/2010, é superior a R$ 20.000,00?"));
     QCOMPARE(imove().campo("IN_BAIXO").comoTexto(), QString("N"));
 }
 
@@ -478,9 +479,10 @@ void TesteDialogosEditor::semBotaoDeFechar()
     DesdobraCustoAnual(estado_->Tabela("TbGc_reduc"), 1000);
     AvisoAlienacaoAnterior(false, QDate(2009, 1, 1));
     delete roteiro;
-    QCOMPARE(titulos, (QStringList{"Informações para a redução do ganho de capital", "Isenção",
-                                   "Lei nº 11.196, de 2005, art. 39", "Desdobramento do custo de aquisição",
-                                   "Alienação anterior a 2010"}));
+    QCOMPARE(titulos,
+             (QStringList{"Informações para a redução do ganho de capital", "Isenção",
+                          "Lei nº 11.196, de 2005, art. 39", "Desdobramento do custo de aquisição",
+                          "Alienação anterior a 2010"}));
     QCOMPARE(fechaveis, (QList<bool>{false, false, false, false, false}));
 }
 

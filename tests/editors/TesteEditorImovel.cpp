@@ -3,9 +3,9 @@
 // question answered by script; what it shows, what it stores, what closing
 // keeps or deletes, and the export of what was typed.
 #include "ApoioEstadoItem.h"
-#include "ApoioRegistro.h"
 #include "ApoioJanelas.h"
 #include "ApoioQuadro.h"
+#include "ApoioRegistro.h"
 #include "DadosTeste.h"
 #include "ExportacoesComparadas.h"
 #include "MensagensGravadas.h"
@@ -53,7 +53,7 @@ void Responde(TFoPergunta* d, int botao)
     d->BtOk()->click();
 }
 
-} // namespace
+}  // namespace
 
 class TesteEditorImovel : public QObject {
     Q_OBJECT
@@ -126,10 +126,7 @@ TFoGanimove* TesteEditorImovel::abreEditor(const char* botao)
     return e;
 }
 
-TFoGanimove* TesteEditorImovel::editor() const
-{
-    return lista_ ? lista_->findChild<TFoGanimove*>() : nullptr;
-}
+TFoGanimove* TesteEditorImovel::editor() const { return lista_ ? lista_->findChild<TFoGanimove*>() : nullptr; }
 
 void TesteEditorImovel::digita(const QString& campo, const QString& texto)
 {
@@ -314,14 +311,15 @@ void TesteEditorImovel::respostasDeAplicacao_data()
     QTest::addColumn<int>("resposta");
     QTest::addColumn<QString>("observacao");
     QTest::addColumn<QString>("imposto");
-    QTest::newRow("integral") << kIntegral
-                              << "Obs.: O imposto devido é zero porque o alienante, residente no País, informou que no "
-                                 "prazo de cento e oitenta dias contados da celebração do contrato, aplicou ou aplicará "
-                                 "integralmente o produto da venda na aquisição de imóveis residenciais, conforme "
-                                 "previsto no artigo 39 da Lei nº 11.196, de 21 de novembro de 2005. A sua "
-                                 "inobservância importará em exigência do imposto com base no ganho de capital e dos "
-                                 "acréscimos legais."
-                              << "0,00";
+    QTest::newRow("integral")
+        << kIntegral
+        << "Obs.: O imposto devido é zero porque o alienante, residente no País, informou que no "
+           "prazo de cento e oitenta dias contados da celebração do contrato, aplicou ou aplicará "
+           "integralmente o produto da venda na aquisição de imóveis residenciais, conforme "
+           "previsto no artigo 39 da Lei nº 11.196, de 21 de novembro de 2005. A sua "
+           "inobservância importará em exigência do imposto com base no ganho de capital e dos "
+           "acréscimos legais."
+        << "0,00";
     // 40 % of the sale value applied: 60 % of the tax.
     QTest::newRow("parcial") << kParcial
                              << "Obs.: O imposto devido foi reduzido porque o alienante, residente no País, informou "
@@ -337,9 +335,20 @@ void TesteEditorImovel::respostasDeAplicacao()
     QFETCH(QString, observacao);
     QFETCH(QString, imposto);
     InsereImovel(kCpfTeste, "01",
-                 {{"TX_BEM", "Casa"}, {"NM_ADQUIR", "JOSE DA SILVA"}, {"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 150000.00},
-                  {"VR_PAGO", 50000.00}, {"IN_PRAZO", "N"}, {"IN_REFORMA", "N"}, {"IN_P1", "N"}, {"IN_P2", "N"},
-                  {"IN_MP252", ""}, {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}, {"IN_BAIXO", "S"}});
+                 {{"TX_BEM", "Casa"},
+                  {"NM_ADQUIR", "JOSE DA SILVA"},
+                  {"DT_AQUIS", "10/03/1985"},
+                  {"DT_ALIEN", "20/08/2010"},
+                  {"VR_ALIEN", 150000.00},
+                  {"VR_PAGO", 50000.00},
+                  {"IN_PRAZO", "N"},
+                  {"IN_REFORMA", "N"},
+                  {"IN_P1", "N"},
+                  {"IN_P2", "N"},
+                  {"IN_MP252", ""},
+                  {"IN_OUTRIMO", "S"},
+                  {"IN_OUTRALI", "S"},
+                  {"IN_BAIXO", "S"}});
     QVERIFY(abreEditor("SbAbrirImov"));
     roteiro_->quando<TFoLimimov>([](TFoLimimov* d) { Responde(d, kSim); });
     roteiro_->quando<TFoAplicMP252>([resposta](TFoAplicMP252* d) { Responde(d, resposta); });
@@ -353,8 +362,9 @@ void TesteEditorImovel::respostasDeAplicacao()
     } else {
         QVERIFY(editor()->findChild<QWidget*>("GrupoAplicacao")->isVisibleTo(editor()));
         digita("VR_APLICA", "200000,00");
-        QCOMPARE(mensagens_->textos().value(0), QString("O valor aplicado na aquisição de imóvel residencial não pode "
-                                                        "ser maior que o valor de alienação."));
+        QCOMPARE(mensagens_->textos().value(0),
+                 QString("O valor aplicado na aquisição de imóvel residencial não pode "
+                         "ser maior que o valor de alienação."));
         digita("VR_APLICA", "60000,00");
         QCOMPARE(rotulo("LaPercAplic"), QString("40,00%"));
         QCOMPARE(rotulo("LaTotResult5"), QString("19.306,11"));
@@ -369,9 +379,17 @@ void TesteEditorImovel::respostasDeAplicacao()
 void TesteEditorImovel::desdobramentoAnualRecusadoEAceito()
 {
     InsereImovel(kCpfTeste, "01",
-                 {{"TX_BEM", "Casa"}, {"NM_ADQUIR", "JOSE DA SILVA"}, {"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 150000.00},
-                  {"VR_PAGO", 50000.00}, {"IN_PRAZO", "N"}, {"IN_REFORMA", "N"}, {"IN_OUTRIMO", "S"},
-                  {"IN_OUTRALI", "S"}, {"IN_BAIXO", "S"}});
+                 {{"TX_BEM", "Casa"},
+                  {"NM_ADQUIR", "JOSE DA SILVA"},
+                  {"DT_AQUIS", "10/03/1985"},
+                  {"DT_ALIEN", "20/08/2010"},
+                  {"VR_ALIEN", 150000.00},
+                  {"VR_PAGO", 50000.00},
+                  {"IN_PRAZO", "N"},
+                  {"IN_REFORMA", "N"},
+                  {"IN_OUTRIMO", "S"},
+                  {"IN_OUTRALI", "S"},
+                  {"IN_BAIXO", "S"}});
     QVERIFY(abreEditor("SbAbrirImov"));
     roteiro_->quando<TFoLimimov>([](TFoLimimov* d) { Responde(d, kSim); });
     QVERIFY(mudaAba(1));
@@ -386,8 +404,7 @@ void TesteEditorImovel::desdobramentoAnualRecusadoEAceito()
     roteiro_->quando<TFoDialcoef>([this, linha](TFoDialcoef* d) {
         linha("1985", 30000.00);
         d->BtOkClick();
-        QCOMPARE(mensagens_->textos(),
-                 QStringList{"Total do Desdobramento difere do custo total de aquisição."});
+        QCOMPARE(mensagens_->textos(), QStringList{"Total do Desdobramento difere do custo total de aquisição."});
         QVERIFY(d->isVisible());
         linha("1990", 20000.00);
         d->BtOkClick();
@@ -426,7 +443,7 @@ void TesteEditorImovel::fecharItemNovoIncompleto()
         QVERIFY(EsperaOcioso());
     QVERIFY(!mensagens_->textos().isEmpty());
     QVERIFY(mensagens_->textos().first().startsWith("A especificação do bem, o nome do adquirente, as datas de "
-                                                     "aquisição e alienação  e a resposta"));
+                                                    "aquisição e alienação  e a resposta"));
     if (resposta == BotaoSim) {
         QVERIFY(!editor());
         QVERIFY(lista_->isVisible());
@@ -444,9 +461,18 @@ void TesteEditorImovel::fecharItemNovoIncompleto()
 void TesteEditorImovel::perderOFocoGuardaAGradeDaResposta()
 {
     InsereImovel(kCpfTeste, "01",
-                 {{"TX_BEM", "Casa"}, {"NM_ADQUIR", "JOSE DA SILVA"}, {"DT_AQUIS", "10/03/2000"}, {"DT_ALIEN", "10/05/2010"}, {"VR_ALIEN", 150000.00},
-                  {"VR_PAGO", 50000.00}, {"IN_PRAZO", "S"}, {"IN_REFORMA", "N"}, {"IN_MP252", "P"},
-                  {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}, {"IN_BAIXO", "S"}});
+                 {{"TX_BEM", "Casa"},
+                  {"NM_ADQUIR", "JOSE DA SILVA"},
+                  {"DT_AQUIS", "10/03/2000"},
+                  {"DT_ALIEN", "10/05/2010"},
+                  {"VR_ALIEN", 150000.00},
+                  {"VR_PAGO", 50000.00},
+                  {"IN_PRAZO", "S"},
+                  {"IN_REFORMA", "N"},
+                  {"IN_MP252", "P"},
+                  {"IN_OUTRIMO", "S"},
+                  {"IN_OUTRALI", "S"},
+                  {"IN_BAIXO", "S"}});
     InsereReceita(kCpfTeste, "1", "01", "05", {{"VR_RECEB", 50000.00}, {"VR_APLICA", 20000.00}});
     QVERIFY(abreEditor("SbAbrirImov"));
     QCOMPARE(editor()->Navegacao().PaginaAtual(), 0);

@@ -32,7 +32,7 @@ QVariantMap LinhaBmove(const QString& dir, const QString& item)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 class TesteEditorMovel : public QObject {
     Q_OBJECT
@@ -107,8 +107,12 @@ void TesteEditorMovel::vendaAVista_data()
     QTest::addColumn<QString>("impostoDevido");
     QTest::addColumn<QString>("isento");
     QTest::addColumn<QString>("baixo");
-    QTest::newRow("30.000,00 isento") << "30.000,00" << true << "0,00" << "10.000,00" << "N";
-    QTest::newRow("35.000,01 tributado") << "35.000,01" << false << "2.250,00" << "0,00" << "S";
+    QTest::newRow("30.000,00 isento") << "30.000,00" << true << "0,00"
+                                      << "10.000,00"
+                                      << "N";
+    QTest::newRow("35.000,01 tributado") << "35.000,01" << false << "2.250,00"
+                                         << "0,00"
+                                         << "S";
 }
 
 void TesteEditorMovel::vendeAVista(const QString& valor, bool pergunta)
@@ -213,8 +217,8 @@ void TesteEditorMovel::prazoDeAnoAnterior()
     FiltraContribuinte(alien, kCpfEditores);
     QStringList meses2010;
     for (alien.primeiro(); !alien.fim(); alien.proximo())
-        meses2010 << alien.campo("NR_MES").comoTexto() + " " + alien.campo("VR_RECEB").comoTexto() + " "
-                         + alien.campo("VR_IMPPAGO").comoTexto();
+        meses2010 << alien.campo("NR_MES").comoTexto() + " " + alien.campo("VR_RECEB").comoTexto() + " " +
+                alien.campo("VR_IMPPAGO").comoTexto();
     QCOMPARE(meses2010, QStringList({"03 1000 60", "07 1000 60", "11 1000 60"}));
     const QVariantMap linha = LinhaBmove(dados_->dados(), "01");
     QCOMPARE(linha.value("IN_PRAZO").toString(), QString("S"));
@@ -229,8 +233,10 @@ void TesteEditorMovel::identificacaoNaOrdem()
     QVERIFY(novo());
     const QStringList esperadas = {"Nome do Adquirente deve ser informado.",
                                    "Especificação do bem deve ser informada.",
-                                   "Descrição da Operação deve ser informada.", "Data deve ser informada.",
-                                   "Data deve ser informada.", "Valor de Alienação deve ser informado.",
+                                   "Descrição da Operação deve ser informada.",
+                                   "Data deve ser informada.",
+                                   "Data deve ser informada.",
+                                   "Valor de Alienação deve ser informado.",
                                    "A pergunta \"A alienação foi a prazo/prestação?\" deve ser respondida."};
     const std::function<void()> preenche[] = {
         [this] { QVERIFY(Digita(editor_, "NM_ADQUIR", "JOSE DE SOUZA")); },
@@ -265,7 +271,7 @@ void TesteEditorMovel::novoIncompletoEExcluido()
     editor_->close();
     QVERIFY(editor_ && editor_->isVisible());
     QVERIFY(mensagens_->textos().last().startsWith("A especificação do bem, o nome do adquirente, as datas de "
-                                                     "aquisição e alienação  e a resposta"));
+                                                   "aquisição e alienação  e a resposta"));
     mensagens_->responde(BotaoSim);
     editor_->close();
     QTRY_VERIFY(!editor_);

@@ -9,8 +9,8 @@
 
 #include "editors/EstadoItemParticipacao.h"
 #include "editors/GradePrazo.h"
-#include "editors/janelas/TFoGanparti.h"
 #include "editors/janelas/TDBLookupCombo.h"
+#include "editors/janelas/TFoGanparti.h"
 #include "editors/janelas/TGCGrid.h"
 #include "shell/Erros.h"
 #include "store/Campo.h"
@@ -39,7 +39,7 @@ QStringList Linhas(const QString& dir, const QString& tabela, const QStringList&
     return linhas;
 }
 
-} // namespace
+}  // namespace
 
 class TesteEditorParticipacao : public QObject {
     Q_OBJECT
@@ -113,7 +113,6 @@ TFoGanparti* TesteEditorParticipacao::novo()
     }
     return editor_;
 }
-
 
 // Shares: the withholding is asked and compensated; a withholding equal to
 // the tax leaves 0,00 after compensation, one cent more is refused.
@@ -262,8 +261,9 @@ void TesteEditorParticipacao::linhaDeCustoSemEspecie()
     mensagens_->limpa();
     mensagens_->responde(BotaoNao);
     QVERIFY(!editor_->Navegacao().MudaAba(2));
-    QCOMPARE(mensagens_->textos(), QStringList{"O campo espécie de participação deve ser preenchido e não o foi. "
-                                               "Deseja sair desta linha e deletar o registro?"});
+    QCOMPARE(mensagens_->textos(),
+             QStringList{"O campo espécie de participação deve ser preenchido e não o foi. "
+                         "Deseja sair desta linha e deletar o registro?"});
     mensagens_->responde(BotaoSim);
     QVERIFY(editor_->Navegacao().MudaAba(2));
     QCOMPARE(Linhas(dados_->dados(), "GC_QUOTA", {"QT_ALIEN"}), QStringList());

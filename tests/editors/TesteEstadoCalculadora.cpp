@@ -58,7 +58,7 @@ const CasoTeclas kCasos[] = {
     {"M seguido de outra tecla não faz nada", Fixa2, "5MX7", "          57"},
 };
 
-class TesteTeclas : public testing::TestWithParam<CasoTeclas> {};
+class TesteTeclas : public testing::TestWithParam<CasoTeclas> { };
 
 TEST_P(TesteTeclas, Visor)
 {
@@ -121,8 +121,8 @@ TEST(Calculadora, ACLimpaAMemoriaSoComACalculadoraVazia)
         const char* teclas;
         bool memoriaFica;
     };
-    for (const Caso& caso : {Caso{"3M+C", true},   // the value typed is cleared first
-                             Caso{"3M+CC", false}, // then nothing is left but the memory
+    for (const Caso& caso : {Caso{"3M+C", true},    // the value typed is cleared first
+                             Caso{"3M+CC", false},  // then nothing is left but the memory
                              Caso{"3M+C4C", true}, Caso{"3M+C4+C", true}}) {
         const EstadoCalculadora estado = Digita(caso.teclas);
         EXPECT_EQ(estado.MemoriaIndicada(), caso.memoriaFica) << caso.teclas;
@@ -155,4 +155,4 @@ TEST(Calculadora, TextoSimples)
     EXPECT_EQ(EstadoCalculadora::TextoSimples(-2), QString("-2"));
 }
 
-} // namespace
+}  // namespace

@@ -26,14 +26,9 @@ namespace {
 void InsereItem(int tipo, const QString& item, const QVariantMap& campos)
 {
     switch (tipo) {
-    case 1:
-        InsereImovel(kCpfTeste, item, campos);
-        break;
-    case 2:
-        InsereMovel(kCpfTeste, item, campos);
-        break;
-    default:
-        InsereParticipacao(kCpfTeste, item, campos);
+    case 1: InsereImovel(kCpfTeste, item, campos); break;
+    case 2: InsereMovel(kCpfTeste, item, campos); break;
+    default: InsereParticipacao(kCpfTeste, item, campos);
     }
 }
 
@@ -54,8 +49,11 @@ struct CasoFichas {
 const CasoFichas kFichas[] = {
     {"imóvel à vista de 2010", 1, {}, {0, 1, 2, 4}, true},
     {"imóvel a prazo de 2010", 1, {{"IN_PRAZO", "S"}}, {0, 1, 2, 3}, true},
-    {"imóvel a prazo isento por pequeno valor", 1,
-     {{"IN_PRAZO", "S"}, {"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.00}, {"VR_PAGO", 10000.00}}, {0, 1, 2, 4}, true},
+    {"imóvel a prazo isento por pequeno valor",
+     1,
+     {{"IN_PRAZO", "S"}, {"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.00}, {"VR_PAGO", 10000.00}},
+     {0, 1, 2, 4},
+     true},
     {"imóvel de 2009", 1, {{"DT_ALIEN", "10/10/2009"}, {"IN_PRAZO", "S"}}, {0, 3}, false},
     {"bem móvel à vista de 2010", 2, {}, {0, 1, 3}, true},
     {"bem móvel a prazo de 2010", 2, {{"IN_PRAZO", "S"}, {"VR_ALIEN", 50000.00}}, {0, 1, 2}, true},
@@ -65,7 +63,7 @@ const CasoFichas kFichas[] = {
     {"participação de 2009", 3, {{"DT_ALIEN", "01/12/2009"}, {"IN_PRAZO", "S"}}, {0, 3}, false},
 };
 
-class FichasAoCarregar : public EstadoItemTeste, public testing::WithParamInterface<CasoFichas> {};
+class FichasAoCarregar : public EstadoItemTeste, public testing::WithParamInterface<CasoFichas> { };
 
 TEST_P(FichasAoCarregar, ComoOEditorAsAjusta)
 {
@@ -87,24 +85,40 @@ INSTANTIATE_TEST_SUITE_P(TresEspecies, FichasAoCarregar, testing::ValuesIn(kFich
 TEST_F(EstadoItemTeste, ImovelMostraAsFigurasDaReducao)
 {
     InsereImovel(kCpfTeste, QStringLiteral("01"),
-                 {{"DT_AQUIS", "10/03/1985"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 300000.00},
-                  {"VR_PAGO", 200000.00}, {"TX_BEM", "Casa na praia"}});
+                 {{"DT_AQUIS", "10/03/1985"},
+                  {"DT_ALIEN", "20/08/2010"},
+                  {"VR_ALIEN", 300000.00},
+                  {"VR_PAGO", 200000.00},
+                  {"TX_BEM", "Casa na praia"}});
     EstadoItemImovel estado;
     estado.CarregaItem(kCpfTeste, QStringLiteral("01"));
 
-    const QMap<QString, QString> esperados{
-        {"LaTotBmi_Vr_Alien", "300.000,00"}, {"LaTotBmi_Vr_Custo", "0,00"},
-        {"LaTotBmi_vr_result1", "100.000,00"}, {"LaTotBmi_vr_pasred", "100.000,00"},
-        {"LaTotBmi_pc_reduc", "20%"}, {"LaTotBmi_reduc", "20.000,00"}, {"LaTotBmi_vr_result2", "80.000,00"},
-        {"LaTotBmi_ft_reduc60", "50,92%"}, {"LaTotBmi_vr_reduc60", "40.736,00"},
-        {"LaTotBmi_vr_result3", "39.264,00"}, {"LaTotBmi_ft_reduc35", "18,05%"},
-        {"LaTotBmi_vr_reduc35", "7.087,15"}, {"LaTotBmi_vr_result4", "32.176,85"},
-        {"LaTotResult", "32.176,85"}, {"LaTotResult5", "32.176,85"}, {"LaPercAplic", "0,00%"},
-        {"LaTotImpDev", "4.826,52"}, {"LabExclusivoVista", "32.176,85"},
-        // reductions 20.000,00 + 40.736,00 + 7.087,15 are exempt income
-        {"LabIsentoVista", "67.823,15"}, {"LabIsentoPrazo", "67.823,15"}, {"LabExclusivoPrazo", "0,00"},
-        {"LbItem", "01  -  "}, {"LaDescricao", "Casa na praia"},
-        {"LbValorAlien", "Valor de alienação (R$)"}, {"Label26", "Valor de alienação (R$)"}};
+    const QMap<QString, QString> esperados{{"LaTotBmi_Vr_Alien", "300.000,00"},
+                                           {"LaTotBmi_Vr_Custo", "0,00"},
+                                           {"LaTotBmi_vr_result1", "100.000,00"},
+                                           {"LaTotBmi_vr_pasred", "100.000,00"},
+                                           {"LaTotBmi_pc_reduc", "20%"},
+                                           {"LaTotBmi_reduc", "20.000,00"},
+                                           {"LaTotBmi_vr_result2", "80.000,00"},
+                                           {"LaTotBmi_ft_reduc60", "50,92%"},
+                                           {"LaTotBmi_vr_reduc60", "40.736,00"},
+                                           {"LaTotBmi_vr_result3", "39.264,00"},
+                                           {"LaTotBmi_ft_reduc35", "18,05%"},
+                                           {"LaTotBmi_vr_reduc35", "7.087,15"},
+                                           {"LaTotBmi_vr_result4", "32.176,85"},
+                                           {"LaTotResult", "32.176,85"},
+                                           {"LaTotResult5", "32.176,85"},
+                                           {"LaPercAplic", "0,00%"},
+                                           {"LaTotImpDev", "4.826,52"},
+                                           {"LabExclusivoVista", "32.176,85"},
+                                           // reductions 20.000,00 + 40.736,00 + 7.087,15 are exempt income
+                                           {"LabIsentoVista", "67.823,15"},
+                                           {"LabIsentoPrazo", "67.823,15"},
+                                           {"LabExclusivoPrazo", "0,00"},
+                                           {"LbItem", "01  -  "},
+                                           {"LaDescricao", "Casa na praia"},
+                                           {"LbValorAlien", "Valor de alienação (R$)"},
+                                           {"Label26", "Valor de alienação (R$)"}};
     for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
         EXPECT_EQ(estado.Rotulo(it.key()), it.value()) << qPrintable(it.key());
 }
@@ -138,10 +152,11 @@ TEST_F(EstadoItemTeste, ParticipacaoCustoDasQuotasERetencao)
 {
     InsereParticipacao(kCpfTeste, QStringLiteral("01"),
                        {{"VR_ALIEN", 10000.00}, {"VR_IMP_RENDA_FONTE", 100.00}, {"NM_SOC", "Fábrica S.A."}});
-    InsereLinha("GC_QUOTA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 2}, {"QT_ALIEN", 1000},
-                             {"VR_PONDER", 1.2345}});
-    InsereLinha("GC_QUOTA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 1}, {"QT_ALIEN", 500},
-                             {"VR_PONDER", 2.00}});
+    InsereLinha(
+        "GC_QUOTA",
+        {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 2}, {"QT_ALIEN", 1000}, {"VR_PONDER", 1.2345}});
+    InsereLinha("GC_QUOTA",
+                {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 1}, {"QT_ALIEN", 500}, {"VR_PONDER", 2.00}});
     EstadoItemParticipacao estado;
     estado.CarregaItem(kCpfTeste, QStringLiteral("01"));
 
@@ -166,7 +181,7 @@ struct CasoVariante {
     const char* titulo;
 };
 
-class VarianteParticipacao : public EstadoItemTeste, public testing::WithParamInterface<CasoVariante> {};
+class VarianteParticipacao : public EstadoItemTeste, public testing::WithParamInterface<CasoVariante> { };
 
 TEST_P(VarianteParticipacao, GradePelaEspecie)
 {
@@ -189,8 +204,9 @@ TEST_F(EstadoItemTeste, PaginaDoCalculoDeFundoImobiliario)
 {
     InsereParticipacao(kCpfTeste, QStringLiteral("01"),
                        {{"IN_ESPECIE", "F"}, {"VR_ALIEN", 20000.00}, {"VR_IMP_RENDA_FONTE", 50.00}});
-    InsereLinha("GC_QUOTA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 3}, {"QT_ALIEN", 100},
-                             {"VR_PONDER", 100.00}});
+    InsereLinha(
+        "GC_QUOTA",
+        {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 3}, {"QT_ALIEN", 100}, {"VR_PONDER", 100.00}});
     EstadoItemParticipacao estado;
     estado.CarregaItem(kCpfTeste, QStringLiteral("01"));
     estado.PreparaPaginaCalculo();
@@ -234,17 +250,29 @@ struct CasoMeses {
 };
 
 const CasoMeses kMeses[] = {
-    {"imóvel vendido em maio de 2010", 1, {{"DT_ALIEN", "15/05/2010"}, {"IN_PRAZO", "S"}},
-     {1, 2, 3, 4}, {"05", "07", "13"}},
-    {"bem móvel vendido em maio de 2010", 2, {{"DT_ALIEN", "15/05/2010"}, {"IN_PRAZO", "S"}, {"VR_ALIEN", 90000.00}},
-     {1, 2, 3, 4}, {"05", "07", "13"}},
-    {"participação vendida em maio de 2010", 3, {{"DT_ALIEN", "15/05/2010"}, {"IN_PRAZO", "S"}, {"VR_ALIEN", 90000.00}},
-     {1, 2, 3, 4}, {"05", "07", "13"}},
-    {"bem móvel de 2009: os doze meses", 2, {{"DT_ALIEN", "15/05/2009"}, {"IN_PRAZO", "S"}},
-     {}, {"02", "04", "05", "07", "13"}},
+    {"imóvel vendido em maio de 2010",
+     1,
+     {{"DT_ALIEN", "15/05/2010"}, {"IN_PRAZO", "S"}},
+     {1, 2, 3, 4},
+     {"05", "07", "13"}},
+    {"bem móvel vendido em maio de 2010",
+     2,
+     {{"DT_ALIEN", "15/05/2010"}, {"IN_PRAZO", "S"}, {"VR_ALIEN", 90000.00}},
+     {1, 2, 3, 4},
+     {"05", "07", "13"}},
+    {"participação vendida em maio de 2010",
+     3,
+     {{"DT_ALIEN", "15/05/2010"}, {"IN_PRAZO", "S"}, {"VR_ALIEN", 90000.00}},
+     {1, 2, 3, 4},
+     {"05", "07", "13"}},
+    {"bem móvel de 2009: os doze meses",
+     2,
+     {{"DT_ALIEN", "15/05/2009"}, {"IN_PRAZO", "S"}},
+     {},
+     {"02", "04", "05", "07", "13"}},
 };
 
-class MesesDaVenda : public EstadoItemTeste, public testing::WithParamInterface<CasoMeses> {};
+class MesesDaVenda : public EstadoItemTeste, public testing::WithParamInterface<CasoMeses> { };
 
 TEST_P(MesesDaVenda, MesesAnterioresDesabilitadosEReceitasApagadas)
 {
@@ -278,7 +306,7 @@ struct CasoPercentual {
     const char* percentual;  // column 2 of the grid with no receipt
 };
 
-class PercentualSemReceitas : public EstadoItemTeste, public testing::WithParamInterface<CasoPercentual> {};
+class PercentualSemReceitas : public EstadoItemTeste, public testing::WithParamInterface<CasoPercentual> { };
 
 TEST_P(PercentualSemReceitas, DoAnoDaVenda)
 {
@@ -292,12 +320,13 @@ TEST_P(PercentualSemReceitas, DoAnoDaVenda)
 
 INSTANTIATE_TEST_SUITE_P(
     Anos, PercentualSemReceitas,
-    testing::Values(CasoPercentual{"imóvel de 2010 (janeiro)", 1, {{"DT_ALIEN", "05/01/2010"}, {"IN_PRAZO", "S"}}, "0,00"},
-                    CasoPercentual{"imóvel de 2009", 1, {{"DT_ALIEN", "05/01/2009"}, {"IN_PRAZO", "S"}}, ""},
-                    CasoPercentual{"bem móvel de 2007", 2, {{"DT_ALIEN", "05/01/2007"}, {"IN_PRAZO", "S"}}, ""},
-                    CasoPercentual{"participação de 2009", 3, {{"DT_ALIEN", "31/12/2009"}, {"IN_PRAZO", "S"}}, ""}));
+    testing::Values(
+        CasoPercentual{"imóvel de 2010 (janeiro)", 1, {{"DT_ALIEN", "05/01/2010"}, {"IN_PRAZO", "S"}}, "0,00"},
+        CasoPercentual{"imóvel de 2009", 1, {{"DT_ALIEN", "05/01/2009"}, {"IN_PRAZO", "S"}}, ""},
+        CasoPercentual{"bem móvel de 2007", 2, {{"DT_ALIEN", "05/01/2007"}, {"IN_PRAZO", "S"}}, ""},
+        CasoPercentual{"participação de 2009", 3, {{"DT_ALIEN", "31/12/2009"}, {"IN_PRAZO", "S"}}, ""}));
 
-class DiferimentoGravado : public EstadoItemTeste, public testing::WithParamInterface<int> {};
+class DiferimentoGravado : public EstadoItemTeste, public testing::WithParamInterface<int> { };
 
 TEST_P(DiferimentoGravado, VendaAPrazoDe2010GravaOPercentualNasReceitas)
 {
@@ -306,8 +335,9 @@ TEST_P(DiferimentoGravado, VendaAPrazoDe2010GravaOPercentualNasReceitas)
     InsereItem(tipo, QStringLiteral("01"),
                {{"DT_ALIEN", "10/01/2010"}, {"IN_PRAZO", "S"}, {"VR_ALIEN", 100000.00}, {"VR_PAGO", 60000.00}});
     if (tipo == 3)
-        InsereLinha("GC_QUOTA", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 2}, {"QT_ALIEN", 600},
-                                 {"VR_PONDER", 100.00}});
+        InsereLinha(
+            "GC_QUOTA",
+            {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 2}, {"QT_ALIEN", 600}, {"VR_PONDER", 100.00}});
     InsereReceita(kCpfTeste, natureza, "01", "02", {{"VR_RECEB", 10000.00}, {"PC_DIFER", 12.00}});
     InsereReceita(kCpfTeste, natureza, "01", "03", {{"VR_RECEB", 5000.00}});
     auto estado = CriaEstadoItem(tipo);
@@ -328,7 +358,10 @@ INSTANTIATE_TEST_SUITE_P(MoveisEParticipacoes, DiferimentoGravado, testing::Valu
 TEST_F(EstadoItemTeste, VendaIsentaNaoRegravaOPercentual)
 {
     InsereMovel(kCpfTeste, QStringLiteral("01"),
-                {{"DT_ALIEN", "10/01/2010"}, {"IN_PRAZO", "S"}, {"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.00},
+                {{"DT_ALIEN", "10/01/2010"},
+                 {"IN_PRAZO", "S"},
+                 {"IN_BAIXO", "N"},
+                 {"VR_ALIEN", 30000.00},
                  {"VR_PAGO", 10000.00}});
     InsereReceita(kCpfTeste, "2", "01", "02", {{"VR_RECEB", 10000.00}, {"PC_DIFER", 12.00}});
     EstadoItemMovel estado;
@@ -434,4 +467,4 @@ TEST_F(EstadoItemTeste, DesativarGravaAGradeERecalculaAColecao)
     EXPECT_EQ(estado.TabelaAlien().quantidade(), 2);
 }
 
-} // namespace
+}  // namespace

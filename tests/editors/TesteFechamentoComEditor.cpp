@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString kPerguntaIncompleto = QStringLiteral(
-    "A especificação do bem, o nome do adquirente, as datas de aquisição e alienação  e a resposta");
+const QString kPerguntaIncompleto =
+    QStringLiteral("A especificação do bem, o nome do adquirente, as datas de aquisição e alienação  e a resposta");
 
 // The kind's page of the asset list and the buttons that open its editor.
 struct Tipo {
@@ -42,7 +42,7 @@ QString TabelaDe(const QString& editor)
     return editor == QStringLiteral("imóvel") ? QStringLiteral("GC_IMOVE") : QStringLiteral("GC_BMOVE");
 }
 
-} // namespace
+}  // namespace
 
 class TesteFechamentoComEditor : public QObject {
     Q_OBJECT
@@ -107,10 +107,7 @@ QWidget* TesteFechamentoComEditor::abre(const QString& editor, const QString& it
     return editor_;
 }
 
-TDBEdit* TesteFechamentoComEditor::edit(const QString& campo) const
-{
-    return EditDoEditor(editor_, campo);
-}
+TDBEdit* TesteFechamentoComEditor::edit(const QString& campo) const { return EditDoEditor(editor_, campo); }
 
 bool TesteFechamentoComEditor::comanda(const QString& comando, int respostaEditor)
 {
@@ -140,18 +137,21 @@ void TesteFechamentoComEditor::colunas()
 {
     QTest::addColumn<QString>("comando");
     QTest::addColumn<QString>("editor");
-    QTest::newRow("Fechar, imóvel") << "MiFechar" << "imóvel";
-    QTest::newRow("Fechar, móvel") << "MiFechar" << "móvel";
-    QTest::newRow("Novo, imóvel") << "MiNova" << "imóvel";
-    QTest::newRow("Selecionar, móvel") << "MiAbrir" << "móvel";
-    QTest::newRow("Sair, imóvel") << "MiSair" << "imóvel";
-    QTest::newRow("Sair, móvel") << "MiSair" << "móvel";
+    QTest::newRow("Fechar, imóvel") << "MiFechar"
+                                    << "imóvel";
+    QTest::newRow("Fechar, móvel") << "MiFechar"
+                                   << "móvel";
+    QTest::newRow("Novo, imóvel") << "MiNova"
+                                  << "imóvel";
+    QTest::newRow("Selecionar, móvel") << "MiAbrir"
+                                       << "móvel";
+    QTest::newRow("Sair, imóvel") << "MiSair"
+                                  << "imóvel";
+    QTest::newRow("Sair, móvel") << "MiSair"
+                                 << "móvel";
 }
 
-void TesteFechamentoComEditor::digitacaoPendenteGravada_data()
-{
-    colunas();
-}
+void TesteFechamentoComEditor::digitacaoPendenteGravada_data() { colunas(); }
 
 // The buyer's name typed and not left; the user goes to the main window's
 // command: the name is stored, the editor and the taxpayer are closed.
@@ -159,9 +159,11 @@ void TesteFechamentoComEditor::digitacaoPendenteGravada()
 {
     QFETCH(QString, comando);
     QFETCH(QString, editor);
-    const QVariantMap item = {{"TX_BEM", "Carro"}, {"NM_ADQUIR", "JOSE DE SOUZA"}, {"NR_ADQUIR", "52998224725"},
-                              {"DT_AQUIS", "10/03/2005"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 50000.00},
-                              {"VR_PAGO", 20000.00}, {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}};
+    const QVariantMap item = {{"TX_BEM", "Carro"},          {"NM_ADQUIR", "JOSE DE SOUZA"},
+                              {"NR_ADQUIR", "52998224725"}, {"DT_AQUIS", "10/03/2005"},
+                              {"DT_ALIEN", "20/08/2010"},   {"VR_ALIEN", 50000.00},
+                              {"VR_PAGO", 20000.00},        {"IN_OUTRIMO", "S"},
+                              {"IN_OUTRALI", "S"}};
     if (editor == QStringLiteral("imóvel"))
         InsereImovel(kCpfEditores, "01", item);
     else
@@ -191,10 +193,7 @@ void TesteFechamentoComEditor::digitacaoPendenteGravada()
     QCOMPARE(linhas[0]["NM_ADQUIR"].toString(), QString("ANA PEREIRA"));
 }
 
-void TesteFechamentoComEditor::editorMantidoMantemOContribuinte_data()
-{
-    colunas();
-}
+void TesteFechamentoComEditor::editorMantidoMantemOContribuinte_data() { colunas(); }
 
 // A new item left without its answers: the editor asks whether to leave
 // and delete it. "Não" keeps the editor, the taxpayer and the program as
@@ -266,8 +265,8 @@ void TesteFechamentoComEditor::listaMostradaDeNovoNaoAbreOutroEditor()
     TFoAbGanho* lista = FoAbGanho();
     QVERIFY(lista->isVisible());
 
-    for (const auto& [tipo, botao] : {std::pair{TFoAbGanho::Imovel, "BtNovoImovel"},
-                                      std::pair{TFoAbGanho::Participacao, "BtNovoPS"}}) {
+    for (const auto& [tipo, botao] :
+         {std::pair{TFoAbGanho::Imovel, "BtNovoImovel"}, std::pair{TFoAbGanho::Participacao, "BtNovoPS"}}) {
         lista->SelecionaAba(tipo);
         lista->Botao(botao)->click();
         QCOMPARE(lista->findChildren<TFoGanimove*>().size(), 0);

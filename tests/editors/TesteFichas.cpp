@@ -64,9 +64,13 @@ const CasoLimpeza kLimpezas[] = {
     {"bem móvel: à vista", 2, {{"VR_IMPOSTO", 10.00}}, 3, false, {}, {"VR_IMPOSTO"}},
     {"participação: custo", 3, {}, 1, false, {"GC_QUOTA"}, {}},
     {"participação: prazo", 3, {{"IN_PRAZO", "S"}, {"VR_ALIEN", 90000.00}}, 3, true, {}, {}},
-    {"participação: à vista", 3,
+    {"participação: à vista",
+     3,
      {{"VR_IMPOSTO", 10.00}, {"VR_IMP_RENDA_FONTE", 5.00}, {"VR_IMP_DEV_APOS_COMP", 1.00}},
-     4, false, {}, {"VR_IMPOSTO", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"}},
+     4,
+     false,
+     {},
+     {"VR_IMPOSTO", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"}},
 };
 
 class LimpezaDasFichas : public testing::TestWithParam<CasoLimpeza> {
@@ -123,4 +127,4 @@ TEST_P(LimpezaDasFichas, SoComAOpcaoDeDados)
 
 INSTANTIATE_TEST_SUITE_P(TresEspecies, LimpezaDasFichas, testing::ValuesIn(kLimpezas));
 
-} // namespace
+}  // namespace

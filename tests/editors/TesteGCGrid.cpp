@@ -49,7 +49,7 @@ private:
     bool& pintada_;
 };
 
-} // namespace
+}  // namespace
 
 class TesteGCGrid : public QObject {
     Q_OBJECT
@@ -86,8 +86,12 @@ void TesteGCGrid::init()
     mensagens_ = std::make_unique<MensagensGravadas>();
     nenhuma_ = false;
     for (const auto& [ordem, historico] : {std::pair{1, "1"}, std::pair{2, "3"}, std::pair{3, "2"}})
-        InsereLinha("GC_PLANI", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ORDEM", ordem},
-                                 {"CD_HISTORICO", historico}, {"VR_ENTRADA_QUANT", 10 * ordem}});
+        InsereLinha("GC_PLANI",
+                    {{"NR_CPF", kCpfTeste},
+                     {"NR_ITEM", "01"},
+                     {"NR_ORDEM", ordem},
+                     {"CD_HISTORICO", historico},
+                     {"VR_ENTRADA_QUANT", 10 * ordem}});
     plani_ = std::make_unique<TTabela>("TbGc_plani");
     AbreTabela(*plani_, "GC_PLANI", "NR_CPF;NR_ITEM;NR_ORDEM");
     FiltraItem(*plani_, kCpfTeste, {}, "01");
@@ -280,7 +284,9 @@ void TesteGCGrid::linhaDigitadaAparecePassandoDoFim()
     QCOMPARE(plani_->estado(), EstadoTabela::Inserindo);
     // The rows shown are reloaded after the table's change.
     QVERIFY(EsperaOcioso());
-    const auto texto = [this](int linha, int coluna) { return grade_->model()->index(linha, coluna).data().toString(); };
+    const auto texto = [this](int linha, int coluna) {
+        return grade_->model()->index(linha, coluna).data().toString();
+    };
     QCOMPARE(texto(3, 0), QString("3"));
     QCOMPARE(texto(3, 3), QString("7"));
     QCOMPARE(texto(2, 0), QString("2"));

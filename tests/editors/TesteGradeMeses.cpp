@@ -26,7 +26,7 @@ namespace {
 
 enum Leiaute { Seis, Oito, Nove };
 
-} // namespace
+}  // namespace
 
 class TesteGradeMeses : public QObject {
     Q_OBJECT
@@ -129,14 +129,14 @@ void TesteGradeMeses::celulasQueRecebemDigitacao_data()
     QTest::addColumn<int>("leiaute");
     QTest::addColumn<QVariantMap>("campos");
     QTest::addColumn<QString>("digitaveis");  // columns of an enabled month that take input
-    QTest::newRow("móveis, venda de 2010") << int(Seis) << QVariantMap{{"IN_PRAZO", "S"}, {"VR_ALIEN", 50000.0}}
-                                           << "15";
-    QTest::newRow("móveis, venda de 2009") << int(Seis)
-                                           << QVariantMap{{"IN_PRAZO", "S"}, {"DT_ALIEN", "10/10/2009"}} << "125";
-    QTest::newRow("ações de 2009") << int(Oito) << QVariantMap{{"IN_PRAZO", "S"}, {"DT_ALIEN", "10/10/2009"}}
-                                   << "1257";
-    QTest::newRow("quotas de 2009")
-        << int(Oito) << QVariantMap{{"IN_PRAZO", "S"}, {"DT_ALIEN", "10/10/2009"}, {"IN_ESPECIE", "Q"}} << "127";
+    QTest::newRow("móveis, venda de 2010")
+        << int(Seis) << QVariantMap{{"IN_PRAZO", "S"}, {"VR_ALIEN", 50000.0}} << "15";
+    QTest::newRow("móveis, venda de 2009")
+        << int(Seis) << QVariantMap{{"IN_PRAZO", "S"}, {"DT_ALIEN", "10/10/2009"}} << "125";
+    QTest::newRow("ações de 2009") << int(Oito) << QVariantMap{{"IN_PRAZO", "S"}, {"DT_ALIEN", "10/10/2009"}} << "1257";
+    QTest::newRow("quotas de 2009") << int(Oito)
+                                    << QVariantMap{{"IN_PRAZO", "S"}, {"DT_ALIEN", "10/10/2009"}, {"IN_ESPECIE", "Q"}}
+                                    << "127";
     QTest::newRow("imóvel, aplicação parcial de 2010")
         << int(Nove) << QVariantMap{{"IN_PRAZO", "S"}, {"IN_MP252", "P"}} << "18";
 }
@@ -174,9 +174,15 @@ void TesteGradeMeses::conferenciaAoSairDaCelula_data()
     QTest::addColumn<QString>("recusado");
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("aceito");
-    QTest::newRow("percentual de 101") << 2 << "101" << "Percentual excede a 100%." << "100";
-    QTest::newRow("recebido negativo") << 1 << "-5" << "Este campo não aceita valor negativo." << "5";
-    QTest::newRow("imposto pago negativo") << 5 << "-0,01" << "Este campo não aceita valor negativo." << "0,01";
+    QTest::newRow("percentual de 101") << 2 << "101"
+                                       << "Percentual excede a 100%."
+                                       << "100";
+    QTest::newRow("recebido negativo") << 1 << "-5"
+                                       << "Este campo não aceita valor negativo."
+                                       << "5";
+    QTest::newRow("imposto pago negativo") << 5 << "-0,01"
+                                           << "Este campo não aceita valor negativo."
+                                           << "0,01";
 }
 
 void TesteGradeMeses::conferenciaAoSairDaCelula()
@@ -308,9 +314,9 @@ void TesteGradeMeses::valorSoltoNaCelula()
     const auto ponto = [this](int linha, int coluna) {
         return grade_->visualRect(grade_->model()->index(linha - 1, coluna)).center();
     };
-    QVERIFY(!grade_->AceitaValor(ponto(3, 1)));   // a month before the sale
-    QVERIFY(!grade_->AceitaValor(ponto(6, 3)));   // the computed gain
-    QVERIFY(!grade_->AceitaValor(ponto(6, 2)));   // the percentage of a 2010 sale
+    QVERIFY(!grade_->AceitaValor(ponto(3, 1)));  // a month before the sale
+    QVERIFY(!grade_->AceitaValor(ponto(6, 3)));  // the computed gain
+    QVERIFY(!grade_->AceitaValor(ponto(6, 2)));  // the percentage of a 2010 sale
     QVERIFY(grade_->AceitaValor(ponto(6, 1)));
     QVERIFY(grade_->SoltaValor(ponto(6, 1), "1234,5"));
     QCOMPARE(grade().Celula(6, 1), QString("1.234,50"));

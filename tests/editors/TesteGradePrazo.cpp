@@ -18,45 +18,80 @@ struct CasoRecalculo {
     const char* nome;
     int colunas;
     int tag;
-    int primeiroMes;   // months before it are disabled
+    int primeiroMes;  // months before it are disabled
     Celulas digitadas;
     Celulas esperadas;
 };
 
 const CasoRecalculo kRecalculos[] = {
-    {"6 colunas: ganho e imposto de 15% por mês, totais", 6, GradePrazo::kTagComum, 1,
+    {"6 colunas: ganho e imposto de 15% por mês, totais",
+     6,
+     GradePrazo::kTagComum,
+     1,
      {{{1, 1}, "1.000,00"}, {{1, 2}, "33,33"}, {{1, 5}, "10,00"}, {{2, 1}, "999,99"}, {{2, 2}, "33,33"}},
-     {{{1, 3}, "333,30"}, {{1, 4}, "49,99"}, {{2, 3}, "333,29"}, {{2, 4}, "49,99"},
-      {{13, 1}, "1.999,99"}, {{13, 3}, "666,59"}, {{13, 4}, "99,98"}, {{13, 5}, "10,00"}, {{13, 2}, ""}}},
+     {{{1, 3}, "333,30"},
+      {{1, 4}, "49,99"},
+      {{2, 3}, "333,29"},
+      {{2, 4}, "49,99"},
+      {{13, 1}, "1.999,99"},
+      {{13, 3}, "666,59"},
+      {{13, 4}, "99,98"},
+      {{13, 5}, "10,00"},
+      {{13, 2}, ""}}},
 
-    {"6 colunas, ganho integralmente aplicado: sem ganho nem imposto", 6, GradePrazo::kTagAplicacaoTotal, 1,
+    {"6 colunas, ganho integralmente aplicado: sem ganho nem imposto",
+     6,
+     GradePrazo::kTagAplicacaoTotal,
+     1,
      {{{3, 1}, "1.000,00"}, {{3, 2}, "50,00"}, {{3, 5}, "5,00"}},
      {{{3, 3}, "0,00"}, {{3, 4}, "0,00"}, {{13, 3}, "0,00"}, {{13, 4}, "0,00"}, {{13, 5}, "5,00"}}},
 
-    {"meses desabilitados ficam fora dos totais", 6, GradePrazo::kTagComum, 5,
+    {"meses desabilitados ficam fora dos totais",
+     6,
+     GradePrazo::kTagComum,
+     5,
      {{{4, 1}, "1.000,00"}, {{4, 2}, "50,00"}, {{5, 1}, "200,00"}, {{5, 2}, "50,00"}},
      {{{4, 3}, ""}, {{5, 3}, "100,00"}, {{13, 1}, "200,00"}, {{13, 3}, "100,00"}}},
 
-    {"8 colunas: fundo imobiliário a 20%", 8, GradePrazo::kTagFundoImobiliario, 1,
+    {"8 colunas: fundo imobiliário a 20%",
+     8,
+     GradePrazo::kTagFundoImobiliario,
+     1,
      {{{1, 1}, "1.000,00"}, {{1, 2}, "50,00"}, {{1, 7}, "20,00"}},
      {{{1, 3}, "500,00"}, {{1, 4}, "100,00"}, {{1, 6}, "100,00"}, {{13, 4}, "100,00"}, {{13, 7}, "20,00"}}},
 
-    {"8 colunas: imposto retido descontado do devido", 8, GradePrazo::kTagComum, 1,
+    {"8 colunas: imposto retido descontado do devido",
+     8,
+     GradePrazo::kTagComum,
+     1,
      {{{2, 1}, "1.000,00"}, {{2, 2}, "50,00"}, {{2, 5}, "25,00"}},
      {{{2, 4}, "75,00"}, {{2, 6}, "50,00"}, {{13, 5}, "25,00"}, {{13, 6}, "50,00"}}},
 
-    {"8 colunas: retenção maior que o imposto do mês é apagada", 8, GradePrazo::kTagComum, 1,
+    {"8 colunas: retenção maior que o imposto do mês é apagada",
+     8,
+     GradePrazo::kTagComum,
+     1,
      {{{2, 1}, "1.000,00"}, {{2, 2}, "50,00"}, {{2, 5}, "75,01"}},
      {{{2, 4}, "75,00"}, {{2, 5}, "0,00"}, {{2, 6}, "0,00"}, {{13, 5}, "0,00"}, {{13, 6}, "0,00"}}},
 
-    {"9 colunas: ganho não aplicado e imposto sobre ele", 9, GradePrazo::kTagComum, 1,
+    {"9 colunas: ganho não aplicado e imposto sobre ele",
+     9,
+     GradePrazo::kTagComum,
+     1,
      {{{6, 1}, "10.000,00"}, {{6, 2}, "40,00"}, {{6, 4}, "60.000,00"}, {{6, 5}, "30,00"}, {{6, 8}, "100,00"}},
-     {{{6, 3}, "4.000,00"}, {{6, 4}, "60.000,00"}, {{6, 6}, "2.800,00"}, {{6, 7}, "420,00"},
-      {{13, 3}, "4.000,00"}, {{13, 6}, "2.800,00"}, {{13, 7}, "420,00"}, {{13, 8}, "100,00"},
-      {{13, 4}, ""}, {{13, 5}, ""}}},
+     {{{6, 3}, "4.000,00"},
+      {{6, 4}, "60.000,00"},
+      {{6, 6}, "2.800,00"},
+      {{6, 7}, "420,00"},
+      {{13, 3}, "4.000,00"},
+      {{13, 6}, "2.800,00"},
+      {{13, 7}, "420,00"},
+      {{13, 8}, "100,00"},
+      {{13, 4}, ""},
+      {{13, 5}, ""}}},
 };
 
-class Recalculo : public testing::TestWithParam<CasoRecalculo> {};
+class Recalculo : public testing::TestWithParam<CasoRecalculo> { };
 
 TEST_P(Recalculo, ColunasCalculadasETotais)
 {
@@ -84,7 +119,7 @@ struct CasoSaldo {
     const char* saldo;
 };
 
-class Saldo : public testing::TestWithParam<CasoSaldo> {};
+class Saldo : public testing::TestWithParam<CasoSaldo> { };
 
 TEST_P(Saldo, ExclusivoDoPrazoPelaLinhaDeTotais)
 {
@@ -147,7 +182,7 @@ struct CasoExclusao {
     QList<int> zeradas;
 };
 
-class ExclusaoLinha : public testing::TestWithParam<CasoExclusao> {};
+class ExclusaoLinha : public testing::TestWithParam<CasoExclusao> { };
 
 TEST_P(ExclusaoLinha, ConfirmadaLimpaOMesEGuardaOPercentual)
 {
@@ -185,7 +220,7 @@ struct CasoCelula {
     bool aceitaValor;
 };
 
-class CelulaDigitavel : public testing::TestWithParam<CasoCelula> {};
+class CelulaDigitavel : public testing::TestWithParam<CasoCelula> { };
 
 TEST_P(CelulaDigitavel, PorLeiauteVarianteEAno)
 {
@@ -199,20 +234,19 @@ TEST_P(CelulaDigitavel, PorLeiauteVarianteEAno)
     EXPECT_EQ(CelulaAceitaValor(grade, caso.linha, caso.coluna, linhas, caso.ano), caso.aceitaValor) << caso.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CelulaDigitavel,
-    testing::Values(CasoCelula{"valor recebido de maio", 6, 0, 5, 1, 2010, true, true},
-                    CasoCelula{"abril antes da alienação", 6, 0, 4, 1, 2010, false, false},
-                    CasoCelula{"totais", 6, 0, 13, 1, 2010, false, false},
-                    CasoCelula{"percentual de 2010", 6, 0, 6, 2, 2010, false, false},
-                    CasoCelula{"percentual de 2009", 6, 0, 6, 2, 2009, true, true},
-                    CasoCelula{"ganho calculado", 6, 0, 6, 3, 2009, false, false},
-                    CasoCelula{"recebido com aplicação total", 6, 1, 6, 1, 2009, false, false},
-                    CasoCelula{"imposto pago com aplicação total", 6, 1, 6, 5, 2009, true, true},
-                    CasoCelula{"retenção de quotas", 8, 2, 6, 5, 2010, false, true},
-                    CasoCelula{"retenção de ações", 8, 0, 6, 5, 2010, true, true},
-                    CasoCelula{"imposto pago de participação", 8, 3, 6, 7, 2010, true, true},
-                    CasoCelula{"percentual aplicado (9 colunas)", 9, 0, 6, 5, 2010, false, false},
-                    CasoCelula{"imposto pago (9 colunas)", 9, 0, 6, 8, 2010, true, true}));
+INSTANTIATE_TEST_SUITE_P(Casos, CelulaDigitavel,
+                         testing::Values(CasoCelula{"valor recebido de maio", 6, 0, 5, 1, 2010, true, true},
+                                         CasoCelula{"abril antes da alienação", 6, 0, 4, 1, 2010, false, false},
+                                         CasoCelula{"totais", 6, 0, 13, 1, 2010, false, false},
+                                         CasoCelula{"percentual de 2010", 6, 0, 6, 2, 2010, false, false},
+                                         CasoCelula{"percentual de 2009", 6, 0, 6, 2, 2009, true, true},
+                                         CasoCelula{"ganho calculado", 6, 0, 6, 3, 2009, false, false},
+                                         CasoCelula{"recebido com aplicação total", 6, 1, 6, 1, 2009, false, false},
+                                         CasoCelula{"imposto pago com aplicação total", 6, 1, 6, 5, 2009, true, true},
+                                         CasoCelula{"retenção de quotas", 8, 2, 6, 5, 2010, false, true},
+                                         CasoCelula{"retenção de ações", 8, 0, 6, 5, 2010, true, true},
+                                         CasoCelula{"imposto pago de participação", 8, 3, 6, 7, 2010, true, true},
+                                         CasoCelula{"percentual aplicado (9 colunas)", 9, 0, 6, 5, 2010, false, false},
+                                         CasoCelula{"imposto pago (9 colunas)", 9, 0, 6, 8, 2010, true, true}));
 
-} // namespace
+}  // namespace

@@ -29,22 +29,48 @@ struct CasoGravacao {
 };
 
 const CasoGravacao kGravacoes[] = {
-    {"6 colunas", 2, false,
-     {{{2, 1}, "1.000,00"}, {{2, 2}, "40,00"}, {{2, 3}, "400,00"}, {{2, 5}, "30,00"},
+    {"6 colunas",
+     2,
+     false,
+     {{{2, 1}, "1.000,00"},
+      {{2, 2}, "40,00"},
+      {{2, 3}, "400,00"},
+      {{2, 5}, "30,00"},
       {{3, 5}, "12,00"},
-      {{4, 2}, "40,00"}, {{4, 3}, "0,00"}},  // only a percentage: not stored
-     {{"02", {{"VR_RECEB", 1000.00}, {"PC_DIFER", 40.00}, {"VR_IMPPAGO", 30.00}}},
-      {"03", {{"VR_IMPPAGO", 12.00}}}}},
-    {"8 colunas", 3, false,
-     {{{5, 1}, "2.000,00"}, {{5, 2}, "10,00"}, {{5, 5}, "3,00"}, {{5, 6}, "27,00"}, {{5, 7}, "27,00"},
+      {{4, 2}, "40,00"},
+      {{4, 3}, "0,00"}},  // only a percentage: not stored
+     {{"02", {{"VR_RECEB", 1000.00}, {"PC_DIFER", 40.00}, {"VR_IMPPAGO", 30.00}}}, {"03", {{"VR_IMPPAGO", 12.00}}}}},
+    {"8 colunas",
+     3,
+     false,
+     {{{5, 1}, "2.000,00"},
+      {{5, 2}, "10,00"},
+      {{5, 5}, "3,00"},
+      {{5, 6}, "27,00"},
+      {{5, 7}, "27,00"},
       {{6, 6}, "5,00"}},  // tax after compensation alone: not stored
-     {{"05", {{"VR_RECEB", 2000.00}, {"PC_DIFER", 10.00}, {"VR_IMP_RENDA_FONTE", 3.00},
-              {"VR_IMP_DEV_APOS_COMP", 27.00}, {"VR_IMPPAGO", 27.00}}}}},
-    {"9 colunas", 1, true,
-     {{{9, 1}, "5.000,00"}, {{9, 2}, "20,00"}, {{9, 4}, "60.000,00"}, {{9, 5}, "30,00"}, {{9, 8}, "70,00"},
-      {{10, 4}, "60.000,00"}, {{10, 5}, "30,00"}},  // the reinvested amount alone makes a row
-     {{"09", {{"VR_RECEB", 5000.00}, {"PC_DIFER", 20.00}, {"VR_APLICA", 60000.00}, {"PC_APLICA", 30.00},
-              {"VR_IMPPAGO", 70.00}}},
+     {{"05",
+       {{"VR_RECEB", 2000.00},
+        {"PC_DIFER", 10.00},
+        {"VR_IMP_RENDA_FONTE", 3.00},
+        {"VR_IMP_DEV_APOS_COMP", 27.00},
+        {"VR_IMPPAGO", 27.00}}}}},
+    {"9 colunas",
+     1,
+     true,
+     {{{9, 1}, "5.000,00"},
+      {{9, 2}, "20,00"},
+      {{9, 4}, "60.000,00"},
+      {{9, 5}, "30,00"},
+      {{9, 8}, "70,00"},
+      {{10, 4}, "60.000,00"},
+      {{10, 5}, "30,00"}},  // the reinvested amount alone makes a row
+     {{"09",
+       {{"VR_RECEB", 5000.00},
+        {"PC_DIFER", 20.00},
+        {"VR_APLICA", 60000.00},
+        {"PC_APLICA", 30.00},
+        {"VR_IMPPAGO", 70.00}}},
       {"10", {{"VR_APLICA", 60000.00}, {"PC_APLICA", 30.00}}}}},
 };
 
@@ -56,8 +82,8 @@ protected:
 
 Campos Gravadas(const QString& natureza, const QString& item)
 {
-    static const QStringList kValores{"VR_RECEB", "PC_DIFER", "VR_IMPPAGO", "VR_APLICA", "PC_APLICA",
-                                      "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"};
+    static const QStringList kValores{"VR_RECEB",  "PC_DIFER",           "VR_IMPPAGO",          "VR_APLICA",
+                                      "PC_APLICA", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"};
     Campos r;
     const auto receitas = ReceitasGravadas(natureza, item);
     for (auto it = receitas.cbegin(); it != receitas.cend(); ++it) {
@@ -123,4 +149,4 @@ TEST(GravacaoGrade, FalhaNoMeioGuardaAsReceitasAnteriores)
     EXPECT_DOUBLE_EQ(receitas.value("02").value("VR_RECEB").toDouble(), 200.00);
 }
 
-} // namespace
+}  // namespace

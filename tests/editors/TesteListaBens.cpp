@@ -33,10 +33,11 @@ void insereItens(const QString& tabela, int n, const QString& prefixo)
 {
     const QString campo = tabela == "GC_PARTI" ? "NM_SOC" : "TX_BEM";
     for (int i = 1; i <= n; ++i)
-        InsereLinha(tabela, {{"NR_CPF", kCpf}, {"NR_ITEM", NumeroItem(i)}, {campo, prefixo + " " + QString::number(i)}});
+        InsereLinha(tabela,
+                    {{"NR_CPF", kCpf}, {"NR_ITEM", NumeroItem(i)}, {campo, prefixo + " " + QString::number(i)}});
 }
 
-} // namespace
+}  // namespace
 
 class TesteListaBens : public QObject {
     Q_OBJECT
@@ -153,8 +154,9 @@ void TesteListaBens::linhasEBotoes()
         QCOMPARE(g->rowCount(), std::max(10, e.itens));
         QCOMPARE(int(ItensListados(*g).size()), e.itens);
         if (e.itens)
-            QCOMPARE(ItensListados(*g).last(), NumeroItem(e.itens) + (e.tipo == TFoAbGanho::Imovel ? " casa " : " empresa ")
-                                           + QString::number(e.itens));
+            QCOMPARE(ItensListados(*g).last(),
+                     NumeroItem(e.itens) + (e.tipo == TFoAbGanho::Imovel ? " casa " : " empresa ") +
+                         QString::number(e.itens));
         QCOMPARE(lista->Botao(e.abrir)->isEnabled(), e.itens > 0);
         QCOMPARE(lista->Botao(e.eliminar)->isEnabled(), e.itens > 0);
         QVERIFY(lista->Botao(e.novo)->isEnabled());

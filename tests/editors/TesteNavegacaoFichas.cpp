@@ -184,9 +184,15 @@ void TesteNavegacaoFichas::descarregarNaoMudaDePagina_data()
 void TesteNavegacaoFichas::descarregarNaoMudaDePagina()
 {
     QFETCH(int, aba);
-    abre({{"NR_ADQUIR", "52998224725"}, {"TX_BEM", "Casa"}, {"DT_AQUIS", "10/03/2000"},
-          {"DT_ALIEN", "20/08/2010"}, {"IN_PRAZO", "N"}, {"IN_REFORMA", "N"}, {"IN_BAIXO", "S"},
-          {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}});
+    abre({{"NR_ADQUIR", "52998224725"},
+          {"TX_BEM", "Casa"},
+          {"DT_AQUIS", "10/03/2000"},
+          {"DT_ALIEN", "20/08/2010"},
+          {"IN_PRAZO", "N"},
+          {"IN_REFORMA", "N"},
+          {"IN_BAIXO", "S"},
+          {"IN_OUTRIMO", "S"},
+          {"IN_OUTRALI", "S"}});
     if (aba > 0)
         QVERIFY(nav().MudaAba(aba));
     const QMap<int, int> mostradas = form_->paginasMostradas;

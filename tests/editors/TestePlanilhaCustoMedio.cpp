@@ -87,11 +87,11 @@ protected:
 // 10.800,00; "Transportar" gives 12.
 TEST_F(Planilha, SaldoAquisicaoEAlienacao)
 {
-    Acrescenta({{"1", "31/12/2009", "1000", "10.000,00"},
-                {"2", "15/03/2010", "500", "8.000,00"},
-                {"3", "20/06/2010", "600"}});
-    EXPECT_EQ(Saldos(), (QStringList{" |  | 1.000 | 10.000,00 | 10,0000", " |  | 1.500 | 18.000,00 | 12,0000",
-                                     "600 | 7.200,00 | 900 | 10.800,00 | 12,0000"}));
+    Acrescenta(
+        {{"1", "31/12/2009", "1000", "10.000,00"}, {"2", "15/03/2010", "500", "8.000,00"}, {"3", "20/06/2010", "600"}});
+    EXPECT_EQ(Saldos(),
+              (QStringList{" |  | 1.000 | 10.000,00 | 10,0000", " |  | 1.500 | 18.000,00 | 12,0000",
+                           "600 | 7.200,00 | 900 | 10.800,00 | 12,0000"}));
     t().primeiro();
     EXPECT_EQ(Desfecho::Transporta, planilha.Transportar());
     EXPECT_EQ(t().campo("VR_SAIDA_QUANT").comoNumero(), 600) << "the last alienation is the current row";
@@ -108,8 +108,9 @@ TEST_F(Planilha, SaldoNegativoNoMeio)
                 {"3", "10/01/2010", "150"},
                 {"2", "20/01/2010", "60", "10,00"},
                 {"3", "30/01/2010", "5"}});
-    EXPECT_EQ(Saldos().mid(1), (QStringList{"150 | 150,00 | -50 | -50,00 | 1,0000", " |  | 10 | -40,00 | -4,0000",
-                                            "5 | -20,00 | 5 | -20,00 | -4,0000"}));
+    EXPECT_EQ(Saldos().mid(1),
+              (QStringList{"150 | 150,00 | -50 | -50,00 | 1,0000", " |  | 10 | -40,00 | -4,0000",
+                           "5 | -20,00 | 5 | -20,00 | -4,0000"}));
     EXPECT_TRUE(mensagens.mostradas.isEmpty()) << mensagens.textos().join('\n').toStdString();
 }
 
@@ -117,9 +118,8 @@ TEST_F(Planilha, SaldoNegativoNoMeio)
 // order; deleting a row works everything out again.
 TEST_F(Planilha, OrdemDeEntradaEExclusao)
 {
-    Acrescenta({{"2", "10/05/2010", "100", "3.000,00"},
-                {"1", "31/12/2009", "100", "1.000,00"},
-                {"3", "01/09/2010", "50"}});
+    Acrescenta(
+        {{"2", "10/05/2010", "100", "3.000,00"}, {"1", "31/12/2009", "100", "1.000,00"}, {"3", "01/09/2010", "50"}});
     QStringList datas;
     for (const LinhaPlanilha& l : planilha.Linhas())
         datas << l.data.toString("dd/MM");
@@ -197,9 +197,16 @@ TEST_F(Planilha, TransportarRecusado)
          Desfecho::Cancela,
          semAlienacao},
         {"planilha vazia", {}, BotaoCancelar, Desfecho::Cancela, semAlienacao},
-        {"alienação sem data", {{"2", "10/01/2010", "100", "1.000,00"}, {"3", "", "10"}}, BotaoOk, Desfecho::Permanece, ""},
-        {"sem saldo inicial", {{"2", "10/01/2010", "100", "1.000,00"}, {"3", "11/01/2010", "10"}}, BotaoOk,
-         Desfecho::Transporta, ""},
+        {"alienação sem data",
+         {{"2", "10/01/2010", "100", "1.000,00"}, {"3", "", "10"}},
+         BotaoOk,
+         Desfecho::Permanece,
+         ""},
+        {"sem saldo inicial",
+         {{"2", "10/01/2010", "100", "1.000,00"}, {"3", "11/01/2010", "10"}},
+         BotaoOk,
+         Desfecho::Transporta,
+         ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -365,4 +372,4 @@ TEST_F(Planilha, LinhasDaEspecie)
     EXPECT_EQ(gravadas[0].value("VR_SALDO_CMP").toDouble(), 10.0);
 }
 
-} // namespace
+}  // namespace

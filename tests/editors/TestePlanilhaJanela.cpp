@@ -47,7 +47,7 @@ const QStringList kPlanilha[] = {
     {"3", "20/06/2010", "600"},
 };
 
-} // namespace
+}  // namespace
 
 class TestePlanilhaJanela : public QObject {
     Q_OBJECT
@@ -119,12 +119,13 @@ void TestePlanilhaJanela::digitaPlanilha(TForm2* janela, bool& feito)
     // Past the last cell of a row a new row was offered: the rows above
     // show what was typed and worked out while it waits.
     QCOMPARE(grade->Tabela()->estado(), EstadoTabela::Inserindo);
-    QCOMPARE(TextosDaLinha(grade, 0), (QStringList{"Saldo", "31/12/2009", "1.000", "10.000,00", "", "", "1.000",
-                                                   "10.000,00", "10,0000"}));
-    QCOMPARE(TextosDaLinha(grade, 1), (QStringList{"Aquisição/Bonificação", "15/03/2010", "500", "8.000,00", "", "",
-                                                   "1.500", "18.000,00", "12,0000"}));
-    QCOMPARE(TextosDaLinha(grade, 2), (QStringList{"Alienação", "20/06/2010", "", "", "600", "7.200,00", "900",
-                                                   "10.800,00", "12,0000"}));
+    QCOMPARE(TextosDaLinha(grade, 0),
+             (QStringList{"Saldo", "31/12/2009", "1.000", "10.000,00", "", "", "1.000", "10.000,00", "10,0000"}));
+    QCOMPARE(TextosDaLinha(grade, 1),
+             (QStringList{"Aquisição/Bonificação", "15/03/2010", "500", "8.000,00", "", "", "1.500", "18.000,00",
+                          "12,0000"}));
+    QCOMPARE(TextosDaLinha(grade, 2),
+             (QStringList{"Alienação", "20/06/2010", "", "", "600", "7.200,00", "900", "10.800,00", "12,0000"}));
     QVERIFY(mensagens_->mostradas.size() == 1);
 
     // The printed spreadsheet holds the rows at their lines.
@@ -181,14 +182,48 @@ void TestePlanilhaJanela::digitadaETransportada()
             planilha << QString::fromLatin1(l.mid(13, 112));
     // Item, kind, date, history; entry quantity, cost, coefficient and
     // updated cost; exit quantity and cost; balance quantity, value, average.
-    QCOMPARE(planilha, (QStringList{
-                           "01" "2" "31122009" "1" "0000001000" "0000001000000" "00000" "0000000000000"
-                           "0000000000" "0000000000000" "0000001000" "0000001000000" "0000000100000",
-                           "01" "2" "15032010" "2" "0000000500" "0000000800000" "00000" "0000000000000"
-                           "0000000000" "0000000000000" "0000001500" "0000001800000" "0000000120000",
-                           "01" "2" "20062010" "3" "0000000000" "0000000000000" "00000" "0000000000000"
-                           "0000000600" "0000000720000" "0000000900" "0000001080000" "0000000120000",
-                       }));
+    QCOMPARE(planilha,
+             (QStringList{
+                 "01"
+                 "2"
+                 "31122009"
+                 "1"
+                 "0000001000"
+                 "0000001000000"
+                 "00000"
+                 "0000000000000"
+                 "0000000000"
+                 "0000000000000"
+                 "0000001000"
+                 "0000001000000"
+                 "0000000100000",
+                 "01"
+                 "2"
+                 "15032010"
+                 "2"
+                 "0000000500"
+                 "0000000800000"
+                 "00000"
+                 "0000000000000"
+                 "0000000000"
+                 "0000000000000"
+                 "0000001500"
+                 "0000001800000"
+                 "0000000120000",
+                 "01"
+                 "2"
+                 "20062010"
+                 "3"
+                 "0000000000"
+                 "0000000000000"
+                 "00000"
+                 "0000000000000"
+                 "0000000600"
+                 "0000000720000"
+                 "0000000900"
+                 "0000001080000"
+                 "0000000120000",
+             }));
 }
 
 // The button opens the spreadsheet of the row's kind without the question;
@@ -203,15 +238,25 @@ void TestePlanilhaJanela::botaoAbreSemPergunta()
     QCOMPARE(mensagens_->mostradas.size(), 1);
     mensagens_->limpa();
 
-    InsereLinha("GC_PLANI", {{"NR_CPF", kCpfEditores}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 1},
-                             {"CD_HISTORICO", "2"}, {"DT_AQUIS", "10/01/2010"}, {"VR_ENTRADA_QUANT", 3},
-                             {"VR_ENTRADA_CUSTO", 10.0}});
-    InsereLinha("GC_PLANI", {{"NR_CPF", kCpfEditores}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 1},
-                             {"CD_HISTORICO", "3"}, {"DT_AQUIS", "10/02/2010"}, {"VR_SAIDA_QUANT", 1}});
+    InsereLinha("GC_PLANI",
+                {{"NR_CPF", kCpfEditores},
+                 {"NR_ITEM", "01"},
+                 {"CD_ESPECIE", 1},
+                 {"CD_HISTORICO", "2"},
+                 {"DT_AQUIS", "10/01/2010"},
+                 {"VR_ENTRADA_QUANT", 3},
+                 {"VR_ENTRADA_CUSTO", 10.0}});
+    InsereLinha("GC_PLANI",
+                {{"NR_CPF", kCpfEditores},
+                 {"NR_ITEM", "01"},
+                 {"CD_ESPECIE", 1},
+                 {"CD_HISTORICO", "3"},
+                 {"DT_AQUIS", "10/02/2010"},
+                 {"VR_SAIDA_QUANT", 1}});
     bool visto = false;
     QuandoModalAparecer<TForm2>([&visto](TForm2* janela) {
-        visto = janela->Planilha().Tabela().quantidade() == 2
-                && TextosDaLinha(janela->GCGrid1(), 1).mid(5) == QStringList{"3,33", "2", "6,66", "3,3333"};
+        visto = janela->Planilha().Tabela().quantidade() == 2 &&
+            TextosDaLinha(janela->GCGrid1(), 1).mid(5) == QStringList{"3,33", "2", "6,66", "3,3333"};
         janela->BitBtn2()->click();
     });
     editor_->BtPlanilha()->click();

@@ -46,7 +46,7 @@ struct CasoDocumento {
     const char* mensagem;
 };
 
-class DocumentoAdquirente : public TratadoresTeste, public testing::WithParamInterface<CasoDocumento> {};
+class DocumentoAdquirente : public TratadoresTeste, public testing::WithParamInterface<CasoDocumento> { };
 
 TEST_P(DocumentoAdquirente, ValidadoPelosDigitos)
 {
@@ -70,13 +70,13 @@ TEST_P(DocumentoAdquirente, ValidadoPelosDigitos)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DocumentoAdquirente,
-    testing::Values(CasoDocumento{"CPF com pontuação", "529.982.247-25", true, ""},
-                    CasoDocumento{"CNPJ com pontuação", "11.222.333/0001-81", true, ""},
-                    CasoDocumento{"dígito errado", "52998224726", false,
-                                  "Número de Inscrição no CPF/CNPJ inválido: 52998224726."},
-                    CasoDocumento{"vazio", "", false, "Número de Inscrição no CPF/CNPJ inválido: ."}));
+INSTANTIATE_TEST_SUITE_P(Casos, DocumentoAdquirente,
+                         testing::Values(CasoDocumento{"CPF com pontuação", "529.982.247-25", true, ""},
+                                         CasoDocumento{"CNPJ com pontuação", "11.222.333/0001-81", true, ""},
+                                         CasoDocumento{"dígito errado", "52998224726", false,
+                                                       "Número de Inscrição no CPF/CNPJ inválido: 52998224726."},
+                                         CasoDocumento{"vazio", "", false,
+                                                       "Número de Inscrição no CPF/CNPJ inválido: ."}));
 
 TEST_F(TratadoresTeste, CpfDoProprioContribuinteRecusado)
 {
@@ -129,7 +129,7 @@ struct CasoData {
     const char* mensagem;
 };
 
-class DataOperacao : public TratadoresTeste, public testing::WithParamInterface<CasoData> {};
+class DataOperacao : public TratadoresTeste, public testing::WithParamInterface<CasoData> { };
 
 TEST_P(DataOperacao, RecusasEConfirmacoes)
 {
@@ -149,20 +149,19 @@ TEST_P(DataOperacao, RecusasEConfirmacoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DataOperacao,
-    testing::Values(
-        CasoData{"aquisição de 1965 confirmada", "DT_AQUIS", "10/05/1965", BotaoSim, true,
-                 "A Data de Aquisição digitada foi 10/05/1965. Você confirma?"},
-        CasoData{"aquisição de 1965 negada", "DT_AQUIS", "10/05/1965", BotaoNao, false,
-                 "A Data de Aquisição digitada foi 10/05/1965. Você confirma?"},
-        CasoData{"aquisição de 1970 sem pergunta", "DT_AQUIS", "10/05/1970", BotaoSim, true, ""},
-        CasoData{"alienação de 1988 pergunta", "DT_ALIEN", "10/05/1988", BotaoSim, true,
-                 "A Data de Alienação digitada foi 10/05/1988. Você confirma?"},
-        CasoData{"alienação de 1989 sem pergunta", "DT_ALIEN", "10/05/1989", BotaoSim, true, ""},
-        CasoData{"alienação depois de 2010", "DT_ALIEN", "02/01/2011", BotaoSim, false, "Data inválida."},
-        CasoData{"alienação antes da aquisição", "DT_ALIEN", "01/01/1959", BotaoSim, false,
-                 "Data de Alienação anterior à data de Aquisição."},
-        CasoData{"ano de três algarismos", "DT_AQUIS", "10/05/0985", BotaoSim, false,
-                 "Data inválida. Este campo deverá ser preenchido com dd/mm/aaaa. Exemplo: 18/09/1964."}));
+    testing::Values(CasoData{"aquisição de 1965 confirmada", "DT_AQUIS", "10/05/1965", BotaoSim, true,
+                             "A Data de Aquisição digitada foi 10/05/1965. Você confirma?"},
+                    CasoData{"aquisição de 1965 negada", "DT_AQUIS", "10/05/1965", BotaoNao, false,
+                             "A Data de Aquisição digitada foi 10/05/1965. Você confirma?"},
+                    CasoData{"aquisição de 1970 sem pergunta", "DT_AQUIS", "10/05/1970", BotaoSim, true, ""},
+                    CasoData{"alienação de 1988 pergunta", "DT_ALIEN", "10/05/1988", BotaoSim, true,
+                             "A Data de Alienação digitada foi 10/05/1988. Você confirma?"},
+                    CasoData{"alienação de 1989 sem pergunta", "DT_ALIEN", "10/05/1989", BotaoSim, true, ""},
+                    CasoData{"alienação depois de 2010", "DT_ALIEN", "02/01/2011", BotaoSim, false, "Data inválida."},
+                    CasoData{"alienação antes da aquisição", "DT_ALIEN", "01/01/1959", BotaoSim, false,
+                             "Data de Alienação anterior à data de Aquisição."},
+                    CasoData{"ano de três algarismos", "DT_AQUIS", "10/05/0985", BotaoSim, false,
+                             "Data inválida. Este campo deverá ser preenchido com dd/mm/aaaa. Exemplo: 18/09/1964."}));
 
 struct CasoAno {
     const char* nome;
@@ -172,14 +171,15 @@ struct CasoAno {
     const char* mensagem;
 };
 
-class AnoReducao : public TratadoresTeste, public testing::WithParamInterface<CasoAno> {};
+class AnoReducao : public TratadoresTeste, public testing::WithParamInterface<CasoAno> { };
 
 TEST_P(AnoReducao, CompletadoEConferido)
 {
     const CasoAno& caso = GetParam();
     InsereImovel(kCpfTeste, "01", {{"DT_AQUIS", "10/03/1980"}, {"IN_REFORMA", "N"}});
-    InsereLinha("GC_REDUC", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ANO", "1982"}, {"NR_ORDEM", 1},
-                             {"VR_PARCELA", 1000.0}});
+    InsereLinha(
+        "GC_REDUC",
+        {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"NR_ANO", "1982"}, {"NR_ORDEM", 1}, {"VR_PARCELA", 1000.0}});
     EstadoItemImovel estado;
     estado.CarregaItem(kCpfTeste, "01");
     LigaEventosDesdobramento(estado, nullptr, [&caso] { return caso.desdobramentoAnual; });
@@ -200,8 +200,7 @@ TEST_P(AnoReducao, CompletadoEConferido)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AnoReducao,
-    testing::Values(CasoAno{"85 é 1985", "85", false, "1985", ""},
-                    CasoAno{"5 é 2005", "5", false, "2005", ""},
+    testing::Values(CasoAno{"85 é 1985", "85", false, "1985", ""}, CasoAno{"5 é 2005", "5", false, "2005", ""},
                     CasoAno{"1990 fica", "1990", false, "1990", ""},
                     CasoAno{"2011 recusado", "2011", false, "", "Ano inválido."},
                     CasoAno{"antes da aquisição", "1979", false, "", "Ano inválido."},
@@ -368,8 +367,13 @@ TEST_F(TratadoresTeste, VendaAVistaApagaRecebimentos)
 // division by zero in the grid.
 TEST_F(TratadoresTeste, PercentualAplicadoSemValorDeAlienacao)
 {
-    InsereImovel(kCpfTeste, "01", {{"IN_PRAZO", "S"}, {"IN_MP252", "P"}, {"VR_ALIEN", 0.0}, {"VR_PAGO", 0.0},
-                                   {"IN_BAIXO", "S"}, {"IN_OUTRIMO", "S"}});
+    InsereImovel(kCpfTeste, "01",
+                 {{"IN_PRAZO", "S"},
+                  {"IN_MP252", "P"},
+                  {"VR_ALIEN", 0.0},
+                  {"VR_PAGO", 0.0},
+                  {"IN_BAIXO", "S"},
+                  {"IN_OUTRIMO", "S"}});
     EstadoItemImovel estado;
     estado.CarregaItem(kCpfTeste, "01");
     estado.DefineValorAplicadoDigitado(1000.0);
@@ -390,4 +394,4 @@ TEST(TituloIdentificacao, PorTipo)
     EXPECT_EQ(TituloIdentificacao("4"), "");
 }
 
-} // namespace
+}  // namespace

@@ -26,12 +26,11 @@ void InsereImovel(const QString& cpf, const QString& item, const QVariantMap& ca
 void InsereMovel(const QString& cpf, const QString& item, const QVariantMap& campos);
 void InsereParticipacao(const QString& cpf, const QString& item, const QVariantMap& campos);
 // One monthly receipt of an item ("1", "2" or "3").
-void InsereReceita(const QString& cpf, const QString& natureza, const QString& item,
-                   const QString& mes, const QVariantMap& campos);
+void InsereReceita(const QString& cpf, const QString& natureza, const QString& item, const QString& mes,
+                   const QVariantMap& campos);
 
 struct Receita {
     QString mes;
     QVariantMap campos;  // VR_RECEB, PC_DIFER, VR_IMPPAGO...
 };
-void InsereReceitas(const QString& cpf, const QString& natureza, const QString& item,
-                    const QList<Receita>& receitas);
+void InsereReceitas(const QString& cpf, const QString& natureza, const QString& item, const QList<Receita>& receitas);

@@ -58,7 +58,6 @@ void ConfereFiguras(const Figuras& obtidas, const Figuras& esperadas, const QStr
 {
     for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it) {
         ASSERT_TRUE(obtidas.contains(it.key())) << qPrintable(contexto) << ": " << qPrintable(it.key());
-        EXPECT_NEAR(obtidas.value(it.key()), it.value(), 0.005)
-            << qPrintable(contexto) << ": " << qPrintable(it.key());
+        EXPECT_NEAR(obtidas.value(it.key()), it.value(), 0.005) << qPrintable(contexto) << ": " << qPrintable(it.key());
     }
 }

@@ -38,9 +38,7 @@ const TBens& ColecaoDaEspecie(const QString& especie)
 // The texts of a result object that the reference states.
 QMap<QString, QString> TextosDe(TResultadosItem& r)
 {
-    QMap<QString, QString> t{{"Especie", r.ObtemLetraEspecie()},
-                             {"Cpf", r.ObtemCpf()},
-                             {"NrItem", r.ObtemNrItem()}};
+    QMap<QString, QString> t{{"Especie", r.ObtemLetraEspecie()}, {"Cpf", r.ObtemCpf()}, {"NrItem", r.ObtemNrItem()}};
     if (auto* i = dynamic_cast<TResultadosItemImovel*>(&r)) {
         t.insert("IndicadorAplicacao", i->ObtemIndicadorAplicacao());
         t.insert("IndicadorReforma", i->ObtemIndicadorReforma());
@@ -138,8 +136,7 @@ TEST_P(CasosReferencia, TransportesETotais)
 TEST_P(CasosReferencia, ComandoConsolidar)
 {
     QProcess lote;
-    lote.start(QStringLiteral(ZELT_BIN_DIR "/zelt2010-lote"),
-               {"--dados", DiretorioDados(), "consolidar", cpf});
+    lote.start(QStringLiteral(ZELT_BIN_DIR "/zelt2010-lote"), {"--dados", DiretorioDados(), "consolidar", cpf});
     ASSERT_TRUE(lote.waitForFinished(60000));
     EXPECT_EQ(lote.exitCode(), 0) << lote.readAllStandardError().toStdString();
 
@@ -155,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosReferencia, ::testing::ValuesIn(ArquivosCas
                              return "Cpf" + info.param.substr(0, info.param.find('.'));
                          });
 
-} // namespace
+}  // namespace

@@ -39,10 +39,14 @@ Figuras TransportesImovel(int i)
 
 const CasoTransporteImovel kTransportesImovel[] = {
     {"casa de 1985 tributada: reduções somadas",
-     {{"DT_AQUIS", "10/03/1985"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00},
-      {"VR_IMPOSTO", 1000.00}},
-     {{"Tributavel", 31176.85}, {"ImpostoPago", 1000.00}, {"ImpostoDevido", 4826.52},
-      {"Reducoes", 67823.15}, {"IsentoItem", 67823.15}, {"Isento", 0}, {"UnicoImovel", 0}}},
+     {{"DT_AQUIS", "10/03/1985"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00}, {"VR_IMPOSTO", 1000.00}},
+     {{"Tributavel", 31176.85},
+      {"ImpostoPago", 1000.00},
+      {"ImpostoDevido", 4826.52},
+      {"Reducoes", 67823.15},
+      {"IsentoItem", 67823.15},
+      {"Isento", 0},
+      {"UnicoImovel", 0}}},
 
     {"pequeno valor: o ganho é isento",
      {{"IN_BAIXO", "N"}, {"VR_ALIEN", 35000.00}, {"VR_PAGO", 20000.00}},
@@ -50,34 +54,42 @@ const CasoTransporteImovel kTransportesImovel[] = {
 
     {"único imóvel: o ganho vai para UnicoImovel",
      {{"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"}, {"VR_ALIEN", 440000.00}, {"VR_PAGO", 250000.00}},
-     {{"UnicoImovel", 190000.00}, {"IsentoItem", 190000.00}, {"Isento", 0}, {"Tributavel", 0},
-      {"ImpostoDevido", 0}}},
+     {{"UnicoImovel", 190000.00}, {"IsentoItem", 190000.00}, {"Isento", 0}, {"Tributavel", 0}, {"ImpostoDevido", 0}}},
 
     {"permuta como único imóvel: isenta a torna",
-     {{"TX_OPER", "Permuta com recebimento de torna"}, {"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"},
-      {"VR_ALIEN", 50000.00}, {"VR_PAGO", 150000.00}},
+     {{"TX_OPER", "Permuta com recebimento de torna"},
+      {"IN_OUTRIMO", "N"},
+      {"IN_OUTRALI", "N"},
+      {"VR_ALIEN", 50000.00},
+      {"VR_PAGO", 150000.00}},
      {{"UnicoImovel", 50000.00}, {"IsentoItem", 50000.00}, {"Tributavel", 0}}},
 
     {"aplicação integral: isento e reduções iguais a A − C",
-     {{"IN_MP252", "S"}, {"DT_AQUIS", "11/11/2001"}, {"DT_ALIEN", "05/07/2010"},
-      {"VR_ALIEN", 200000.00}, {"VR_PAGO", 120000.00}},
+     {{"IN_MP252", "S"},
+      {"DT_AQUIS", "11/11/2001"},
+      {"DT_ALIEN", "05/07/2010"},
+      {"VR_ALIEN", 200000.00},
+      {"VR_PAGO", 120000.00}},
      {{"IsentoItem", 80000.00}, {"Reducoes", 80000.00}, {"ImpostoDevido", 0}, {"Tributavel", 0}}},
 
     {"aplicação parcial: o imposto e o tributável caem na proporção",
-     {{"IN_MP252", "P"}, {"DT_AQUIS", "10/03/2005"}, {"DT_ALIEN", "05/07/2010"},
-      {"VR_ALIEN", 200000.00}, {"VR_PAGO", 120000.00}, {"VR_APLICA", 60000.00}},
+     {{"IN_MP252", "P"},
+      {"DT_AQUIS", "10/03/2005"},
+      {"DT_ALIEN", "05/07/2010"},
+      {"VR_ALIEN", 200000.00},
+      {"VR_PAGO", 120000.00},
+      {"VR_APLICA", 60000.00}},
      // Resultado4 62.336,92; FR1 4.192,00; FR2 13.471,08; 30 % of Resultado4
-     {{"ImpostoDevido", 6545.371}, {"Tributavel", 43635.844},
-      {"Reducoes", 4192.00 + 13471.08 + 18701.076}, {"IsentoItem", 4192.00 + 13471.08 + 18701.076}}},
+     {{"ImpostoDevido", 6545.371},
+      {"Tributavel", 43635.844},
+      {"Reducoes", 4192.00 + 13471.08 + 18701.076},
+      {"IsentoItem", 4192.00 + 13471.08 + 18701.076}}},
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const CasoTransporteImovel& caso, std::ostream* os)
-{
-    *os << caso.nome;
-}
+void PrintTo(const CasoTransporteImovel& caso, std::ostream* os) { *os << caso.nome; }
 
-class TransportesImovel_ : public ::testing::TestWithParam<CasoTransporteImovel> {};
+class TransportesImovel_ : public ::testing::TestWithParam<CasoTransporteImovel> { };
 
 TEST_P(TransportesImovel_, PorRegra)
 {
@@ -163,8 +175,8 @@ TEST(CriaBens, MesmoCpfReusaAteLiberaBens)
 TEST(Colecoes, TrocaELimpaItens)
 {
     DiretorioTeste dados;
-    InsereImovel(kCpf, "01", {{"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"}, {"VR_ALIEN", 300000.00},
-                              {"VR_PAGO", 200000.00}});
+    InsereImovel(kCpf, "01",
+                 {{"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00}});
     InsereImovel(kCpf, "02", {{"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00}});
     CriaBens(kCpf);
     const Figuras item1 = TransportesImovel(1);
@@ -205,11 +217,16 @@ public:
 TEST(ResultadoVinculado, UsaAsTabelasDoDonoComoOAvulso)
 {
     DiretorioTeste dados;
-    InsereImovel(kCpf, "01", {{"DT_AQUIS", "10/03/1985"}, {"VR_ALIEN", 300000.00},
-                              {"VR_PAGO", 200000.00}, {"IN_REFORMA", "S"}});
-    InsereLinha("GC_REFORMA", {{"NR_CPF", kCpf}, {"NR_ITEM", "01"}, {"NR_ANO", "1997"},
-                               {"NR_MES", "05"}, {"VR_PARCELA", 200000.00},
-                               {"VR_RED60", 30000.00}, {"VR_RED35", 6000.00}});
+    InsereImovel(kCpf, "01",
+                 {{"DT_AQUIS", "10/03/1985"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00}, {"IN_REFORMA", "S"}});
+    InsereLinha("GC_REFORMA",
+                {{"NR_CPF", kCpf},
+                 {"NR_ITEM", "01"},
+                 {"NR_ANO", "1997"},
+                 {"NR_MES", "05"},
+                 {"VR_PARCELA", 200000.00},
+                 {"VR_RED60", 30000.00},
+                 {"VR_RED35", 6000.00}});
     TResultadosItemImovel avulso(nullptr, kCpf);
     avulso.DefineItem("01");
     avulso.AbreTabelas();
@@ -256,4 +273,4 @@ TEST(ResultadoVinculado, DonoSemATabelaEhErro)
     EXPECT_THROW(TResultadosItemMovel(&dono, kCpf), ErroZelt);
 }
 
-} // namespace
+}  // namespace

@@ -20,12 +20,11 @@ TEST(PercentualReducaoLei7713, PorAnoDeAquisicao)
         const char* ano;
         double esperado;
     } casos[] = {
-        {"1988", 5},  {"1987", 10}, {"1985", 20}, {"1970", 95}, {"1969", 100}, {"1950", 100},
-        {"1989", 0},  {"2010", 0},
-        {"1900", 100},  // n ≥ 1900 is reduced to the two-digit year
-        {"1899", 0},    // the empty date's year: no reduction
-        {"85", 20},     // a year already written with two digits
-        {"", 100},      // an empty text counts as the year 0
+        {"1988", 5},   {"1987", 10}, {"1985", 20}, {"1970", 95},  {"1969", 100},
+        {"1950", 100}, {"1989", 0},  {"2010", 0},  {"1900", 100},  // n ≥ 1900 is reduced to the two-digit year
+        {"1899", 0},                                               // the empty date's year: no reduction
+        {"85", 20},                                                // a year already written with two digits
+        {"", 100},                                                 // an empty text counts as the year 0
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(PercentualReducaoLei7713(QString::fromLatin1(c.ano)), c.esperado) << c.ano;
@@ -38,13 +37,10 @@ TEST(ContaMeses, MesesInclusivos)
         const char* fim;
         int esperado;
     } casos[] = {
-        {"01/01/1996", "30/11/2005", 119},
-        {"01/12/2005", "20/08/2010", 57},
-        {"29/11/2005", "30/11/2005", 1},
-        {"30/11/2005", "01/11/2005", 1},   // same month, any day
-        {"01/12/2005", "30/11/2005", 0},   // start month after the end month
-        {"01/01/2011", "31/12/2010", 0},
-        {"01/03/2011", "31/12/2010", 0},   // never negative
+        {"01/01/1996", "30/11/2005", 119}, {"01/12/2005", "20/08/2010", 57},
+        {"29/11/2005", "30/11/2005", 1},   {"30/11/2005", "01/11/2005", 1},  // same month, any day
+        {"01/12/2005", "30/11/2005", 0},                                     // start month after the end month
+        {"01/01/2011", "31/12/2010", 0},   {"01/03/2011", "31/12/2010", 0},  // never negative
     };
     for (const auto& c : casos)
         EXPECT_EQ(ContaMeses(D(c.inicio), D(c.fim)), c.esperado) << c.inicio << " " << c.fim;
@@ -60,13 +56,13 @@ TEST(CalculaFatoresReducao, PorDatas)
     } casos[] = {
         {"20/08/2010", "10/03/1990", 50.92, 18.05},  // 119 and 57 months
         {"20/08/2010", "10/03/1985", 50.92, 18.05},  // before 1996 counts from 1996
-        {"20/08/2010", "", 50.92, 18.05},           // empty acquisition: from 1996
-        {"20/08/2010", "29/11/2005", 0.59, 18.05},  // FR1 over November 2005 only
-        {"20/08/2010", "30/11/2005", 0, 18.34},     // FR2 from the acquisition month (58)
-        {"20/08/2010", "15/03/2008", 0, 9.95},      // 30 months
-        {"15/06/2005", "10/03/1990", 0, 0},         // alienation up to 15/06/2005: none
-        {"16/06/2005", "10/03/1990", 50.92, 0},     // later: both computed (no FR2 month yet)
-        {"", "10/03/1990", 0, 0},                   // empty alienation date: the earliest
+        {"20/08/2010", "", 50.92, 18.05},            // empty acquisition: from 1996
+        {"20/08/2010", "29/11/2005", 0.59, 18.05},   // FR1 over November 2005 only
+        {"20/08/2010", "30/11/2005", 0, 18.34},      // FR2 from the acquisition month (58)
+        {"20/08/2010", "15/03/2008", 0, 9.95},       // 30 months
+        {"15/06/2005", "10/03/1990", 0, 0},          // alienation up to 15/06/2005: none
+        {"16/06/2005", "10/03/1990", 50.92, 0},      // later: both computed (no FR2 month yet)
+        {"", "10/03/1990", 0, 0},                    // empty alienation date: the earliest
     };
     for (const auto& c : casos) {
         const FatoresReducao f = CalculaFatoresReducao(D(c.alienacao), D(c.aquisicao));
@@ -83,17 +79,13 @@ TEST(EhPequenoValor, LimitesPorData)
         double valor;
         bool esperado;
     } casos[] = {
-        {"N", "15/06/2005", 20000.00, true},
-        {"N", "15/06/2005", 20000.01, false},
-        {"N", "15/06/2005", 25000.00, false},
-        {"N", "16/06/2005", 25000.00, true},
-        {"N", "10/03/2010", 35000.00, true},
-        {"N", "10/03/2010", 35000.01, false},
-        {"N", "", 20000.00, true},   // empty date: the older limit
-        {"N", "", 20000.01, false},
-        {"S", "10/03/2010", 100.00, false},  // the month's total is above the limit
-        {"", "10/03/2010", 100.00, false},   // not answered
-        {"n", "10/03/2010", 100.00, false},  // only an exact "N"
+        {"N", "15/06/2005", 20000.00, true}, {"N", "15/06/2005", 20000.01, false}, {"N", "15/06/2005", 25000.00, false},
+        {"N", "16/06/2005", 25000.00, true}, {"N", "10/03/2010", 35000.00, true},  {"N", "10/03/2010", 35000.01, false},
+        {"N", "", 20000.00, true},                                                // empty date: the older limit
+        {"N", "", 20000.01, false},          {"S", "10/03/2010", 100.00, false},  // the month's total is above the
+                                                                                  // limit
+        {"", "10/03/2010", 100.00, false},                                        // not answered
+        {"n", "10/03/2010", 100.00, false},                                       // only an exact "N"
     };
     for (const auto& c : casos)
         EXPECT_EQ(EhPequenoValor(QString::fromLatin1(c.baixo), D(c.data), c.valor), c.esperado)
@@ -117,13 +109,10 @@ TEST(EhUnicoImovel, RespostasELimite)
         double valor;
         bool esperado;
     } casos[] = {
-        {"N", "N", 0, 440000.00, true},
-        {"N", "N", 0, 440000.01, false},
-        {"N", "N", 150000.00, 50000.00, true},   // exchange: torna + cost
-        {"N", "N", 400000.00, 50000.00, false},
-        {"S", "N", 0, 100000.00, false},
-        {"N", "S", 0, 100000.00, false},
-        {"N", "", 0, 100000.00, false},
+        {"N", "N", 0, 440000.00, true},         {"N", "N", 0, 440000.01, false},
+        {"N", "N", 150000.00, 50000.00, true},  // exchange: torna + cost
+        {"N", "N", 400000.00, 50000.00, false}, {"S", "N", 0, 100000.00, false},
+        {"N", "S", 0, 100000.00, false},        {"N", "", 0, 100000.00, false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(EhUnicoImovel(c.outroImovel, c.outraAlienacao, c.adicao, c.valor), c.esperado)
@@ -139,4 +128,4 @@ TEST(Montantes, ZeroSeNegativoEDivisao)
     EXPECT_EQ(DivideOuZero(10, 4), 2.5);
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,7 @@ QStringList valoresMostrados(const QString& cpf)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 class TesteResumo : public QObject {
     Q_OBJECT
@@ -59,8 +59,11 @@ void TesteResumo::valores()
     QFETCH(QStringList, esperados);
     DiretorioTeste dir;
     if (comItem)
-        InsereImovel(kCpf, "01", {{"DT_AQUIS", "10/03/1985"}, {"VR_ALIEN", 300000.00}, {"VR_PAGO", 200000.00},
-                                  {"VR_IMPOSTO", 1000.00}});
+        InsereImovel(kCpf, "01",
+                     {{"DT_AQUIS", "10/03/1985"},
+                      {"VR_ALIEN", 300000.00},
+                      {"VR_PAGO", 200000.00},
+                      {"VR_IMPOSTO", 1000.00}});
     QCOMPARE(valoresMostrados(kCpf), esperados);
 }
 

@@ -83,7 +83,7 @@ private:
     QString dados_;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Iniciar, PrimeiroInicioCriaDadosEIni)
 {
@@ -97,8 +97,8 @@ TEST(Iniciar, PrimeiroInicioCriaDadosEIni)
         EXPECT_EQ(a.argumentosDoPrograma(), "OPEN\noutro\n");
 
         // A data directory made like "criar-dados": the batch commands read it.
-        const Execucao listar
-            = Roda(kBin + "/zelt2010-lote", {"--dados", a.dados(), "listar"}, QProcessEnvironment::systemEnvironment());
+        const Execucao listar =
+            Roda(kBin + "/zelt2010-lote", {"--dados", a.dados(), "listar"}, QProcessEnvironment::systemEnvironment());
         EXPECT_EQ(listar.status, 0) << listar.erros.toStdString();
 
         // The next start finds the INI and only starts the program.

@@ -46,7 +46,7 @@ int Ocorrencias(const TTelaGravada& tela, int pagina, const QString& texto);
 // asked to write a text containing `gatilho` (never when that is empty).
 class TelaQueFalha : public TTelaGravada {
 public:
-    explicit TelaQueFalha(QString gatilho) : gatilho_(std::move(gatilho)) {}
+    explicit TelaQueFalha(QString gatilho) : gatilho_(std::move(gatilho)) { }
     void escreve(int x, int y, const QString& texto) override;
 
 private:
@@ -56,7 +56,7 @@ private:
 // Keeps the jobs as DestinoGravado does; they are recorded on TelaQueFalha.
 class DestinoQueFalha : public DestinoGravado {
 public:
-    explicit DestinoQueFalha(QString gatilho = {}) : gatilho(std::move(gatilho)) {}
+    explicit DestinoQueFalha(QString gatilho = {}) : gatilho(std::move(gatilho)) { }
     std::unique_ptr<TTelaGravada> NovaGravacao() const override { return std::make_unique<TelaQueFalha>(gatilho); }
 
     QString gatilho;
@@ -66,7 +66,7 @@ public:
 // dialog frees the destinations it is given, the test keeps reading its own.
 class DestinoRepassado : public DestinoImpressao {
 public:
-    explicit DestinoRepassado(DestinoImpressao& destino) : destino_(destino) {}
+    explicit DestinoRepassado(DestinoImpressao& destino) : destino_(destino) { }
     GeometriaPagina Geometria() const override { return destino_.Geometria(); }
     std::unique_ptr<TTelaGravada> NovaGravacao() const override { return destino_.NovaGravacao(); }
     bool Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas) override

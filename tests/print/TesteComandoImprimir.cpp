@@ -19,11 +19,20 @@ protected:
     {
         InsereLinha(QStringLiteral("CONTRIBU"), {{"NR_CPF", kCpf}, {"NM_NOME", "MARIA DA SILVA"}});
         // Sold on 10/01/2010 in instalments: July and December received.
-        InsereMovel(kCpf, "01", {{"TX_BEM", "CAMINHÃO"}, {"IN_PRAZO", "S"}, {"IN_BAIXO", "N"},
-                                 {"DT_ALIEN", "10/01/2010"}, {"VR_ALIEN", 100000.00}, {"VR_PAGO", 50000.00}});
+        InsereMovel(kCpf, "01",
+                    {{"TX_BEM", "CAMINHÃO"},
+                     {"IN_PRAZO", "S"},
+                     {"IN_BAIXO", "N"},
+                     {"DT_ALIEN", "10/01/2010"},
+                     {"VR_ALIEN", 100000.00},
+                     {"VR_PAGO", 50000.00}});
         InsereReceitas(kCpf, "2", "01", {{"07", {{"VR_RECEB", 20000.00}}}, {"12", {{"VR_RECEB", 10000.00}}}});
-        InsereMovel(kCpf, "02", {{"TX_BEM", "LANCHA"}, {"IN_BAIXO", "N"}, {"DT_ALIEN", "15/03/2010"},
-                                 {"VR_ALIEN", 50000.00}, {"VR_PAGO", 40000.00}});
+        InsereMovel(kCpf, "02",
+                    {{"TX_BEM", "LANCHA"},
+                     {"IN_BAIXO", "N"},
+                     {"DT_ALIEN", "15/03/2010"},
+                     {"VR_ALIEN", 50000.00},
+                     {"VR_PAGO", 40000.00}});
         InsereImovel(kCpf, "01", {{"TX_BEM", "TERRENO"}});
         saida_ = dados_.caminho("pdf");
     }
@@ -45,12 +54,12 @@ protected:
 TEST_F(ComandoImprimir, ArgumentosErrados)
 {
     const QList<QStringList> errados = {
-        {kCpf},                                          // no --pdf
-        {"--pdf", saida_},                               // no CPF
-        {kCpf, "--itens", "100", "--pdf", saida_},       // no such item number
-        {kCpf, "--itens", "X01", "--pdf", saida_},       // no such kind
+        {kCpf},                                     // no --pdf
+        {"--pdf", saida_},                          // no CPF
+        {kCpf, "--itens", "100", "--pdf", saida_},  // no such item number
+        {kCpf, "--itens", "X01", "--pdf", saida_},  // no such kind
         {kCpf, "--darf", "--meses", "13", "--pdf", saida_},
-        {kCpf, "--meses", "7", "--pdf", saida_},         // months are for DARFs
+        {kCpf, "--meses", "7", "--pdf", saida_},  // months are for DARFs
         {"1114447773", "--pdf", saida_},
     };
     for (const QStringList& args : errados) {
@@ -92,4 +101,4 @@ TEST_F(ComandoImprimir, ItensEMesesPeloNumero)
     EXPECT_FALSE(QFileInfo::exists(Arquivo("DARF")));
 }
 
-} // namespace
+}  // namespace

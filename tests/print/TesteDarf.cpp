@@ -17,7 +17,7 @@ const QString kNome = QStringLiteral("MARIA DA SILVA");
 
 // One job of DARFs of the taxpayer, recorded.
 struct Darfs {
-    explicit Darfs(const QString& nome = kNome) : trabalho(destino, TipoTrabalho::Darf, kCpf, nome) {}
+    explicit Darfs(const QString& nome = kNome) : trabalho(destino, TipoTrabalho::Darf, kCpf, nome) { }
 
     const TTelaGravada& Paginas()
     {
@@ -38,8 +38,8 @@ QStringList Campos(const TTelaGravada& tela, int pagina, int linha)
     for (const auto& [coluna, deslocamento] : {std::pair{60, 1}, {58, 3}, {62, 5}, {60, 9}, {58, 11}}) {
         QString achado;
         for (const TextoNaGrade& t : TextosNaGrade(tela))
-            if (t.pagina == pagina && t.linha == linha + deslocamento && t.coluna == coluna
-                && t.fonte.familia == QLatin1String("Courier New"))
+            if (t.pagina == pagina && t.linha == linha + deslocamento && t.coluna == coluna &&
+                t.fonte.familia == QLatin1String("Courier New"))
                 achado = t.texto;
         r << achado;
     }
@@ -55,11 +55,20 @@ TEST(ImprimeDarf, ExemplosDeVencimento)
         QDate alienacao;
         QStringList campos;
     } casos[] = {
-        {"venda à vista de 15/03/2010", "1.500,00", {2010, 3, 15}, {2010, 3, 15},
+        {"venda à vista de 15/03/2010",
+         "1.500,00",
+         {2010, 3, 15},
+         {2010, 3, 15},
          {"15/03/2010", "111.444.777-35", "4600", "30/04/2010", "         1.500,00"}},
-        {"parcela de julho de venda de 10/01/2010", "750,00", {2010, 7, 1}, {2010, 1, 10},
+        {"parcela de julho de venda de 10/01/2010",
+         "750,00",
+         {2010, 7, 1},
+         {2010, 1, 10},
          {"10/01/2010", "111.444.777-35", "4600", "31/08/2010", "           750,00"}},
-        {"parcela de dezembro", "10,00", {2010, 12, 1}, {2010, 1, 10},
+        {"parcela de dezembro",
+         "10,00",
+         {2010, 12, 1},
+         {2010, 1, 10},
          {"10/01/2010", "111.444.777-35", "4600", "31/01/2011", "            10,00"}},
     };
     for (const auto& c : casos) {
@@ -119,4 +128,4 @@ TEST(ImprimeDarf, NomeLongoContinuaNaLinhaSeguinte)
     }
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,7 @@ namespace {
 const QString kMaria = QStringLiteral("11144477735");
 const QString kJose = QStringLiteral("52998224725");
 
-template <class T>
-T* filho(QWidget* janela, const char* nome)
+template <class T> T* filho(QWidget* janela, const char* nome)
 {
     return janela->findChild<T*>(QString::fromLatin1(nome));
 }
@@ -56,7 +55,7 @@ public:
     DestinoQueFalha destino;
 };
 
-} // namespace
+}  // namespace
 
 class TesteDialogoImpressao : public QObject {
     Q_OBJECT
@@ -68,13 +67,26 @@ private slots:
         InsereLinha("CONTRIBU", {{"NR_CPF", kMaria}, {"NM_NOME", "MARIA DA SILVA"}});
         InsereLinha("CONTRIBU", {{"NR_CPF", kJose}, {"NM_NOME", "JOSÉ SOUZA"}});
         // Maria: a truck sold in instalments (July and December) and a boat for cash in March.
-        InsereMovel(kMaria, "01", {{"TX_BEM", "CAMINHÃO"}, {"IN_PRAZO", "S"}, {"IN_BAIXO", "N"},
-                                   {"DT_ALIEN", "10/01/2010"}, {"VR_ALIEN", 100000.00}, {"VR_PAGO", 50000.00}});
+        InsereMovel(kMaria, "01",
+                    {{"TX_BEM", "CAMINHÃO"},
+                     {"IN_PRAZO", "S"},
+                     {"IN_BAIXO", "N"},
+                     {"DT_ALIEN", "10/01/2010"},
+                     {"VR_ALIEN", 100000.00},
+                     {"VR_PAGO", 50000.00}});
         InsereReceitas(kMaria, "2", "01", {{"07", {{"VR_RECEB", 20000.00}}}, {"12", {{"VR_RECEB", 10000.00}}}});
-        InsereMovel(kMaria, "02", {{"TX_BEM", "LANCHA"}, {"IN_BAIXO", "N"}, {"DT_ALIEN", "15/03/2010"},
-                                   {"VR_ALIEN", 50000.00}, {"VR_PAGO", 40000.00}});
-        InsereMovel(kJose, "01", {{"TX_BEM", "MOTO"}, {"IN_BAIXO", "N"}, {"DT_ALIEN", "15/03/2010"},
-                                  {"VR_ALIEN", 30000.00}, {"VR_PAGO", 20000.00}});
+        InsereMovel(kMaria, "02",
+                    {{"TX_BEM", "LANCHA"},
+                     {"IN_BAIXO", "N"},
+                     {"DT_ALIEN", "15/03/2010"},
+                     {"VR_ALIEN", 50000.00},
+                     {"VR_PAGO", 40000.00}});
+        InsereMovel(kJose, "01",
+                    {{"TX_BEM", "MOTO"},
+                     {"IN_BAIXO", "N"},
+                     {"DT_ALIEN", "15/03/2010"},
+                     {"VR_ALIEN", 30000.00},
+                     {"VR_PAGO", 20000.00}});
         dialogo_ = std::make_unique<TFoDialImpr>();
         gravacoes_ = std::make_unique<Gravacoes>();
         gravacoes_->Instala(*dialogo_);

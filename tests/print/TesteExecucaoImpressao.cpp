@@ -4,9 +4,9 @@
 #include "DadosTeste.h"
 #include "ImpressaoQt.h"
 #include "MensagensGravadas.h"
-#include "print/DestinoImpressao.h"
 #include "engine/Bens.h"
 #include "print/Darf.h"
+#include "print/DestinoImpressao.h"
 #include "print/TImpressao.h"
 #include "shell/Convencoes.h"
 
@@ -50,8 +50,12 @@ protected:
     static void TresMoveis(const QString& cpf)
     {
         for (const char* item : {"01", "02", "03"})
-            InsereMovel(cpf, item, {{"TX_BEM", QStringLiteral("BEM %1").arg(item)}, {"IN_BAIXO", "N"},
-                                    {"DT_ALIEN", "15/03/2010"}, {"VR_ALIEN", 50000.00}, {"VR_PAGO", 40000.00}});
+            InsereMovel(cpf, item,
+                        {{"TX_BEM", QStringLiteral("BEM %1").arg(item)},
+                         {"IN_BAIXO", "N"},
+                         {"DT_ALIEN", "15/03/2010"},
+                         {"VR_ALIEN", 50000.00},
+                         {"VR_PAGO", 40000.00}});
     }
 
     DiretorioTeste dir_;
@@ -61,8 +65,12 @@ protected:
 TEST_F(ExecucaoImpressao, TodosImprimeCadaItemNumaPaginaEAConsolidacao)
 {
     TresMoveis(kCpf);
-    InsereImovel(kCpf, "01", {{"TX_BEM", "APARTAMENTO"}, {"DT_AQUIS", "10/03/1995"}, {"VR_ALIEN", 90000.00},
-                              {"VR_PAGO", 80000.00}, {"IN_BAIXO", "N"}});
+    InsereImovel(kCpf, "01",
+                 {{"TX_BEM", "APARTAMENTO"},
+                  {"DT_AQUIS", "10/03/1995"},
+                  {"VR_ALIEN", 90000.00},
+                  {"VR_PAGO", 80000.00},
+                  {"IN_BAIXO", "N"}});
     TresMoveis(kOutroCpf);
     DestinoGravado destino;
     TImpressao impressao(destino, {});
@@ -83,8 +91,9 @@ TEST_F(ExecucaoImpressao, TodosImprimeCadaItemNumaPaginaEAConsolidacao)
         EXPECT_EQ(Procura(tela, descricoes[i])->pagina, i + (i == 0 ? 1 : 2)) << i;
     EXPECT_EQ(Procura(tela, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$")->pagina, 6);
     const TotaisBens t = ObtemTotais(kCpf);
-    EXPECT_EQ(TextosDaLinha(tela, 6, 10), (QStringList{FormataValor(t.ImpostoDevido), FormataValor(t.ImpostoPago),
-                                                       FormataValor(t.IsentoItens), FormataValor(t.Tributavel)}));
+    EXPECT_EQ(TextosDaLinha(tela, 6, 10),
+              (QStringList{FormataValor(t.ImpostoDevido), FormataValor(t.ImpostoPago), FormataValor(t.IsentoItens),
+                           FormataValor(t.Tributavel)}));
     EXPECT_GT(t.ImpostoDevido, 4500);
     EXPECT_EQ(Procura(destino.Trabalhos()[1].paginas, "NOME: JOSÉ SOUZA")->pagina, 1);
 }
@@ -184,13 +193,24 @@ TEST_F(ExecucaoImpressao, DarfsDasParcelasEDaVendaAVista)
 {
     // Sold on 10/01/2010 for 100.000,00 with a gain of half: receipts in
     // July, November (tax 9,99: refused) and December.
-    InsereMovel(kCpf, "01", {{"TX_BEM", "CAMINHÃO"}, {"IN_PRAZO", "S"}, {"IN_BAIXO", "N"},
-                             {"DT_ALIEN", "10/01/2010"}, {"VR_ALIEN", 100000.00}, {"VR_PAGO", 50000.00}});
+    InsereMovel(kCpf, "01",
+                {{"TX_BEM", "CAMINHÃO"},
+                 {"IN_PRAZO", "S"},
+                 {"IN_BAIXO", "N"},
+                 {"DT_ALIEN", "10/01/2010"},
+                 {"VR_ALIEN", 100000.00},
+                 {"VR_PAGO", 50000.00}});
     InsereReceitas(kCpf, "2", "01",
-                   {{"07", {{"VR_RECEB", 20000.00}}}, {"11", {{"VR_RECEB", 133.20}}}, {"12", {{"VR_RECEB", 10000.00}}}});
+                   {{"07", {{"VR_RECEB", 20000.00}}},
+                    {"11", {{"VR_RECEB", 133.20}}},
+                    {"12", {{"VR_RECEB", 10000.00}}}});
     // A cash sale of 15/03/2010 with tax due 1.500,00.
-    InsereMovel(kCpf, "02", {{"TX_BEM", "LANCHA"}, {"IN_BAIXO", "N"}, {"DT_ALIEN", "15/03/2010"},
-                             {"VR_ALIEN", 50000.00}, {"VR_PAGO", 40000.00}});
+    InsereMovel(kCpf, "02",
+                {{"TX_BEM", "LANCHA"},
+                 {"IN_BAIXO", "N"},
+                 {"DT_ALIEN", "15/03/2010"},
+                 {"VR_ALIEN", 50000.00},
+                 {"VR_PAGO", 40000.00}});
     SelecaoImpressao selecao;
     selecao.darf = true;
     DestinoGravado destino;
@@ -216,8 +236,12 @@ TEST_F(ExecucaoImpressao, DarfsDasParcelasEDaVendaAVista)
 TEST_F(ExecucaoImpressao, SemImpostoNaoHaDarf)
 {
     // Small value: exempt.
-    InsereMovel(kCpf, "01", {{"TX_BEM", "CARRO"}, {"IN_BAIXO", "N"}, {"DT_ALIEN", "15/03/2010"}, {"VR_ALIEN", 30000.00},
-                             {"VR_PAGO", 20000.00}});
+    InsereMovel(kCpf, "01",
+                {{"TX_BEM", "CARRO"},
+                 {"IN_BAIXO", "N"},
+                 {"DT_ALIEN", "15/03/2010"},
+                 {"VR_ALIEN", 30000.00},
+                 {"VR_PAGO", 20000.00}});
     SelecaoImpressao selecao;
     selecao.darf = true;
     DestinoGravado destino;
@@ -227,4 +251,4 @@ TEST_F(ExecucaoImpressao, SemImpostoNaoHaDarf)
     EXPECT_EQ(MensagemFimImpressao(r, true), "Não existe Darf a ser impresso.");
 }
 
-} // namespace
+}  // namespace

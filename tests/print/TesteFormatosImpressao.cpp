@@ -17,7 +17,7 @@ TEST(FormataCpfCnpjImpressao, CpfCnpjCurtosELongos)
         {"11222333000181", "11.222.333/0001-81"},
         {"", " "},
         {"1", " "},
-        {"12", "12..-"},    // marks past the end are appended
+        {"12", "12..-"},  // marks past the end are appended
         {"123456", "123.456.-"},
         {"123456789012345678", "12.345.678/9012-34"},  // cut to 18
     };
@@ -45,4 +45,4 @@ TEST(VencimentoDarf, UltimoDiaUtilDoMesSeguinte)
     EXPECT_EQ(VencimentoDarf(13), "");
 }
 
-} // namespace
+}  // namespace

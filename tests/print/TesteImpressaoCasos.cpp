@@ -28,10 +28,7 @@ namespace {
 
 // Runs of blanks and line breaks as one blank: pdftotext spaces words by
 // their place on the page.
-QString Simplifica(const QString& texto)
-{
-    return texto.simplified();
-}
+QString Simplifica(const QString& texto) { return texto.simplified(); }
 
 // The amounts of a page ("1.234,56"), but those of the fixed texts ("R$10,00").
 QStringList Valores(const QString& texto)
@@ -73,8 +70,8 @@ QStringList ImpostosDoDemonstrativo(const TTelaGravada& tela, int coluna)
         return r;
     for (const TextoNaGrade& t : TextosNaGrade(tela)) {
         const bool depois = t.pagina > titulo->pagina || (t.pagina == titulo->pagina && t.linha > titulo->linha + 1);
-        const bool antes = !transportes || t.pagina < transportes->pagina
-                           || (t.pagina == transportes->pagina && t.linha < transportes->linha);
+        const bool antes = !transportes || t.pagina < transportes->pagina ||
+            (t.pagina == transportes->pagina && t.linha < transportes->linha);
         if (depois && antes && t.coluna == coluna && t.fonte.familia == QLatin1String("Courier New"))
             r << t.texto.trimmed();
     }
@@ -96,8 +93,8 @@ protected:
         caso_ = LeCaso(QString::fromStdString(GetParam()));
         ASSERT_FALSE(caso_.isEmpty());
         cpf_ = caso_.value("cpf").toString();
-        const Execucao r = Lote({"--dados", DiretorioDados(), "restaurar",
-                                 ArquivoCaso(cpf_ + "-ZELT-2010-2010-COPIA-SEG.DBK")});
+        const Execucao r =
+            Lote({"--dados", DiretorioDados(), "restaurar", ArquivoCaso(cpf_ + "-ZELT-2010-2010-COPIA-SEG.DBK")});
         ASSERT_EQ(r.status, 0) << r.erros.toStdString();
         saida_ = dados_.caminho("pdf");
     }
@@ -149,8 +146,8 @@ TEST_P(ImpressaoCasos, DemonstrativosEDarfsEmPdf)
             const QString descricao = row.value(tipo == 3 ? "NM_SOC" : "TX_BEM").toString();
             EXPECT_TRUE(texto.contains(Simplifica(descricao.left(110))));
 
-            const QJsonObject resultado = motor.value(kTiposMotor[tipo]).toObject().value(item).toObject()
-                                              .value("result").toObject();
+            const QJsonObject resultado =
+                motor.value(kTiposMotor[tipo]).toObject().value(item).toObject().value("result").toObject();
             const bool parcial = row.value("IN_MP252").toString() == QLatin1String("P");
             const TTelaGravada tela = Demonstrativo(tipo, item);
             const ColunasImposto colunas = Colunas(tipo, parcial);
@@ -198,4 +195,4 @@ TEST_P(ImpressaoCasos, DemonstrativosEDarfsEmPdf)
 INSTANTIATE_TEST_SUITE_P(Referencia, ImpressaoCasos, ::testing::ValuesIn(ArquivosCasos()),
                          [](const auto& info) { return NomeTesteCaso(info.param); });
 
-} // namespace
+}  // namespace

@@ -61,8 +61,8 @@ struct Paisagem : testing::Test {
     bool TemTraco(int pagina, int x1, int y1, int x2, int y2)
     {
         for (const OperacaoTela& o : tela.operacoes())
-            if (o.tipo == TipoOperacaoTela::Traco && o.pagina == pagina && o.x == x1 && o.y == y1 && o.x2 == x2
-                && o.y2 == y2)
+            if (o.tipo == TipoOperacaoTela::Traco && o.pagina == pagina && o.x == x1 && o.y == y1 && o.x2 == x2 &&
+                o.y2 == y2)
                 return true;
         return false;
     }
@@ -101,7 +101,8 @@ TEST_F(Paisagem, LinhasNosSeusLugares)
     const int fim = g.primeiraLinha + 3 * g.linha;
     for (int c = 0; c < 9; ++c) {
         const bool dentroDeGrupo = c == 3 || c == 5 || c == 7 || c == 8;
-        EXPECT_TRUE(TemTraco(1, g.inicioColuna(c), g.topoTabela + (dentroDeGrupo ? g.linha : 0), g.inicioColuna(c), fim))
+        EXPECT_TRUE(
+            TemTraco(1, g.inicioColuna(c), g.topoTabela + (dentroDeGrupo ? g.linha : 0), g.inicioColuna(c), fim))
             << "column line " << c;
     }
     EXPECT_TRUE(TemTraco(1, g.direita, g.topoTabela, g.direita, fim));
@@ -150,4 +151,4 @@ TEST_F(Paisagem, CustoMedioCortado)
               (QStringList{"Alienação", "05/05/2010", "-", "-", "2", "6,67", "1", "3,33", "3,3333"}));
 }
 
-} // namespace
+}  // namespace

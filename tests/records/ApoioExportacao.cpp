@@ -20,8 +20,8 @@ std::string PrimeiraDiferenca(const QByteArray& obtido, const QByteArray& espera
         qsizetype c = 0;
         while (c < std::min(x.size(), y.size()) && x[c] == y[c])
             ++c;
-        return "line " + std::to_string(i + 1) + " column " + std::to_string(c + 1) + "\n  got:      "
-            + x.toStdString() + "\n  expected: " + y.toStdString();
+        return "line " + std::to_string(i + 1) + " column " + std::to_string(c + 1) +
+            "\n  got:      " + x.toStdString() + "\n  expected: " + y.toStdString();
     }
     return obtido == esperado ? "same bytes" : "same lines, other line ends";
 }
@@ -44,7 +44,7 @@ void MarcaImutavel(const QString& pasta, bool imutavel)
     chattr.waitForFinished(10000);
 }
 
-} // namespace
+}  // namespace
 
 bool FechaPasta(const QString& pasta)
 {

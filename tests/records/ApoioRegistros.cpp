@@ -35,10 +35,8 @@ QString TextoDoCampo(const TCampo& c)
 {
     switch (c.tipo()) {
     case TipoCampo::Texto:
-    case TipoCampo::Data:
-        return c.comoTexto();
-    default:
-        return QString::number(c.comoNumero(), 'f', 6);
+    case TipoCampo::Data: return c.comoTexto();
+    default: return QString::number(c.comoNumero(), 'f', 6);
     }
 }
 
@@ -50,7 +48,7 @@ void AbreFiltrada(TTabela& t, const QString& tabela, const QString& cpf)
     FiltraContribuinte(t, cpf);
 }
 
-} // namespace
+}  // namespace
 
 RetratoTabelas Retrato(const QString& cpf)
 {
@@ -84,69 +82,201 @@ void InsereContribuinteCompleto(const QString& cpf)
     Transacao transacao(DiretorioDados());
     InsereLinha("CONTRIBU", {{"NR_CPF", cpf}, {"NM_NOME", "JOSÉ D'ÁVILA & FILHOS"}});
 
-    InsereLinha("GC_IMOVE", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"TX_BEM", "APTO. Nº 12 — ÁREA 80 M²"},
-                             {"NR_ADQUIR", "11222333000181"}, {"NM_ADQUIR", "CONSTRUTORA ÔMEGA LTDA"},
-                             {"NM_LOGRA", "RUA DA CONCEIÇÃO"}, {"NR_NUMERO", "12"}, {"NM_COMPLEM", "AP 3"},
-                             {"NM_BAIRRO", "CENTRO"}, {"NR_CEP", "01001000"}, {"NM_MUNICIP", "SÃO PAULO"},
-                             {"SG_UF", "SP"}, {"IN_PRAZO", "N"}, {"IN_P1", "N"}, {"IN_P2", "N"},
-                             {"IN_BAIXO", "S"}, {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "N"},
-                             {"TX_OPER", "Permuta com recebimento de torna"}, {"IN_FICHAIDENT", "S"},
-                             {"IN_FICHAAPURACAO", "S"}, {"IN_FICHAREDUCAO", "N"}, {"IN_FICHAPRAZO", "N"},
-                             {"IN_FICHACALCULO", "S"}, {"IN_MP252", "P"}, {"IN_REFORMA", "S"}});
-    InsereLinha("GC_IMOVE", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"TX_BEM", "TERRENO"},
-                             {"NR_ADQUIR", "52998224725"}, {"NM_ADQUIR", "ANA"}, {"SG_UF", "RJ"},
-                             {"IN_PRAZO", "S"}, {"IN_P1", "S"}, {"TX_OPER", "Venda"}});
-    InsereLinha("GC_APURA", {{"NR_CPF", cpf}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"}, {"DT_AQUIS", "29/02/1988"},
-                             {"DT_ALIEN", "31/12/2010"}, {"VR_ALIEN", 1.15}, {"VR_IMPOSTO", 0.29},
-                             {"VR_CUSTPERMUTA", 4.35}, {"VR_PAGO", 99999999999.99}, {"VR_APLICA", 1234.56}});
-    InsereLinha("GC_APURA", {{"NR_CPF", cpf}, {"CD_NATUR", "1"}, {"NR_ITEM", "02"}, {"DT_AQUIS", "01/01/1970"},
-                             {"VR_ALIEN", 300000.1}, {"VR_PAGO", 0.01}});
+    InsereLinha("GC_IMOVE",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"TX_BEM", "APTO. Nº 12 — ÁREA 80 M²"},
+                 {"NR_ADQUIR", "11222333000181"},
+                 {"NM_ADQUIR", "CONSTRUTORA ÔMEGA LTDA"},
+                 {"NM_LOGRA", "RUA DA CONCEIÇÃO"},
+                 {"NR_NUMERO", "12"},
+                 {"NM_COMPLEM", "AP 3"},
+                 {"NM_BAIRRO", "CENTRO"},
+                 {"NR_CEP", "01001000"},
+                 {"NM_MUNICIP", "SÃO PAULO"},
+                 {"SG_UF", "SP"},
+                 {"IN_PRAZO", "N"},
+                 {"IN_P1", "N"},
+                 {"IN_P2", "N"},
+                 {"IN_BAIXO", "S"},
+                 {"IN_OUTRIMO", "S"},
+                 {"IN_OUTRALI", "N"},
+                 {"TX_OPER", "Permuta com recebimento de torna"},
+                 {"IN_FICHAIDENT", "S"},
+                 {"IN_FICHAAPURACAO", "S"},
+                 {"IN_FICHAREDUCAO", "N"},
+                 {"IN_FICHAPRAZO", "N"},
+                 {"IN_FICHACALCULO", "S"},
+                 {"IN_MP252", "P"},
+                 {"IN_REFORMA", "S"}});
+    InsereLinha("GC_IMOVE",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "02"},
+                 {"TX_BEM", "TERRENO"},
+                 {"NR_ADQUIR", "52998224725"},
+                 {"NM_ADQUIR", "ANA"},
+                 {"SG_UF", "RJ"},
+                 {"IN_PRAZO", "S"},
+                 {"IN_P1", "S"},
+                 {"TX_OPER", "Venda"}});
+    InsereLinha("GC_APURA",
+                {{"NR_CPF", cpf},
+                 {"CD_NATUR", "1"},
+                 {"NR_ITEM", "01"},
+                 {"DT_AQUIS", "29/02/1988"},
+                 {"DT_ALIEN", "31/12/2010"},
+                 {"VR_ALIEN", 1.15},
+                 {"VR_IMPOSTO", 0.29},
+                 {"VR_CUSTPERMUTA", 4.35},
+                 {"VR_PAGO", 99999999999.99},
+                 {"VR_APLICA", 1234.56}});
+    InsereLinha("GC_APURA",
+                {{"NR_CPF", cpf},
+                 {"CD_NATUR", "1"},
+                 {"NR_ITEM", "02"},
+                 {"DT_AQUIS", "01/01/1970"},
+                 {"VR_ALIEN", 300000.1},
+                 {"VR_PAGO", 0.01}});
     for (const auto& [mes, receb] : {std::pair{"01", 1000.0}, {"05", 0.07}, {"12", 33333.33}})
-        InsereLinha("GC_ALIEN", {{"NR_CPF", cpf}, {"CD_NATUR", "1"}, {"NR_ITEM", "02"}, {"NR_MES", mes},
-                                 {"VR_RECEB", receb}, {"PC_DIFER", 99.99}, {"VR_IMPPAGO", 12.1},
-                                 {"VR_APLICA", 0.5}, {"PC_APLICA", 10.0}});
-    InsereLinha("GC_REDUC", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NR_ANO", "1975"}, {"NR_ORDEM", 1}, {"VR_PARCELA", 10.1}});
-    InsereLinha("GC_REDUC", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NR_ANO", "1975"}, {"NR_ORDEM", 2}, {"VR_PARCELA", 20.2}});
-    InsereLinha("GC_REDUC", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NR_ANO", "1980"}, {"NR_ORDEM", 1}, {"VR_PARCELA", 30.3}});
-    InsereLinha("GC_REFORMA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NR_ORDEM", 1}, {"NR_ANO", "1996"},
-                               {"NR_MES", "12"}, {"VR_PARCELA", 5000.0}, {"VR_RED60", 123.45}, {"VR_RED35", 0.1}});
-    InsereLinha("GC_REFORMA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NR_ORDEM", 1}, {"NR_ANO", "2005"},
-                               {"NR_MES", "01"}, {"VR_PARCELA", 0.3}});
+        InsereLinha("GC_ALIEN",
+                    {{"NR_CPF", cpf},
+                     {"CD_NATUR", "1"},
+                     {"NR_ITEM", "02"},
+                     {"NR_MES", mes},
+                     {"VR_RECEB", receb},
+                     {"PC_DIFER", 99.99},
+                     {"VR_IMPPAGO", 12.1},
+                     {"VR_APLICA", 0.5},
+                     {"PC_APLICA", 10.0}});
+    InsereLinha("GC_REDUC",
+                {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NR_ANO", "1975"}, {"NR_ORDEM", 1}, {"VR_PARCELA", 10.1}});
+    InsereLinha("GC_REDUC",
+                {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NR_ANO", "1975"}, {"NR_ORDEM", 2}, {"VR_PARCELA", 20.2}});
+    InsereLinha("GC_REDUC",
+                {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NR_ANO", "1980"}, {"NR_ORDEM", 1}, {"VR_PARCELA", 30.3}});
+    InsereLinha("GC_REFORMA",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"NR_ORDEM", 1},
+                 {"NR_ANO", "1996"},
+                 {"NR_MES", "12"},
+                 {"VR_PARCELA", 5000.0},
+                 {"VR_RED60", 123.45},
+                 {"VR_RED35", 0.1}});
+    InsereLinha("GC_REFORMA",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"NR_ORDEM", 1},
+                 {"NR_ANO", "2005"},
+                 {"NR_MES", "01"},
+                 {"VR_PARCELA", 0.3}});
 
-    InsereLinha("GC_BMOVE", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"TX_BEM", "VEÍCULO"}, {"NR_ADQUIR", "52998224725"},
-                             {"NM_ADQUIR", "JOÃO"}, {"TX_OPER", "Dação em Pagamento"}, {"IN_PRAZO", "s"},
-                             {"IN_BAIXO", "N"}});
-    InsereLinha("GC_APURA", {{"NR_CPF", cpf}, {"CD_NATUR", "2"}, {"NR_ITEM", "01"}, {"DT_AQUIS", "15/06/2009"},
-                             {"DT_ALIEN", "01/03/2010"}, {"VR_ALIEN", 50000.0}, {"VR_PAGO", 40000.0}});
-    InsereLinha("GC_ALIEN", {{"NR_CPF", cpf}, {"CD_NATUR", "2"}, {"NR_ITEM", "01"}, {"NR_MES", "03"},
-                             {"VR_RECEB", 1000.0}, {"PC_DIFER", 25.0}});
+    InsereLinha("GC_BMOVE",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"TX_BEM", "VEÍCULO"},
+                 {"NR_ADQUIR", "52998224725"},
+                 {"NM_ADQUIR", "JOÃO"},
+                 {"TX_OPER", "Dação em Pagamento"},
+                 {"IN_PRAZO", "s"},
+                 {"IN_BAIXO", "N"}});
+    InsereLinha("GC_APURA",
+                {{"NR_CPF", cpf},
+                 {"CD_NATUR", "2"},
+                 {"NR_ITEM", "01"},
+                 {"DT_AQUIS", "15/06/2009"},
+                 {"DT_ALIEN", "01/03/2010"},
+                 {"VR_ALIEN", 50000.0},
+                 {"VR_PAGO", 40000.0}});
+    InsereLinha("GC_ALIEN",
+                {{"NR_CPF", cpf},
+                 {"CD_NATUR", "2"},
+                 {"NR_ITEM", "01"},
+                 {"NR_MES", "03"},
+                 {"VR_RECEB", 1000.0},
+                 {"PC_DIFER", 25.0}});
 
-    InsereLinha("GC_PARTI", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NM_SOC", "HOLDING € EXTERIOR"},
-                             {"NR_ADQUIR", "52998224725"}, {"NM_ADQUIR", "MARIA"}, {"NR_SOC", ""},
-                             {"NM_CIDADE", "LISBOA"}, {"SG_UF", "EX"}, {"DT_ALIEN", "10/10/2010"},
-                             {"VR_ALIEN", 25000.0}, {"VR_IMPOSTO", 100.0}, {"IN_PRAZO", "N"}, {"IN_ESPECIE", "Q"}});
-    InsereLinha("GC_PARTI", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"NM_SOC", "FUNDO IMOBILIÁRIO"},
-                             {"NR_SOC", "11222333000181"}, {"SG_UF", "SP"}, {"IN_PRAZO", "S"},
-                             {"VR_ISENTO", 1.0}, {"VR_IMP_RENDA_FONTE", 2.5}, {"VR_IMP_DEV_APOS_COMP", 7.75},
-                             {"IN_ESPECIE", "F"}});
-    InsereLinha("GC_QUOTA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NR_ORDEM", 1}, {"CD_ESPECIE", 3},
-                             {"QT_ALIEN", 1000}, {"VR_PONDER", 12.5}});
-    InsereLinha("GC_QUOTA", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"NR_ORDEM", 2}, {"CD_ESPECIE", 4},
-                             {"QT_ALIEN", 2147483647}, {"VR_PONDER", 0.0001}});
-    InsereLinha("GC_ALIEN", {{"NR_CPF", cpf}, {"CD_NATUR", "3"}, {"NR_ITEM", "02"}, {"NR_MES", "07"},
-                             {"VR_RECEB", 800.0}, {"PC_DIFER", 50.0}, {"VR_IMP_RENDA_FONTE", 3.0},
-                             {"VR_IMP_DEV_APOS_COMP", 57.0}});
-    InsereLinha("GC_PLANI", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"CD_ESPECIE", 3}, {"NR_ORDEM", 1},
-                             {"CD_HISTORICO", "1"}, {"DT_AQUIS", "31/12/2009"}, {"VR_ENTRADA_QUANT", 100},
-                             {"VR_ENTRADA_CUSTO", 1000.0}, {"VR_SALDO_QUANT", 100}, {"VR_SALDO_VALOR", 1000.0},
-                             {"VR_SALDO_CMP", 10.0}});
-    InsereLinha("GC_PLANI", {{"NR_CPF", cpf}, {"NR_ITEM", "02"}, {"CD_ESPECIE", 3}, {"NR_ORDEM", 2},
-                             {"CD_HISTORICO", "3"}, {"DT_AQUIS", "05/05/2010"}, {"VR_SAIDA_QUANT", 40},
-                             {"VR_SAIDA_CUSTO", 400.0}, {"VR_SALDO_QUANT", 60}, {"VR_SALDO_VALOR", 600.0},
-                             {"VR_SALDO_CMP", 10.0}});
-    InsereLinha("GC_PLANI", {{"NR_CPF", cpf}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 4}, {"NR_ORDEM", 1},
-                             {"CD_HISTORICO", "2"}, {"VR_ENTRADA_QUANT", 7}, {"VR_ENTRADA_CUSTO", 0.7},
-                             {"VR_SALDO_CMP", 0.1234}});
+    InsereLinha("GC_PARTI",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"NM_SOC", "HOLDING € EXTERIOR"},
+                 {"NR_ADQUIR", "52998224725"},
+                 {"NM_ADQUIR", "MARIA"},
+                 {"NR_SOC", ""},
+                 {"NM_CIDADE", "LISBOA"},
+                 {"SG_UF", "EX"},
+                 {"DT_ALIEN", "10/10/2010"},
+                 {"VR_ALIEN", 25000.0},
+                 {"VR_IMPOSTO", 100.0},
+                 {"IN_PRAZO", "N"},
+                 {"IN_ESPECIE", "Q"}});
+    InsereLinha("GC_PARTI",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "02"},
+                 {"NM_SOC", "FUNDO IMOBILIÁRIO"},
+                 {"NR_SOC", "11222333000181"},
+                 {"SG_UF", "SP"},
+                 {"IN_PRAZO", "S"},
+                 {"VR_ISENTO", 1.0},
+                 {"VR_IMP_RENDA_FONTE", 2.5},
+                 {"VR_IMP_DEV_APOS_COMP", 7.75},
+                 {"IN_ESPECIE", "F"}});
+    InsereLinha("GC_QUOTA",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"NR_ORDEM", 1},
+                 {"CD_ESPECIE", 3},
+                 {"QT_ALIEN", 1000},
+                 {"VR_PONDER", 12.5}});
+    InsereLinha("GC_QUOTA",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"NR_ORDEM", 2},
+                 {"CD_ESPECIE", 4},
+                 {"QT_ALIEN", 2147483647},
+                 {"VR_PONDER", 0.0001}});
+    InsereLinha("GC_ALIEN",
+                {{"NR_CPF", cpf},
+                 {"CD_NATUR", "3"},
+                 {"NR_ITEM", "02"},
+                 {"NR_MES", "07"},
+                 {"VR_RECEB", 800.0},
+                 {"PC_DIFER", 50.0},
+                 {"VR_IMP_RENDA_FONTE", 3.0},
+                 {"VR_IMP_DEV_APOS_COMP", 57.0}});
+    InsereLinha("GC_PLANI",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "02"},
+                 {"CD_ESPECIE", 3},
+                 {"NR_ORDEM", 1},
+                 {"CD_HISTORICO", "1"},
+                 {"DT_AQUIS", "31/12/2009"},
+                 {"VR_ENTRADA_QUANT", 100},
+                 {"VR_ENTRADA_CUSTO", 1000.0},
+                 {"VR_SALDO_QUANT", 100},
+                 {"VR_SALDO_VALOR", 1000.0},
+                 {"VR_SALDO_CMP", 10.0}});
+    InsereLinha("GC_PLANI",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "02"},
+                 {"CD_ESPECIE", 3},
+                 {"NR_ORDEM", 2},
+                 {"CD_HISTORICO", "3"},
+                 {"DT_AQUIS", "05/05/2010"},
+                 {"VR_SAIDA_QUANT", 40},
+                 {"VR_SAIDA_CUSTO", 400.0},
+                 {"VR_SALDO_QUANT", 60},
+                 {"VR_SALDO_VALOR", 600.0},
+                 {"VR_SALDO_CMP", 10.0}});
+    InsereLinha("GC_PLANI",
+                {{"NR_CPF", cpf},
+                 {"NR_ITEM", "01"},
+                 {"CD_ESPECIE", 4},
+                 {"NR_ORDEM", 1},
+                 {"CD_HISTORICO", "2"},
+                 {"VR_ENTRADA_QUANT", 7},
+                 {"VR_ENTRADA_CUSTO", 0.7},
+                 {"VR_SALDO_CMP", 0.1234}});
     transacao.confirma();
 }
 
@@ -177,7 +307,7 @@ QByteArray ComControle(QByteArray linha)
     return linha;
 }
 
-} // namespace
+}  // namespace
 
 QList<QByteArray> Sela(QList<QByteArray> linhas)
 {

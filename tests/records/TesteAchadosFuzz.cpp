@@ -2,8 +2,8 @@
 // restore reader: each input ends, refused or restored inside a transaction
 // that is rolled back, and the data directory stays sound.
 #include "ExercicioArquivo.h"
-#include "store/BancoDados.h"
 #include "shell/Configuracao.h"
+#include "store/BancoDados.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,4 +31,4 @@ TEST(AchadosFuzz, CadaEntradaTerminaEOBancoFicaIntegro)
     }
 }
 
-} // namespace
+}  // namespace

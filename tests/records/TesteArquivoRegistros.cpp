@@ -2,8 +2,8 @@
 // read back, and the messages of a line out of place or a file that
 // refuses to be written.
 #include "MensagensGravadas.h"
-#include "records/TRegGc_Apura.h"
 #include "records/TRegGC_Quota.h"
+#include "records/TRegGc_Apura.h"
 #include "records/TRegHeader.h"
 #include "records/TRegTrailler.h"
 #include "shell/Erros.h"
@@ -68,8 +68,11 @@ TEST_F(ArquivoRegistros, ProximoTipoPercorreAsLinhasAteFA)
     QList<std::pair<QString, qint64>> vistos;
     for (TipoLinha t = h.ProximoTipo(); !t.fim; t = h.ProximoTipo())
         vistos.append({t.codigo, t.posicao});
-    EXPECT_EQ(vistos, (QList<std::pair<QString, qint64>>{
-                          {"63", kInicio63}, {"63", kSegundo63}, {"65", kInicio65}, {"99", kInicio99}}));
+    EXPECT_EQ(vistos,
+              (QList<std::pair<QString, qint64>>{{"63", kInicio63},
+                                                 {"63", kSegundo63},
+                                                 {"65", kInicio65},
+                                                 {"99", kInicio99}}));
     const TipoLinha fim = h.ProximoTipo();
     EXPECT_EQ(fim.codigo, "FA");
     EXPECT_TRUE(h.FimDeArquivo());
@@ -124,8 +127,8 @@ TEST_F(ArquivoRegistros, LinhaDeOutroTipoNaoEhLida)
     EscreveArquivo();
     TRegGc_Apura a(arquivo, kInicio65 + 3);
     EXPECT_THROW(a.LeLinha(), ErroZelt);
-    EXPECT_EQ(mensagens.textos(), (QStringList{"Arquivo posicionado incorretamente no registro 65",
-                                               "Erro recuperando registro 63"}));
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{"Arquivo posicionado incorretamente no registro 65", "Erro recuperando registro 63"}));
 }
 
 TEST_F(ArquivoRegistros, LinhaCurtaNoFimNaoEhLida)
@@ -148,4 +151,4 @@ TEST_F(ArquivoRegistros, ArquivoQueRecusaGravacao)
     EXPECT_EQ(mensagens.textos(), QStringList{"Erro gravando registro 63. Disco de salvamento defeituoso"});
 }
 
-} // namespace
+}  // namespace

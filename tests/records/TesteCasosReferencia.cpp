@@ -30,8 +30,7 @@
 
 namespace {
 
-const QStringList kCpfs = {"11972360230", "25157524463", "38861484670",
-                           "55627246421", "76252571180", "94837172644"};
+const QStringList kCpfs = {"11972360230", "25157524463", "38861484670", "55627246421", "76252571180", "94837172644"};
 
 QString Dbk(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
 QString Dec(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC"); }
@@ -42,8 +41,8 @@ std::string Diferenca(const TRegistroGeracao& r, const QByteArray& esperada)
     for (int i = 0; i < r.QuantidadeCampos(); ++i) {
         const CampoRegistro& c = r.Campo(i);
         if (r.Texto().mid(c.inicio, c.largura) != esperada.mid(c.inicio, c.largura))
-            return (c.nome + ": " + QString::fromLatin1(r.Texto().mid(c.inicio, c.largura)) + " != "
-                    + QString::fromLatin1(esperada.mid(c.inicio, c.largura)))
+            return (c.nome + ": " + QString::fromLatin1(r.Texto().mid(c.inicio, c.largura)) +
+                    " != " + QString::fromLatin1(esperada.mid(c.inicio, c.largura)))
                 .toStdString();
     }
     return r.Tamanho() == esperada.size() ? "" : "length";
@@ -67,8 +66,7 @@ void ConfereLinha(TTabela& t, const QJsonObject& esperada, const std::string& co
 }
 
 // Fills an item line from a result object of the kind computed for the item.
-template <typename Resultado, typename Preenche>
-auto ComResultado(const QString& cpf, Preenche preenche)
+template <typename Resultado, typename Preenche> auto ComResultado(const QString& cpf, Preenche preenche)
 {
     return [cpf, preenche](TRegistroGeracao& r, const QString& item) {
         Resultado resultado(nullptr, cpf);
@@ -81,7 +79,7 @@ auto ComResultado(const QString& cpf, Preenche preenche)
 
 class CasosReferencia : public ::testing::TestWithParam<QString> {
 protected:
-    CasosReferencia() : cpf(GetParam()), caso(LeCaso(cpf + ".json")) {}
+    CasosReferencia() : cpf(GetParam()), caso(LeCaso(cpf + ".json")) { }
     ~CasosReferencia() override { LiberaBens(); }
 
     const QString cpf;
@@ -188,4 +186,4 @@ TEST_P(CasosReferencia, LinhasDaExportacaoComOsResultados)
 INSTANTIATE_TEST_SUITE_P(Contribuintes, CasosReferencia, ::testing::ValuesIn(kCpfs),
                          [](const auto& info) { return info.param.toStdString(); });
 
-} // namespace
+}  // namespace

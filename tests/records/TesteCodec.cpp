@@ -6,8 +6,8 @@
 #include "records/NumeroControle.h"
 #include "records/TOldHash.h"
 #include "records/TRegistroGeracao.h"
-#include "shell/Erros.h"
 #include "shell/Configuracao.h"
+#include "shell/Erros.h"
 #include "store/Tabela.h"
 
 #include <QBuffer>
@@ -17,10 +17,9 @@ namespace {
 
 using ListaCampos = QList<std::pair<const char*, const char*>>;
 
-const ListaCampos kCamposTeste = {{"NR_REG", "N2"},   {"NR_CPF", "N11"},   {"NR_ITEM", "N2"},
-                                  {"VR_VALOR", "N13,2"}, {"PC_TAXA", "N5,4"}, {"NR_ANO", "N4"},
-                                  {"DT_DATA", "N8"},  {"NM_NOME", "A10"},  {"IN_FLAG", "a1"},
-                                  {"NR_CONTROLE", "N10"}};
+const ListaCampos kCamposTeste = {{"NR_REG", "N2"},    {"NR_CPF", "N11"},     {"NR_ITEM", "N2"}, {"VR_VALOR", "N13,2"},
+                                  {"PC_TAXA", "N5,4"}, {"NR_ANO", "N4"},      {"DT_DATA", "N8"}, {"NM_NOME", "A10"},
+                                  {"IN_FLAG", "a1"},   {"NR_CONTROLE", "N10"}};
 
 // A record of type `tipo` laid out with the given fields.
 class RegistroTeste : public TRegistroGeracao {
@@ -83,7 +82,7 @@ TEST(NumeroControle, SomaDosBytesModulo11PorPesosDe1a29)
         {trinta, 30, "03924"},                 // 9 × (1+…+29) + 9 × 1: byte 30 weighs 1 again
         {QByteArray(870, 'A'), 870, "30500"},  // 10 × 435 × 30 = 130500: last five digits
         {"01234", 5, "00100"},
-        {"\xff\xe9", 2, "00006"},              // bytes count unsigned: 255 and 233 are both 2 mod 11
+        {"\xff\xe9", 2, "00006"},  // bytes count unsigned: 255 and 233 are both 2 mod 11
     };
     for (const auto& c : casos)
         EXPECT_EQ(NumeroControle(c.texto, c.comprimento), QByteArray(c.esperado)) << c.texto.left(10).toStdString();
@@ -157,8 +156,8 @@ TEST_F(Codec, RegistroNovoEhORegistroEmBranco)
 {
     RegistroTeste r(arquivo);
     EXPECT_EQ(r.Tamanho(), 2 + 11 + 2 + 13 + 5 + 4 + 8 + 10 + 1 + 10);
-    EXPECT_EQ(r.Texto(), QByteArray("60") + QByteArray(11 + 2 + 13 + 5 + 4 + 8, '0') + QByteArray(11, ' ')
-                             + QByteArray(10, '0'));
+    EXPECT_EQ(r.Texto(),
+              QByteArray("60") + QByteArray(11 + 2 + 13 + 5 + 4 + 8, '0') + QByteArray(11, ' ') + QByteArray(10, '0'));
     EXPECT_EQ(r.Campo(r.IndiceDoCampo("vr_valor")).inicio, 15);
     EXPECT_EQ(r.IndiceDoCampo("NAO_EXISTE"), TRegistroGeracao::kSemCampo);
     EXPECT_EQ(r.TipoRegistro(), "60");
@@ -198,19 +197,19 @@ TEST_F(Codec, AtribuiNumeroArredondaNumaCasaEDescartaEla)
         {"VR_VALOR", 12.3495, "0000000001235"},  // 1234.95 is the first value that reaches the next unit
         {"VR_VALOR", 12.3494, "0000000001234"},
         {"VR_VALOR", 99999999999.99, "9999999999999"},
-        {"VR_VALOR", 0.57, "0000000000057"},     // 56.99999999999999 after scaling
-        {"VR_VALOR", 1.005, "0000000000100"},    // 100.49999999999999
+        {"VR_VALOR", 0.57, "0000000000057"},   // 56.99999999999999 after scaling
+        {"VR_VALOR", 1.005, "0000000000100"},  // 100.49999999999999
         {"VR_VALOR", 2.675, "0000000000267"},
         {"VR_VALOR", 199006.21000000002, "0000019900621"},
         {"VR_VALOR", 0, "0000000000000"},
         {"VR_VALOR", 120000, "0000012000000"},  // whole once scaled
         {"VR_VALOR", 99999999999, "9999999999900"},
-        {"PC_TAXA", 1.0955, "10955"},            // 10954.999999999998
-        {"PC_TAXA", 0.00005, "00000"},           // 0.5 after scaling: below .95
+        {"PC_TAXA", 1.0955, "10955"},   // 10954.999999999998
+        {"PC_TAXA", 0.00005, "00000"},  // 0.5 after scaling: below .95
         {"PC_TAXA", 0.000095, "00001"},
         {"NR_ANO", 1985, "1985"},
         {"NR_ANO", 999.96, "1000"},
-        {"PC_TAXA", 9.99999, "99999"},           // 99999.9 stays below the next unit
+        {"PC_TAXA", 9.99999, "99999"},  // 99999.9 stays below the next unit
         {"NR_ITEM", 7, "07"},
     };
     for (const auto& c : casos) {
@@ -228,7 +227,7 @@ TEST_F(Codec, NumeroMaiorQueOCampoMostraMensagemEAbortaSemMudarNada)
         double valor;
     };
     const QList<Caso> casos = {
-        {"VR_VALOR", 100000000000.0},  // 14 digits once scaled
+        {"VR_VALOR", 100000000000.0},    // 14 digits once scaled
         {"VR_VALOR", 99999999999.9995},  // 9999999999999.95 rounds up to 14 digits
         {"NR_ITEM", 100},
         {"PC_TAXA", 9.999995},
@@ -252,12 +251,13 @@ TEST_F(Codec, CamposDesconhecidosEDeOutroTipo)
 
     EXPECT_THROW(r.AtribuiNumero("VR_OUTRO", 1), AbortoSilencioso);
     EXPECT_THROW(r.AtribuiTexto("TX_OUTRO", "a"), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(), (QStringList{"Campo não encontrado para atualização: VR_OUTRO",
-                                               "Campo não encontrado para atualização: TX_OUTRO"}));
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{"Campo não encontrado para atualização: VR_OUTRO",
+                           "Campo não encontrado para atualização: TX_OUTRO"}));
     mensagens.limpa();
 
     RegistroTeste semItem(arquivo, {{"NM_NOME", "A5"}});
-    semItem.AtribuiNumero("NR_ITEM", 3);   // numbering fields some types lack: ignored
+    semItem.AtribuiNumero("NR_ITEM", 3);  // numbering fields some types lack: ignored
     semItem.AtribuiNumero("nr_ordem", 3);
     EXPECT_TRUE(mensagens.mostradas.isEmpty());
 
@@ -308,8 +308,8 @@ TEST_F(Codec, TextoCortadoPreenchidoEmWindows1252)
 TEST_F(Codec, TextoQueOArquivoNaoComportaEhRecusadoComOCampoEOItem)
 {
     const QList<QString> recusados = {
-        QStringLiteral("TAB\tX"), QStringLiteral("LINHA\r\n"), QStringLiteral("ŐDÖN"), QStringLiteral("日本"),
-        QString(QChar(0x7F)), QStringLiteral("\U0001F600"),
+        QStringLiteral("TAB\tX"), QStringLiteral("LINHA\r\n"), QStringLiteral("ŐDÖN"),
+        QStringLiteral("日本"),   QString(QChar(0x7F)),        QStringLiteral("\U0001F600"),
     };
     for (const QString& texto : recusados) {
         RegistroTeste r(arquivo);
@@ -332,14 +332,10 @@ TEST_F(Codec, DatasEmDdmmaaaaComADataZeroVazia)
         bool valida;
     };
     const QList<Caso> casos = {
-        {"01032010", QDate(2010, 3, 1), true},
-        {"29022008", QDate(2008, 2, 29), true},
-        {"30121899", QDate(), true},
-        {"31121899", QDate(1899, 12, 31), true},
-        {"29022010", QDate(), false},
-        {"00000000", QDate(), false},
-        {"01132010", QDate(), false},
-        {"32012010", QDate(), false},
+        {"01032010", QDate(2010, 3, 1), true}, {"29022008", QDate(2008, 2, 29), true},
+        {"30121899", QDate(), true},           {"31121899", QDate(1899, 12, 31), true},
+        {"29022010", QDate(), false},          {"00000000", QDate(), false},
+        {"01132010", QDate(), false},          {"32012010", QDate(), false},
     };
     for (const auto& c : casos) {
         RegistroTeste r(arquivo);
@@ -375,7 +371,11 @@ TEST_F(Codec, NumerosLidosSoComAlgarismos)
 
 TEST_F(Codec, LogicoSimNao)
 {
-    const QList<std::pair<const char*, const char*>> casos = {{"S", "True"}, {"N", "False"}, {" ", ""}, {"s", ""}, {"T", ""}};
+    const QList<std::pair<const char*, const char*>> casos = {{"S", "True"},
+                                                              {"N", "False"},
+                                                              {" ", ""},
+                                                              {"s", ""},
+                                                              {"T", ""}};
     for (const auto& [gravado, lido] : casos) {
         RegistroTeste r(arquivo);
         r.AtribuiTexto("IN_FLAG", QLatin1String(gravado));
@@ -402,9 +402,17 @@ TEST_F(CodecTabela, LinhaDaTabelaParaORegistro)
     InsereLinha("GC_APURA", {{"NR_CPF", "12345678909"}, {"CD_NATUR", "1"}, {"NR_ITEM", "07"}});
     TTabela t;
     Abre(t, "GC_APURA");
-    RegistroTeste r(arquivo, {{"NR_REG", "N2"}, {"NR_CPF", "N11"}, {"NR_ITEM", "N2"}, {"DT_AQUIS", "N8"},
-                              {"DT_ALIEN", "N8"}, {"VR_ALIEN", "N13,2"}, {"VR_IMPOSTO", "N13,2"},
-                              {"VR_CUSTPERMUTA", "N13,2"}, {"VR_PAGO", "N13,2"}, {"VR_APLICA", "N13,2"}});
+    RegistroTeste r(arquivo,
+                    {{"NR_REG", "N2"},
+                     {"NR_CPF", "N11"},
+                     {"NR_ITEM", "N2"},
+                     {"DT_AQUIS", "N8"},
+                     {"DT_ALIEN", "N8"},
+                     {"VR_ALIEN", "N13,2"},
+                     {"VR_IMPOSTO", "N13,2"},
+                     {"VR_CUSTPERMUTA", "N13,2"},
+                     {"VR_PAGO", "N13,2"},
+                     {"VR_APLICA", "N13,2"}});
     r.CarregaDaTabela(t);
     // CD_NATUR, a text field the record lacks, is left out; empty dates are the zero date.
     EXPECT_EQ(r.Texto(), QByteArray("60") + "12345678909" + "07" + "30121899" + "30121899" + QByteArray(5 * 13, '0'));
@@ -419,8 +427,9 @@ TEST_F(CodecTabela, CampoNaoTextoSemParNoRegistroInterrompeACopia)
     RegistroTeste r(arquivo);
     EXPECT_THROW(r.CarregaDaTabela(t), ErroZelt);
     // NR_ORDEM, before it, is skipped without a word.
-    EXPECT_EQ(mensagens.textos(), (QStringList{"Campo não encontrado para atualização: CD_ESPECIE",
-                                               "Erro lendo campo da tabela: CD_ESPECIE"}));
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{"Campo não encontrado para atualização: CD_ESPECIE",
+                           "Erro lendo campo da tabela: CD_ESPECIE"}));
 }
 
 TEST_F(CodecTabela, TextoRecusadoNaCopiaDizOCampoEOItem)
@@ -438,10 +447,19 @@ TEST_F(CodecTabela, TextoRecusadoNaCopiaDizOCampoEOItem)
 
 TEST_F(CodecTabela, RegistroParaALinhaDaTabela)
 {
-    InsereLinha("GC_IMOVE", {{"NR_CPF", "12345678909"}, {"NR_ITEM", "01"}, {"TX_BEM", "ANTES"}, {"IN_MP252", "S"},
-                             {"IN_REFORMA", "S"}, {"IN_PRAZO", "S"}});
-    InsereLinha("GC_APURA", {{"NR_CPF", "12345678909"}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"},
-                             {"DT_AQUIS", "01/01/2000"}, {"VR_PAGO", 5.0}});
+    InsereLinha("GC_IMOVE",
+                {{"NR_CPF", "12345678909"},
+                 {"NR_ITEM", "01"},
+                 {"TX_BEM", "ANTES"},
+                 {"IN_MP252", "S"},
+                 {"IN_REFORMA", "S"},
+                 {"IN_PRAZO", "S"}});
+    InsereLinha("GC_APURA",
+                {{"NR_CPF", "12345678909"},
+                 {"CD_NATUR", "1"},
+                 {"NR_ITEM", "01"},
+                 {"DT_AQUIS", "01/01/2000"},
+                 {"VR_PAGO", 5.0}});
     RegistroTeste r(arquivo);
     r.AtribuiNumero("NR_CPF", 12345678909.0);
     r.AtribuiNumero("NR_ITEM", 9);
@@ -469,4 +487,4 @@ TEST_F(CodecTabela, RegistroParaALinhaDaTabela)
     EXPECT_TRUE(mensagens.mostradas.isEmpty());
 }
 
-} // namespace
+}  // namespace

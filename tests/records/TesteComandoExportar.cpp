@@ -67,8 +67,8 @@ TEST_F(ComandoExportar, CadaCpfPorSiStatusZeroSoComTodosGravados)
     EXPECT_TRUE(LeBytes(Arquivo()) == Referencia()) << "the next CPF is written all the same";
     EXPECT_FALSE(QFile::exists(Arquivo("11144477735")));
 
-    for (const QStringList& uso : {QStringList{}, QStringList{"123"}, QStringList{kCpf, "--destino"},
-                                   QStringList{kCpf, "--outra"}})
+    for (const QStringList& uso :
+         {QStringList{}, QStringList{"123"}, QStringList{kCpf, "--destino"}, QStringList{kCpf, "--outra"}})
         EXPECT_EQ(Exporta(uso).status, 2) << uso.join(' ').toStdString();
 }
 
@@ -81,8 +81,7 @@ TEST_F(ComandoExportar, DiscoCheioGuardaOArquivoAnterior)
         QString comando;
         QString arquivo;
     };
-    const Caso casos[] = {{"exportar", Arquivo()},
-                          {"copiar", destino + "/" + kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK"}};
+    const Caso casos[] = {{"exportar", Arquivo()}, {"copiar", destino + "/" + kCpf + "-ZELT-2010-2010-COPIA-SEG.DBK"}};
     for (const Caso& c : casos) {
         GravaBytes(c.arquivo, "ARQUIVO ANTERIOR\r\n");
         const Execucao e = Lote({"--dados", dados, c.comando, kCpf, "--destino", destino}, "ulimit -f 4; trap '' XFSZ");
@@ -105,7 +104,8 @@ protected:
         raiz.mkpath("config/zelt2010");
         raiz.mkdir("run");
         QFile::setPermissions(raiz.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GravaBytes(raiz.filePath("config/zelt2010/ZELT2010.INI"), "[Banco de Dados]\r\ndbdir=" + dados.toUtf8() + "\r\n");
+        GravaBytes(raiz.filePath("config/zelt2010/ZELT2010.INI"),
+                   "[Banco de Dados]\r\ndbdir=" + dados.toUtf8() + "\r\n");
         raiz.mkpath("programa/exporta");
         programa = raiz.filePath("programa/zelt2010");
         EXPECT_TRUE(QFile::copy(kBin + "/zelt2010", programa));
@@ -171,4 +171,4 @@ TEST_F(ModoSave, SemCpfValidoNadaEGravado)
     EXPECT_TRUE(QDir(exporta).entryList(QDir::Files).filter(kCpf).isEmpty());
 }
 
-} // namespace
+}  // namespace

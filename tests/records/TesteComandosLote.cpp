@@ -75,7 +75,8 @@ TEST_F(ComandosLote, FalhasDaoStatusDiferenteDeZero)
     GravaBytes(ruim, "lixo");
     const Execucao restaura = Executa({"restaurar", ruim, Dbk()});
     EXPECT_EQ(restaura.status, 1);
-    EXPECT_TRUE(restaura.erros.contains("Houve problemas durante a leitura da cópia de segurança do arquivo ruim.DBK."));
+    EXPECT_TRUE(
+        restaura.erros.contains("Houve problemas durante a leitura da cópia de segurança do arquivo ruim.DBK."));
     EXPECT_FALSE(restaura.erros.contains("Restauração realizada")) << "the restore ends at the refused file";
 
     const Execucao copia = Executa({"copiar", "52998224725", "--destino", pasta.path()});
@@ -83,8 +84,9 @@ TEST_F(ComandosLote, FalhasDaoStatusDiferenteDeZero)
     EXPECT_TRUE(copia.erros.contains("não pôde ser salvo"));
     EXPECT_TRUE(copia.erros.contains("Cópia cancelada"));
 
-    for (const QStringList& uso : {QStringList{"copiar"}, QStringList{"copiar", "123"}, QStringList{"copiar", kCpf, "--destino"},
-                                   QStringList{"restaurar"}, QStringList{"restaurar", "--substituir"}})
+    for (const QStringList& uso :
+         {QStringList{"copiar"}, QStringList{"copiar", "123"}, QStringList{"copiar", kCpf, "--destino"},
+          QStringList{"restaurar"}, QStringList{"restaurar", "--substituir"}})
         EXPECT_EQ(Executa(uso).status, 2) << uso.join(' ').toStdString();
 }
 
@@ -132,8 +134,11 @@ TEST_F(ComandosLote, BancoInacessivelDizAPastaOArquivoEAMotivo)
         {corrompido, "file is not a database"},
         {outraVersao, "versão desconhecida do banco de dados"},
     };
-    const QStringList comandos[] = {{"consolidar", kCpf}, {"verificar", kCpf}, {"copiar", kCpf, "--destino", pasta.path()},
-                                    {"exportar", kCpf, "--destino", pasta.path()}, {"restaurar", Dbk()}};
+    const QStringList comandos[] = {{"consolidar", kCpf},
+                                    {"verificar", kCpf},
+                                    {"copiar", kCpf, "--destino", pasta.path()},
+                                    {"exportar", kCpf, "--destino", pasta.path()},
+                                    {"restaurar", Dbk()}};
     for (const Caso& c : casos)
         for (const QStringList& comando : comandos) {
             dados = c.dados;
@@ -152,8 +157,9 @@ TEST_F(ComandosLote, TabelaEmUsoPorOutroPrograma)
     outro.start(QStringLiteral(ZELT_BIN_DIR) + "/auxiliar_bloqueio", {dados, "CONTRIBU", "exclusiva", "segura"});
     ASSERT_TRUE(outro.waitForReadyRead(30000));
     ASSERT_EQ(outro.readLine().trimmed(), "aberta");
-    for (const QStringList& comando : {QStringList{"consolidar", kCpf}, QStringList{"copiar", kCpf, "--destino", pasta.path()},
-                                       QStringList{"restaurar", "--substituir", Dbk()}}) {
+    for (const QStringList& comando :
+         {QStringList{"consolidar", kCpf}, QStringList{"copiar", kCpf, "--destino", pasta.path()},
+          QStringList{"restaurar", "--substituir", Dbk()}}) {
         const Execucao e = Executa(comando);
         EXPECT_NE(e.status, 0) << comando.first().toStdString();
         EXPECT_TRUE(e.erros.contains("Não foi possivel acessar tabela: '")) << e.erros.toStdString();
@@ -163,4 +169,4 @@ TEST_F(ComandosLote, TabelaEmUsoPorOutroPrograma)
     outro.waitForFinished(30000);
 }
 
-} // namespace
+}  // namespace

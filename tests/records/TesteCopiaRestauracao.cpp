@@ -92,7 +92,8 @@ TEST_F(CopiaRestauracao, LinhasRestauradasGuardamAOrdemDoArquivo)
         const QList<int> ordens = Ordens(QLatin1String(tabela), kCpf);
         ASSERT_FALSE(ordens.isEmpty()) << tabela;
         EXPECT_GT(ordens.first(), 0) << tabela;
-        EXPECT_TRUE(std::is_sorted(ordens.begin(), ordens.end()) && std::adjacent_find(ordens.begin(), ordens.end()) == ordens.end())
+        EXPECT_TRUE(std::is_sorted(ordens.begin(), ordens.end()) &&
+                    std::adjacent_find(ordens.begin(), ordens.end()) == ordens.end())
             << tabela;
     }
 }
@@ -163,9 +164,10 @@ TEST_F(CopiaRestauracao, ArquivoSoComCabecalhoNaoApagaNada)
 
     mensagens.responde(BotaoSim);
     EXPECT_EQ(RestauraArquivo(arquivo), SituacaoRestauracao::Interrompido);
-    EXPECT_EQ(mensagens.textos(), (QStringList{kPerguntaSubstituir,
-                                               "Erro restaurando a tabela principal. Os dados do CPF 12345678909 "
-                                               "não foram restaurados."}));
+    EXPECT_EQ(mensagens.textos(),
+              (QStringList{kPerguntaSubstituir,
+                           "Erro restaurando a tabela principal. Os dados do CPF 12345678909 "
+                           "não foram restaurados."}));
     EXPECT_EQ(Retrato(kCpf), original);
 
     NovoDiretorioDados("vazio");
@@ -228,7 +230,8 @@ protected:
     }
     QString NaoSalvo(const QString& pasta, const QString& motivo = {}) const
     {
-        const QString texto = "Arquivo " + QDir::toNativeSeparators(NomeArquivoCopia(pasta, kCpf)) + " não pôde ser salvo";
+        const QString texto =
+            "Arquivo " + QDir::toNativeSeparators(NomeArquivoCopia(pasta, kCpf)) + " não pôde ser salvo";
         return motivo.isEmpty() ? texto : texto + ": " + motivo;
     }
     void EsperaFalha(const QString& pasta, const QStringList& antes, const QString& motivo)
@@ -361,4 +364,4 @@ TEST_F(CopiaQueFalha, ContribuinteQueNaoExiste)
     EXPECT_EQ(mensagens.textos(), QStringList{"CPF inválido: ../../x"});
 }
 
-} // namespace
+}  // namespace

@@ -106,7 +106,18 @@ TEST_F(Exportacao, SoBensMoveisDaoAsLinhasNaOrdemComAsContagens)
     EXPECT_EQ(DoTipo(linhas, "63").value(0).left(3), "201");
     EXPECT_EQ(DoTipo(linhas, "64").value(1).left(5), "20110");
     // QT_TOTAL, then QT_R16, QT_R60 ... QT_R68.
-    EXPECT_EQ(linhas.last().mid(13, 56), "000007" "00001" "00000" "00002" "00000" "00002" "00002" "00000" "00000" "00000" "00000");
+    EXPECT_EQ(linhas.last().mid(13, 56),
+              "000007"
+              "00001"
+              "00000"
+              "00002"
+              "00000"
+              "00002"
+              "00002"
+              "00000"
+              "00000"
+              "00000"
+              "00000");
 }
 
 TEST_F(Exportacao, ContribuinteCompletoNaOrdemDoArquivo)
@@ -151,7 +162,8 @@ TEST_F(Exportacao, ImovelSemApuracaoTemLinhaComAsChaves)
     EXPECT_EQ(apuracao.mid(32, 65), QByteArray(65, '0'));
 
     NovoDiretorioDados();
-    EXPECT_EQ(RestauraArquivo(Arquivo()), SituacaoRestauracao::Restaurado) << mensagens.textos().join('\n').toStdString();
+    EXPECT_EQ(RestauraArquivo(Arquivo()), SituacaoRestauracao::Restaurado)
+        << mensagens.textos().join('\n').toStdString();
 }
 
 TEST_F(Exportacao, NumeracaoComLacunaNaoInventaItem)
@@ -179,8 +191,14 @@ TEST_F(Exportacao, RecebimentosSoDoItemQueOsTem)
 TEST_F(Exportacao, PlanilhaSoComParticipacao)
 {
     InsereMovel(kCpf, "01", {});
-    InsereLinha("GC_PLANI", {{"NR_CPF", kCpf}, {"NR_ITEM", "05"}, {"CD_ESPECIE", 3}, {"NR_ORDEM", 1},
-                             {"CD_HISTORICO", "1"}, {"DT_AQUIS", "10/08/1995"}, {"VR_ENTRADA_CUSTO", 1000.0}});
+    InsereLinha("GC_PLANI",
+                {{"NR_CPF", kCpf},
+                 {"NR_ITEM", "05"},
+                 {"CD_ESPECIE", 3},
+                 {"NR_ORDEM", 1},
+                 {"CD_HISTORICO", "1"},
+                 {"DT_AQUIS", "10/08/1995"},
+                 {"VR_ENTRADA_CUSTO", 1000.0}});
     EXPECT_EQ(Tipos(Exporta()), "16 61 63 99");
 
     InsereParticipacao(kCpf, "01", {});
@@ -197,13 +215,26 @@ TEST_F(Exportacao, PlanilhaSoComParticipacao)
 TEST_F(Exportacao, PercentuaisDasReducoesDoDesdobramentoMensal)
 {
     const auto parcela = [](const char* item, double red60, double red35) {
-        InsereLinha("GC_REFORMA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", "2000"}, {"NR_MES", "03"},
-                                   {"VR_PARCELA", 1000.00}, {"VR_RED60", red60}, {"VR_RED35", red35}});
+        InsereLinha("GC_REFORMA",
+                    {{"NR_CPF", kCpf},
+                     {"NR_ITEM", item},
+                     {"NR_ANO", "2000"},
+                     {"NR_MES", "03"},
+                     {"VR_PARCELA", 1000.00},
+                     {"VR_RED60", red60},
+                     {"VR_RED35", red35}});
     };
-    const QVariantMap reforma{{"DT_AQUIS", "10/03/2000"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 110000.00},
-                              {"VR_PAGO", 100000.00}, {"IN_REFORMA", "S"}};
-    InsereImovel(kCpf, "01", {{"DT_AQUIS", "10/03/1956"}, {"DT_ALIEN", "20/08/2010"}, {"VR_ALIEN", 165318.54},
-                              {"VR_PAGO", 91390.23}, {"IN_REFORMA", "S"}});
+    const QVariantMap reforma{{"DT_AQUIS", "10/03/2000"},
+                              {"DT_ALIEN", "20/08/2010"},
+                              {"VR_ALIEN", 110000.00},
+                              {"VR_PAGO", 100000.00},
+                              {"IN_REFORMA", "S"}};
+    InsereImovel(kCpf, "01",
+                 {{"DT_AQUIS", "10/03/1956"},
+                  {"DT_ALIEN", "20/08/2010"},
+                  {"VR_ALIEN", 165318.54},
+                  {"VR_PAGO", 91390.23},
+                  {"IN_REFORMA", "S"}});
     parcela("01", 24809.58, 0);
     InsereImovel(kCpf, "02", reforma);
     parcela("02", 18227.00, 0);
@@ -236,7 +267,8 @@ TEST_F(Exportacao, ExportacaoDosDadosRestauradosIgualAOriginal)
     ASSERT_EQ(RestauraArquivo(NomeArquivoCopia(pasta.path(), cpf)), SituacaoRestauracao::Restaurado);
     QFile::remove(Arquivo(cpf));
     const QByteArray restaurado = Junta(Exporta(cpf));
-    EXPECT_EQ(restaurado.toStdString(), Junta(original).toStdString()) << PrimeiraDiferenca(restaurado, Junta(original));
+    EXPECT_EQ(restaurado.toStdString(), Junta(original).toStdString())
+        << PrimeiraDiferenca(restaurado, Junta(original));
     EXPECT_TRUE(mensagens.mostradas.isEmpty()) << mensagens.textos().join('\n').toStdString();
 }
 
@@ -254,7 +286,12 @@ TEST(PercursoGravacao, RepeteContinuaEPara)
     const Caso casos[] = {
         {"todos gravados", 3, {R::Continuar, R::Continuar, R::Continuar}, {0, 1, 2}, {0, 1, 2}, true},
         {"o segundo falha: o terceiro não é tentado", 3, {R::Continuar, R::Parar}, {0, 1}, {0}, false},
-        {"repetir trata a mesma entrada", 2, {R::Repetir, R::Repetir, R::Continuar, R::Continuar}, {0, 0, 0, 1}, {0, 1}, true},
+        {"repetir trata a mesma entrada",
+         2,
+         {R::Repetir, R::Repetir, R::Continuar, R::Continuar},
+         {0, 0, 0, 1},
+         {0, 1},
+         true},
         {"nenhuma entrada", 0, {}, {}, {}, true},
     };
     for (const Caso& c : casos) {
@@ -274,4 +311,4 @@ TEST(PercursoGravacao, RepeteContinuaEPara)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@
 
 namespace {
 
-const QStringList kCpfs = {"11972360230", "25157524463", "38861484670",
-                           "55627246421", "76252571180", "94837172644"};
+const QStringList kCpfs = {"11972360230", "25157524463", "38861484670", "55627246421", "76252571180", "94837172644"};
 
 QString Dbk(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
 QString Dec(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC"); }
@@ -53,4 +52,4 @@ TEST_P(ExportacaoCasos, ExportacaoRestauradaExportaOsMesmosBytes)
 INSTANTIATE_TEST_SUITE_P(Contribuintes, ExportacaoCasos, ::testing::ValuesIn(kCpfs),
                          [](const auto& info) { return info.param.toStdString(); });
 
-} // namespace
+}  // namespace

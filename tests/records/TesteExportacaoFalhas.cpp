@@ -42,7 +42,8 @@ protected:
     }
     QString NaoSalvo(const QString& pasta, const QString& motivo = {}) const
     {
-        const QString texto = "Arquivo " + QDir::toNativeSeparators(NomeArquivoExportacao(pasta, kCpf)) + " não pôde ser salvo";
+        const QString texto =
+            "Arquivo " + QDir::toNativeSeparators(NomeArquivoExportacao(pasta, kCpf)) + " não pôde ser salvo";
         return motivo.isEmpty() ? texto : texto + ": " + motivo;
     }
     // The writing fails with these messages and the folder keeps what it had.
@@ -84,8 +85,9 @@ TEST_F(ExportacaoQueFalha, PastaQueNaoExisteOuEhUmArquivo)
 {
     EXPECT_EQ(GravaExportacao(kCpf, raiz.filePath("nao/existe"), 0, 0), ResultadoGravacao::Parar);
     EXPECT_EQ(mensagens.textos(),
-              QStringList{NaoSalvo(raiz.filePath("nao/existe"),
-                                   "a pasta " + QDir::toNativeSeparators(raiz.filePath("nao/existe")) + " não existe")});
+              QStringList{
+                  NaoSalvo(raiz.filePath("nao/existe"),
+                           "a pasta " + QDir::toNativeSeparators(raiz.filePath("nao/existe")) + " não existe")});
     EXPECT_FALSE(QDir(raiz.filePath("nao")).exists());
 
     GravaBytes(raiz.filePath("arquivo"), "x");
@@ -144,9 +146,9 @@ TEST_F(ExportacaoQueFalha, ContribuinteOuCpfQueNaoServem)
         QStringList mensagens;
     };
     const Caso casos[] = {
-        {"98765432100", {"Contribuinte 987.654.321-00 não encontrado",
-                         "Arquivo " + QDir::toNativeSeparators(NomeArquivoExportacao(pasta, "98765432100"))
-                             + " não pôde ser salvo"}},
+        {"98765432100",
+         {"Contribuinte 987.654.321-00 não encontrado",
+          "Arquivo " + QDir::toNativeSeparators(NomeArquivoExportacao(pasta, "98765432100")) + " não pôde ser salvo"}},
         {"../../x", {"CPF inválido: ../../x"}},
         {"", {"CPF inválido: "}},
     };
@@ -176,10 +178,11 @@ TEST_F(ExportacaoQueFalha, SemJanelasComErrosGravaComAContagem)
 {
     InsereLinha("GC_IMOVE", {{"NR_CPF", kCpf}, {"NR_ITEM", "01"}});
     const QString pasta = Pasta("a");
-    EXPECT_EQ(ExportaContribuinte(kCpf, pasta), SituacaoExportacao::Gravado) << mensagens.textos().join('\n').toStdString();
+    EXPECT_EQ(ExportaContribuinte(kCpf, pasta), SituacaoExportacao::Gravado)
+        << mensagens.textos().join('\n').toStdString();
     const QByteArray header = Linhas(LeBytes(NomeArquivoExportacao(pasta, kCpf))).value(0);
     EXPECT_EQ(header.mid(134, 2), "EX");
     EXPECT_GT(header.mid(136, 3).toInt(), 0) << header.mid(136, 6).toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -32,10 +32,7 @@ constexpr int kTentativas = 20;                       // per operation
 constexpr int kMaiorAtrasoMs = 250;
 constexpr quint32 kSemente = 2010;
 
-QString Dbk(const QString& cpf)
-{
-    return ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK");
-}
+QString Dbk(const QString& cpf) { return ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK"); }
 
 class FalhasProcesso : public ::testing::Test {
 protected:
@@ -70,7 +67,8 @@ protected:
     void Restaura(const QString& arquivo)
     {
         mensagens.responde(BotaoSim);
-        ASSERT_EQ(RestauraArquivo(arquivo), SituacaoRestauracao::Restaurado) << mensagens.textos().join('\n').toStdString();
+        ASSERT_EQ(RestauraArquivo(arquivo), SituacaoRestauracao::Restaurado)
+            << mensagens.textos().join('\n').toStdString();
     }
     QByteArray Grava(const QString& nome, ResultadoGravacao resultado)
     {
@@ -196,7 +194,8 @@ TEST_F(FalhasProcesso, CopiaEExportacaoDuranteRestauracoesSaoUmaVersao)
         const QByteArray copia = Copia(kCpfA);
         EXPECT_TRUE(copia == copia1 || copia == copia2) << PrimeiraDiferenca(copia, copia1);
         const QByteArray exportacao = Exportacao(kCpfA);
-        EXPECT_TRUE(exportacao == exportacao1 || exportacao == exportacao2) << PrimeiraDiferenca(exportacao, exportacao1);
+        EXPECT_TRUE(exportacao == exportacao1 || exportacao == exportacao2)
+            << PrimeiraDiferenca(exportacao, exportacao1);
     }
     outro.kill();
     outro.waitForFinished(60000);
@@ -204,4 +203,4 @@ TEST_F(FalhasProcesso, CopiaEExportacaoDuranteRestauracoesSaoUmaVersao)
     ConfereBanco();
 }
 
-} // namespace
+}  // namespace

@@ -19,16 +19,16 @@
 #include "shell/Configuracao.h"
 #include "shell/PastasUsadas.h"
 #include "shell/janelas/TFoPrincipal.h"
-#include "store/janelas/TFoDialExcl.h"
 #include "store/AcessoTabelas.h"
 #include "store/Contribuintes.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
+#include "store/janelas/TFoDialExcl.h"
 #include "verify/VerificaPendencias.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,7 +65,7 @@ QList<int> Selecionadas(const QListWidget* lista)
 // Records, at each box, what a list had chosen when the box came up.
 class MensagensComSelecao : public MensagensGravadas {
 public:
-    explicit MensagensComSelecao(const QListWidget* lista) : lista_(lista) {}
+    explicit MensagensComSelecao(const QListWidget* lista) : lista_(lista) { }
     int mostra(const PedidoMensagem& pedido) override;
 
     QList<QList<int>> escolhidasEmCadaCaixa;
@@ -95,7 +95,7 @@ void Clica(QListWidget* lista, int linha, Qt::KeyboardModifiers teclas = {})
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, teclas, r.center());
 }
 
-} // namespace
+}  // namespace
 
 class TesteJanelasRegistros : public QObject {
     Q_OBJECT
@@ -167,7 +167,7 @@ void TesteJanelasRegistros::introducoes()
     QCOMPARE(mostrados, textos);
     QCOMPARE(janela.findChild<QPushButton*>("BtOk")->text(), QStringLiteral("&Ok"));
     QVERIFY(textos.first().startsWith(titulo == u"Cópia de segurança" ? "A função cópia de segurança"
-                                                                       : "A função EXPORTAR PARA TALU2011"));
+                                                                      : "A função EXPORTAR PARA TALU2011"));
 }
 
 void TesteJanelasRegistros::exportacaoListaEBotao()
@@ -175,8 +175,7 @@ void TesteJanelasRegistros::exportacaoListaEBotao()
     TFoExporta janela;
     janela.show();
     QCOMPARE(janela.windowTitle(), QStringLiteral("Exportação para TALU2011"));
-    QCOMPARE(Textos(janela.ListBox1()),
-             (QStringList{"11144477735  ANA", "12345678909  BRUNO", "52998224725  CARLA"}));
+    QCOMPARE(Textos(janela.ListBox1()), (QStringList{"11144477735  ANA", "12345678909  BRUNO", "52998224725  CARLA"}));
     QVERIFY(!janela.BtGrava()->isEnabled());
     Seleciona(janela.ListBox1(), {1});
     QVERIFY(janela.BtGrava()->isEnabled());
@@ -203,9 +202,10 @@ void TesteJanelasRegistros::exportacaoParaNoPrimeiroQueFalha()
     QVERIFY(QFileInfo(bruno).isDir());
     QVERIFY(!QFile::exists(NomeArquivoExportacao(pasta_->path(), "52998224725")));
     QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{1, 2}));
-    QCOMPARE(mensagens.textos(), (QStringList{"Arquivo " + QDir::toNativeSeparators(bruno) + " não pôde ser salvo: "
-                                                  + QDir::toNativeSeparators(bruno) + " é uma pasta",
-                                              "Gravação cancelada"}));
+    QCOMPARE(mensagens.textos(),
+             (QStringList{"Arquivo " + QDir::toNativeSeparators(bruno) +
+                              " não pôde ser salvo: " + QDir::toNativeSeparators(bruno) + " é uma pasta",
+                          "Gravação cancelada"}));
     QCOMPARE(mensagens.mostradas.last().tipo, TipoCaixa::Aviso);
     QVERIFY(janela.BtGrava()->isEnabled());
 }
@@ -315,9 +315,10 @@ void TesteJanelasRegistros::seletorDePasta()
 void TesteJanelasRegistros::restauracaoListaOsArquivos()
 {
     const QDir pasta(pasta_->path());
-    for (const char* nome : {"11144477735-ZELT-2010-2010-COPIA-SEG.DBK", "11144477735-ZELT-2010-2010-EXPORTA-TALU2011.DEC",
-                             "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC", "52998224725-zelt-2010-2010-copia-seg.dbk",
-                             "outro.DBK", "11144477735-ZELT-2010-2010-COPIA-SEG.DBK.bak"})
+    for (const char* nome :
+         {"11144477735-ZELT-2010-2010-COPIA-SEG.DBK", "11144477735-ZELT-2010-2010-EXPORTA-TALU2011.DEC",
+          "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC", "52998224725-zelt-2010-2010-copia-seg.dbk", "outro.DBK",
+          "11144477735-ZELT-2010-2010-COPIA-SEG.DBK.bak"})
         GravaBytes(pasta.filePath(nome), "x");
     ArquivosRoteirizados arquivos;
     arquivos.pastas.enqueue(pasta_->path());
@@ -328,7 +329,8 @@ void TesteJanelasRegistros::restauracaoListaOsArquivos()
     janela.DirLbBackup()->BtEscolhe()->click();
     QCOMPARE(Textos(janela.FileListBox1()),
              (QStringList{"11144477735-ZELT-2010-2010-COPIA-SEG.DBK", "11144477735-ZELT-2010-2010-EXPORTA-TALU2011.DEC",
-                          "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC", "52998224725-zelt-2010-2010-copia-seg.dbk"}));
+                          "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC",
+                          "52998224725-zelt-2010-2010-copia-seg.dbk"}));
     Seleciona(janela.FileListBox1(), {2});
     QVERIFY(janela.BtRestaura()->isEnabled());
 }
@@ -439,19 +441,25 @@ std::unique_ptr<QDialog> JanelaDoTipo(const QString& tipo, SeletorPasta** pasta)
     return j;
 }
 
-} // namespace
+}  // namespace
 
 void TesteJanelasRegistros::pastaInicialELembrada_data()
 {
-    QTest::addColumn<QString>("escolhe");   // the window the folder is chosen in
-    QTest::addColumn<QString>("reabre");    // the window opened afterwards
-    QTest::addColumn<bool>("lembrada");     // whether it starts in that folder
-    QTest::newRow("exportação, de novo") << "exportação" << "exportação" << true;
-    QTest::newRow("cópia, de novo") << "cópia" << "cópia" << true;
-    QTest::newRow("cópia, depois restauração") << "cópia" << "restauração" << true;
-    QTest::newRow("restauração, depois cópia") << "restauração" << "cópia" << true;
-    QTest::newRow("cópia, depois exportação") << "cópia" << "exportação" << false;
-    QTest::newRow("exportação, depois restauração") << "exportação" << "restauração" << false;
+    QTest::addColumn<QString>("escolhe");  // the window the folder is chosen in
+    QTest::addColumn<QString>("reabre");   // the window opened afterwards
+    QTest::addColumn<bool>("lembrada");    // whether it starts in that folder
+    QTest::newRow("exportação, de novo") << "exportação"
+                                         << "exportação" << true;
+    QTest::newRow("cópia, de novo") << "cópia"
+                                    << "cópia" << true;
+    QTest::newRow("cópia, depois restauração") << "cópia"
+                                               << "restauração" << true;
+    QTest::newRow("restauração, depois cópia") << "restauração"
+                                               << "cópia" << true;
+    QTest::newRow("cópia, depois exportação") << "cópia"
+                                              << "exportação" << false;
+    QTest::newRow("exportação, depois restauração") << "exportação"
+                                                    << "restauração" << false;
 }
 
 // Nothing kept: the home folder, never the program's. A folder chosen is
@@ -490,13 +498,27 @@ void TesteJanelasRegistros::pastaDigitada_data()
     QTest::addColumn<QString>("digitada");  // "@" stands for the test's folder
     QTest::addColumn<QString>("fica");      // the folder in force afterwards
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("pasta que existe") << "@/b" << "@/b" << "";
-    QTest::newRow("com barra no fim") << "@/b/" << "@/b" << "";
-    QTest::newRow("a mesma") << "@/a" << "@/a" << "";
-    QTest::newRow("vazia") << "" << "@/a" << "";
-    QTest::newRow("não existe") << "@/nao/existe" << "@/a" << "A pasta @/nao/existe não existe";
-    QTest::newRow("um arquivo") << "@/arquivo" << "@/a" << "@/arquivo não é uma pasta";
-    QTest::newRow("relativa") << "b" << "@/a" << "A pasta b não existe";
+    QTest::newRow("pasta que existe") << "@/b"
+                                      << "@/b"
+                                      << "";
+    QTest::newRow("com barra no fim") << "@/b/"
+                                      << "@/b"
+                                      << "";
+    QTest::newRow("a mesma") << "@/a"
+                             << "@/a"
+                             << "";
+    QTest::newRow("vazia") << ""
+                           << "@/a"
+                           << "";
+    QTest::newRow("não existe") << "@/nao/existe"
+                                << "@/a"
+                                << "A pasta @/nao/existe não existe";
+    QTest::newRow("um arquivo") << "@/arquivo"
+                                << "@/a"
+                                << "@/arquivo não é uma pasta";
+    QTest::newRow("relativa") << "b"
+                              << "@/a"
+                              << "A pasta b não existe";
 }
 
 // The path box takes a typed folder when the user leaves it or presses
@@ -643,8 +665,9 @@ void TesteJanelasRegistros::pastaDeDadosIlegivel()
         d->reject();
     });
     principal.Comando(comando)->trigger();
-    QCOMPARE(mensagens.textos(), QStringList{"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
-                                             + QDir::toNativeSeparators(ausente) + " não existe."});
+    QCOMPARE(mensagens.textos(),
+             QStringList{"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados " +
+                         QDir::toNativeSeparators(ausente) + " não existe."});
     QCOMPARE(mensagens.mostradas.first().tipo, TipoCaixa::Erro);
     // Nor later, from what the command left for the event loop.
     QVERIFY(EsperaOcioso());

@@ -22,7 +22,7 @@ namespace {
 const QStringList kCpfs = {"11972360230", "25157524463", "38861484670", "55627246421", "94837172644"};
 
 // Every table with rows of an item; GC_PLANI has no index with the item.
-const QStringList kTabelasItem = {"GC_IMOVE", "GC_BMOVE",  "GC_PARTI", "GC_APURA", "GC_ALIEN",
+const QStringList kTabelasItem = {"GC_IMOVE", "GC_BMOVE", "GC_PARTI", "GC_APURA",  "GC_ALIEN",
                                   "GC_QUOTA", "GC_REDUC", "GC_PLANI", "GC_REFORMA"};
 
 QString Descreve(const QVariantList& valores)
@@ -85,8 +85,7 @@ class LeituraPorContribuinteCasos : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RestauraArquivo(ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK")),
-                  SituacaoRestauracao::Restaurado);
+        ASSERT_EQ(RestauraArquivo(ArquivoCaso(cpf + "-ZELT-2010-2010-COPIA-SEG.DBK")), SituacaoRestauracao::Restaurado);
     }
 
     const QString cpf = GetParam();
@@ -128,8 +127,8 @@ TEST_P(LeituraPorContribuinteCasos, MudancaEntreDuasCargasApareceNaSegunda)
         const QString item = alien.campo(QStringLiteral("NR_ITEM")).comoTexto();
         const QString natureza = alien.campo(QStringLiteral("CD_NATUR")).comoTexto();
         alien.fecha();
-        InsereLinha(QStringLiteral("GC_ALIEN"), {{"NR_CPF", cpf}, {"CD_NATUR", natureza}, {"NR_ITEM", item},
-                                                 {"NR_MES", "13"}, {"VR_RECEB", 5.0}});
+        InsereLinha(QStringLiteral("GC_ALIEN"),
+                    {{"NR_CPF", cpf}, {"CD_NATUR", natureza}, {"NR_ITEM", item}, {"NR_MES", "13"}, {"VR_RECEB", 5.0}});
         depois = LeItens(cpf);
     }
     const auto proprias = LeItens(cpf);
@@ -142,4 +141,4 @@ TEST_P(LeituraPorContribuinteCasos, MudancaEntreDuasCargasApareceNaSegunda)
 INSTANTIATE_TEST_SUITE_P(Contribuintes, LeituraPorContribuinteCasos, ::testing::ValuesIn(kCpfs),
                          [](const auto& info) { return info.param.toStdString(); });
 
-} // namespace
+}  // namespace

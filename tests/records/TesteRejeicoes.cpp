@@ -62,24 +62,70 @@ std::function<QByteArray(Linhas_)> NaLinha(const QByteArray& tipo, std::function
 const QList<Alteracao>& Alteracoes()
 {
     static const QList<Alteracao> lista = {
-        {"um caractere trocado num texto", NaLinha("60", [](QByteArray x) { return Troca(x, kTxBem60, "B"); }, false)},
-        {"um caractere trocado no cabeçalho", NaLinha("", [](QByteArray x) { return Troca(x, kNomeHeader, "X"); }, false), false, "Linha 1 (cabeçalho): o número de controle não confere"},
-        {"um algarismo trocado no controle", NaLinha("63", [](QByteArray x) { x[x.size() - 1] = x.endsWith('0') ? '1' : '0'; return x; }, false)},
+        {"um caractere trocado num texto",
+         NaLinha(
+             "60", [](QByteArray x) { return Troca(x, kTxBem60, "B"); }, false)},
+        {"um caractere trocado no cabeçalho",
+         NaLinha(
+             "", [](QByteArray x) { return Troca(x, kNomeHeader, "X"); }, false),
+         false, "Linha 1 (cabeçalho): o número de controle não confere"},
+        {"um algarismo trocado no controle",
+         NaLinha(
+             "63",
+             [](QByteArray x) {
+                 x[x.size() - 1] = x.endsWith('0') ? '1' : '0';
+                 return x;
+             },
+             false)},
         {"cabeçalho de outro programa", NaLinha("", [](QByteArray x) { return Troca(x, 0, "ZELT2009"); }), true},
-        {"cabeçalho de outro programa, minúsculas", NaLinha("", [](QByteArray x) { return Troca(x, 0, "zelt2010"); }), true},
-        {"sem trailler", [](Linhas_ l) { l.removeLast(); return Selado(l); }},
-        {"trailler antes da última linha", [](Linhas_ l) { l.swapItemsAt(l.size() - 1, l.size() - 2); return Selado(l); }},
-        {"dois traillers", [](Linhas_ l) { l.append(l.last()); return Selado(l); }},
-        {"tipo desconhecido", [](Linhas_ l) { l.insert(3, Troca(l[IndiceLinha(l, "63")], 0, "70")); return Selado(l); }, false, "Linha 4: tipo de registro desconhecido \"70\""},
-        {"tipo 17", [](Linhas_ l) { l.insert(3, Troca(l[IndiceLinha(l, "63")], 0, "17")); return Selado(l); }},
-        {"linha começando por FA", [](Linhas_ l) { l.insert(3, Troca(l[IndiceLinha(l, "63")], 0, "FA")); return Selado(l); }},
-        {"linha truncada", NaLinha("63", [](QByteArray x) { return x.left(x.size() - 10); }, false)},
+        {"cabeçalho de outro programa, minúsculas", NaLinha("", [](QByteArray x) { return Troca(x, 0, "zelt2010"); }),
+         true},
+        {"sem trailler",
+         [](Linhas_ l) {
+             l.removeLast();
+             return Selado(l);
+         }},
+        {"trailler antes da última linha",
+         [](Linhas_ l) {
+             l.swapItemsAt(l.size() - 1, l.size() - 2);
+             return Selado(l);
+         }},
+        {"dois traillers",
+         [](Linhas_ l) {
+             l.append(l.last());
+             return Selado(l);
+         }},
+        {"tipo desconhecido",
+         [](Linhas_ l) {
+             l.insert(3, Troca(l[IndiceLinha(l, "63")], 0, "70"));
+             return Selado(l);
+         },
+         false, "Linha 4: tipo de registro desconhecido \"70\""},
+        {"tipo 17",
+         [](Linhas_ l) {
+             l.insert(3, Troca(l[IndiceLinha(l, "63")], 0, "17"));
+             return Selado(l);
+         }},
+        {"linha começando por FA",
+         [](Linhas_ l) {
+             l.insert(3, Troca(l[IndiceLinha(l, "63")], 0, "FA"));
+             return Selado(l);
+         }},
+        {"linha truncada",
+         NaLinha(
+             "63", [](QByteArray x) { return x.left(x.size() - 10); }, false)},
         {"linha truncada com controle refeito", NaLinha("63", [](QByteArray x) { return x.left(50) + x.right(10); })},
-        {"linha longa com controle refeito", NaLinha("63", [](QByteArray x) { return x.left(x.size() - 10) + "00000" + x.right(10); })},
-        {"linha terminada só por LF", [](Linhas_ l) { QByteArray b = Selado(l); return b.replace(b.indexOf("\r\n"), 2, "\n"); }},
+        {"linha longa com controle refeito",
+         NaLinha("63", [](QByteArray x) { return x.left(x.size() - 10) + "00000" + x.right(10); })},
+        {"linha terminada só por LF",
+         [](Linhas_ l) {
+             QByteArray b = Selado(l);
+             return b.replace(b.indexOf("\r\n"), 2, "\n");
+         }},
         {"lixo depois do trailler", [](Linhas_ l) { return Selado(l) + "XYZ"; }},
         {"arquivo vazio", [](Linhas_) { return QByteArray(); }, true},
-        {"bytes ao acaso", [](Linhas_) {
+        {"bytes ao acaso",
+         [](Linhas_) {
              QByteArray b(4000, '\0');
              QRandomGenerator gerador(2010);
              for (char& c : b)
@@ -90,28 +136,38 @@ const QList<Alteracao>& Alteracoes()
         {"linha de outro CPF", NaLinha("60", [](QByteArray x) { return Troca(x, 2, "52998224725"); })},
         {"trailler de outro CPF", NaLinha("99", [](QByteArray x) { return Troca(x, 2, "52998224725"); })},
         {"CPF do cabeçalho com letra", NaLinha("", [](QByteArray x) { return Troca(x, kCpfHeader, "1234567890X"); })},
-        {"item 00", NaLinha("60", [](QByteArray x) { return Troca(x, kItem60, "00"); }), false, "(registro 60), campo NR_ITEM: 0 fora de 01 a 99"},
+        {"item 00", NaLinha("60", [](QByteArray x) { return Troca(x, kItem60, "00"); }), false,
+         "(registro 60), campo NR_ITEM: 0 fora de 01 a 99"},
         {"item 00 no cálculo", NaLinha("63", [](QByteArray x) { return Troca(x, kItem63, "00"); })},
         {"mês 13", NaLinha("64", [](QByteArray x) { return Troca(x, kMes64, "13"); })},
         {"mês 00 na reforma", NaLinha("68", [](QByteArray x) { return Troca(x, kMes68, "00"); })},
         {"natureza 3 no cálculo", NaLinha("63", [](QByteArray x) { return Troca(x, kNatur63, "3"); })},
         {"natureza 4 na prestação", NaLinha("64", [](QByteArray x) { return Troca(x, kNatur64, "4"); })},
         {"natureza 0 na prestação", NaLinha("64", [](QByteArray x) { return Troca(x, kNatur64, "0"); })},
-        {"valor com espaço", NaLinha("63", [](QByteArray x) { return Troca(x, kVrAlien63 + 5, " "); }), false, "campo VR_ALIEN"},
+        {"valor com espaço", NaLinha("63", [](QByteArray x) { return Troca(x, kVrAlien63 + 5, " "); }), false,
+         "campo VR_ALIEN"},
         // Numbers the file can write that the table columns cannot hold.
-        {"quantidade acima da coluna de 32 bits", NaLinha("65", [](QByteArray x) { return Troca(x, kQtAlien65, "3000000000"); }), false,
+        {"quantidade acima da coluna de 32 bits",
+         NaLinha("65", [](QByteArray x) { return Troca(x, kQtAlien65, "3000000000"); }), false,
          "(registro 65), campo QT_ALIEN: 3000000000 passa de 2147483647"},
-        {"quantidade um acima do maior", NaLinha("65", [](QByteArray x) { return Troca(x, kQtAlien65, "2147483648"); }), false,
-         "campo QT_ALIEN"},
-        {"entrada acima da coluna de 32 bits", NaLinha("67", [](QByteArray x) { return Troca(x, kEntradaQuant67, "9999999999"); }), false,
+        {"quantidade um acima do maior", NaLinha("65", [](QByteArray x) { return Troca(x, kQtAlien65, "2147483648"); }),
+         false, "campo QT_ALIEN"},
+        {"entrada acima da coluna de 32 bits",
+         NaLinha("67", [](QByteArray x) { return Troca(x, kEntradaQuant67, "9999999999"); }), false,
          "(registro 67), campo VR_ENTRADA_QUANT: 9999999999 passa de 2147483647"},
         {"valor negativo", NaLinha("63", [](QByteArray x) { return Troca(x, kVrAlien63, "-"); })},
-        {"data que não existe", NaLinha("63", [](QByteArray x) { return Troca(x, kDtAquis63, "31022010"); }), false, "campo DT_AQUIS: 31022010 não é uma data"},
+        {"data que não existe", NaLinha("63", [](QByteArray x) { return Troca(x, kDtAquis63, "31022010"); }), false,
+         "campo DT_AQUIS: 31022010 não é uma data"},
         {"data zerada", NaLinha("63", [](QByteArray x) { return Troca(x, kDtAquis63, "00000000"); })},
         {"caractere de controle num texto", NaLinha("60", [](QByteArray x) { return Troca(x, kTxBem60, "\t"); })},
         {"byte sem caractere num texto", NaLinha("60", [](QByteArray x) { return Troca(x, kTxBem60, "\x81"); })},
-        {"segunda linha de contribuinte", [](Linhas_ l) { l.insert(IndiceLinha(l, "63"), l[1]); return Selado(l); }},
-        {"hash errado", [](Linhas_ l) {
+        {"segunda linha de contribuinte",
+         [](Linhas_ l) {
+             l.insert(IndiceLinha(l, "63"), l[1]);
+             return Selado(l);
+         }},
+        {"hash errado",
+         [](Linhas_ l) {
              l = Sela(l);
              QByteArray& t = l.last();
              t.replace(78, 1, t[78] == '0' ? "1" : "0");
@@ -182,8 +238,8 @@ TEST_F(Rejeicoes, ArquivoQueNaoSeAbre)
     EXPECT_EQ(RestauraArquivo(nome), SituacaoRestauracao::Recusado);
     EXPECT_EQ(mensagens.textos().last(),
               "Houve problemas durante a leitura da cópia de segurança do CPF 123.456.789-09. Verifique-a e tente "
-              "restaurar novamente.\n"
-                  + QDir::toNativeSeparators(nome) + " não existe");
+              "restaurar novamente.\n" +
+                  QDir::toNativeSeparators(nome) + " não existe");
 }
 
 // Only regular files are read, and never more of them than a record file
@@ -213,9 +269,10 @@ TEST_F(Rejeicoes, SoArquivosComunsEAteOLimite)
     for (const Caso& c : casos) {
         mensagens.limpa();
         EXPECT_EQ(RestauraArquivo(c.arquivo), SituacaoRestauracao::Recusado) << c.arquivo.toStdString();
-        EXPECT_TRUE(mensagens.textos().value(0).endsWith("\n" + c.motivo)) << mensagens.textos().join('|').toStdString();
+        EXPECT_TRUE(mensagens.textos().value(0).endsWith("\n" + c.motivo))
+            << mensagens.textos().join('|').toStdString();
     }
     EXPECT_EQ(Retrato(kCpf), antes);
 }
 
-} // namespace
+}  // namespace

@@ -107,8 +107,8 @@ TEST_F(Temporarios, CriacaoDoBancoRemoveOsAbandonadosEOsDiariosSemDono)
     GravaBytes(banco + ".Vivo99-journal", "diário de quem trabalha");
 
     CriaDiretorioDados(nova);
-    EXPECT_EQ(Arquivos(nova), (QStringList{"ZELT2010.DB", "ZELT2010.DB.Vivo99", "ZELT2010.DB.Vivo99-journal",
-                                           "ZELT2010.DB.journal"}));
+    EXPECT_EQ(Arquivos(nova),
+              (QStringList{"ZELT2010.DB", "ZELT2010.DB.Vivo99", "ZELT2010.DB.Vivo99-journal", "ZELT2010.DB.journal"}));
 }
 
-} // namespace
+}  // namespace

@@ -33,10 +33,17 @@ TEST_F(TiposRegistro, CadaCodigoComSuaClasseTamanhoETabela)
         const char* tabela;
     };
     const QList<Caso> casos = {
-        {16, 148, "Contribu.db"}, {60, 668, "GC_IMOVE.db"}, {61, 382, "GC_BMOVE.db"},
-        {62, 368, "GC_PARTI.db"}, {63, 107, "GC_APURA.db"}, {64, 155, "GC_ALIEN.db"},
-        {65, 62, "GC_QUOTA.db"},  {66, 78, "GC_REDUC.db"},  {67, 135, "GC_PLANI.db"},
-        {68, 85, "GC_REFORMA.db"}, {99, 89, ""},
+        {16, 148, "Contribu.db"},
+        {60, 668, "GC_IMOVE.db"},
+        {61, 382, "GC_BMOVE.db"},
+        {62, 368, "GC_PARTI.db"},
+        {63, 107, "GC_APURA.db"},
+        {64, 155, "GC_ALIEN.db"},
+        {65, 62, "GC_QUOTA.db"},
+        {66, 78, "GC_REDUC.db"},
+        {67, 135, "GC_PLANI.db"},
+        {68, 85, "GC_REFORMA.db"},
+        {99, 89, ""},
     };
     for (const auto& c : casos) {
         const auto r = CriaRegistro(c.tipo, arquivo, -1);
@@ -103,15 +110,21 @@ TEST_F(TiposRegistro, ContadoresDoTrailler)
     TRegTrailler t(arquivo, -1);
     for (int tipo : {16, 60, 60, 64, 68})
         t.ContaLinha(tipo);
-    EXPECT_EQ(t.Texto().mid(13, 56), QByteArray("000005") + "00001" + "00002" + "00000" + "00000" + "00000" + "00001"
-                                          + "00000" + "00000" + "00000" + "00001");
+    EXPECT_EQ(t.Texto().mid(13, 56),
+              QByteArray("000005") + "00001" + "00002" + "00000" + "00000" + "00000" + "00001" + "00000" + "00000" +
+                  "00000" + "00001");
 }
 
 TEST_F(TiposRegistro, LinhaDeAcoesVendidasByteAByte)
 {
     DiretorioTeste dir;
-    InsereLinha("GC_QUOTA", {{"NR_CPF", "12345678909"}, {"NR_ITEM", "01"}, {"NR_ORDEM", 1}, {"CD_ESPECIE", 3},
-                             {"QT_ALIEN", 1000}, {"VR_PONDER", 12.5}});
+    InsereLinha("GC_QUOTA",
+                {{"NR_CPF", "12345678909"},
+                 {"NR_ITEM", "01"},
+                 {"NR_ORDEM", 1},
+                 {"CD_ESPECIE", 3},
+                 {"QT_ALIEN", 1000},
+                 {"VR_PONDER", 12.5}});
     TTabela quotas;
     AbreTabelaDoTipo(quotas, "12345678909", 65);
     TRegGC_Quota q(arquivo, -1);
@@ -148,10 +161,10 @@ TEST_F(TiposRegistro, DerivadosDaPrestacao)
     };
     const QList<Caso> casos = {
         {2, 1000, 25, 0, 0, 0, 250, 37.5, 0, 0},
-        {2, 1000, 25, 0, 0, 40, 250, 37.5, 0, 0},       // movable goods keep the row's figures
+        {2, 1000, 25, 0, 0, 40, 250, 37.5, 0, 0},  // movable goods keep the row's figures
         {1, 1000, 25, 0, 0, 40, 250, 37.5, 150, 22.5},
         {1, 333.33, 33.33, 0, 0, 0, 111.09, 16.66, 111.09, 16.66},
-        {3, 1000, 10, 80, 50, 0, 100, 0, 0, 0},         // withheld above the tax: zero
+        {3, 1000, 10, 80, 50, 0, 100, 0, 0, 0},  // withheld above the tax: zero
         {3, 1000, 10, 20, 50, 0, 100, 30, 0, 0},
     };
     for (const auto& c : casos) {
@@ -187,7 +200,7 @@ TEST_F(TiposRegistro, CoeficienteDaPlanilhaPeloAnoEMes)
         {"2", 31121994, 333.33, 1.2246, 408.19},
         {"1", 1011996, 1000, 1.0, 1000},
         {"2", 31121997, 50, 1.0, 50},
-        {"1", 1011993, 1000, 0, 0},   // no coefficient
+        {"1", 1011993, 1000, 0, 0},  // no coefficient
         {"1", 31122009, 1000, 0, 0},
         {"3", 10081995, 1000, 0.5, 7},  // a sale: left as loaded
     };
@@ -206,4 +219,4 @@ TEST_F(TiposRegistro, CoeficienteDaPlanilhaPeloAnoEMes)
     }
 }
 
-} // namespace
+}  // namespace

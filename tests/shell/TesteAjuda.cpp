@@ -6,9 +6,9 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
@@ -96,7 +96,8 @@ void TesteAjuda::cadaContextoTemPaginaPropria()
     for (CodigoAjuda c : kContextosAjuda) {
         const QString pagina = QFileInfo(PaginaDoContexto(c)).fileName();
         QVERIFY2(!contextoDaPagina.contains(pagina),
-                 qPrintable(QStringLiteral("%1 e %2 em %3").arg(contextoDaPagina.value(pagina)).arg(int(c)).arg(pagina)));
+                 qPrintable(
+                     QStringLiteral("%1 e %2 em %3").arg(contextoDaPagina.value(pagina)).arg(int(c)).arg(pagina)));
         contextoDaPagina.insert(pagina, c);
     }
 }

@@ -1,8 +1,8 @@
 #include "shell/Configuracao.h"
 
-#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +22,7 @@ struct CasoIni {
     QString esperado;
 };
 
-} // namespace
+}  // namespace
 
 TEST(LeValorIni, CasosDoArquivo)
 {
@@ -40,8 +40,7 @@ TEST(LeValorIni, CasosDoArquivo)
     };
     for (const auto& c : casos) {
         QTemporaryDir dir;
-        EXPECT_EQ(LeValorIni(escreve(dir, c.conteudo), "Banco de Dados", "dbdir", "E"), c.esperado)
-            << c.nome;
+        EXPECT_EQ(LeValorIni(escreve(dir, c.conteudo), "Banco de Dados", "dbdir", "E"), c.esperado) << c.nome;
     }
 }
 

@@ -71,12 +71,9 @@ void ConfereFormatos()
         EXPECT_EQ(FormataValor(c.valor, c.casas), QString::fromLatin1(c.texto)) << c.valor;
 }
 
-} // namespace
+}  // namespace
 
-TEST(FormataValor, MilharComPontoEDecimaisComVirgula)
-{
-    ConfereFormatos();
-}
+TEST(FormataValor, MilharComPontoEDecimaisComVirgula) { ConfereFormatos(); }
 
 // Whole numbers of the shown units are written without the decimal text;
 // near them, far out and with other decimals the text must be the one
@@ -86,8 +83,9 @@ TEST(FormataValor, UnidadesInteirasIguaisAoTextoArredondado)
     const auto peloTexto = [](double x, int casas) {
         return NumeroDecimal::deDouble(x).arredondado(casas).texto(casas, u',', u'.');
     };
-    const double bases[] = {0.01, 0.1, 0.29, 1.15, 4.35, 10.13, 999.99, 377818.7, 1234567890.12,
-                            99999999999.99, 1e11 - 0.01, 1e11, 123456789012.34, 0.005, 2.675};
+    const double bases[] = {0.01,     0.1,           0.29,           1.15,        4.35, 10.13,           999.99,
+                            377818.7, 1234567890.12, 99999999999.99, 1e11 - 0.01, 1e11, 123456789012.34, 0.005,
+                            2.675};
     const double desvios[] = {0, 1e-9, -1e-9, 0.00005, -0.00005, 0.004999, 0.005, 0.00499999999};
     for (int casas = 0; casas <= 6; ++casas)
         for (double base : bases)
@@ -117,17 +115,10 @@ TEST(LeValor, TextoComConvencoesDoPrograma)
         std::optional<double> valor;
     };
     const Caso casos[] = {
-        {"1.234,56", 1234.56},
-        {"  -1.234,5 ", -1234.5},
-        {"R$1.234,56", 1234.56},
-        {"-R$2,50", -2.5},
-        {"1234", 1234.0},
-        {"0,1", 0.1},
-        {"1,2,3", std::nullopt},
-        {"1 234", std::nullopt},
-        {"abc", std::nullopt},
-        {"", std::nullopt},
-        {"--1", std::nullopt},
+        {"1.234,56", 1234.56},   {"  -1.234,5 ", -1234.5}, {"R$1.234,56", 1234.56},
+        {"-R$2,50", -2.5},       {"1234", 1234.0},         {"0,1", 0.1},
+        {"1,2,3", std::nullopt}, {"1 234", std::nullopt},  {"abc", std::nullopt},
+        {"", std::nullopt},      {"--1", std::nullopt},
     };
     for (const auto& c : casos)
         EXPECT_EQ(LeValor(QString::fromLatin1(c.texto)), c.valor) << c.texto;

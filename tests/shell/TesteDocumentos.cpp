@@ -11,7 +11,7 @@ struct Caso {
     bool valido;
 };
 
-} // namespace
+}  // namespace
 
 TEST(ValidaCpf, DigitosVerificadoresELista)
 {
@@ -50,16 +50,9 @@ TEST(ValidaCpf, FormaDigitadaSemPontuacao)
 TEST(ValidaCnpj, DigitosVerificadores)
 {
     const Caso casos[] = {
-        {"11222333000181", true},
-        {"11444777000161", true},
-        {"11222333000182", false},
-        {"11222333000191", false},
-        {"00000000000000", false},
-        {"1122233300018", false},
-        {"112223330001810", false},
-        {"11.222.333/0001-81", false},
-        {" 1222333000181", false},
-        {"-1222333000181", false},
+        {"11222333000181", true},  {"11444777000161", true},  {"11222333000182", false},  {"11222333000191", false},
+        {"00000000000000", false}, {"1122233300018", false},  {"112223330001810", false}, {"11.222.333/0001-81", false},
+        {" 1222333000181", false}, {"-1222333000181", false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(ValidaCnpj(QString::fromLatin1(c.texto)), c.valido) << c.texto;
@@ -69,7 +62,7 @@ TEST(ValidaCnpj, DigitosVerificadores)
 TEST(ValidaCepTexto, OitoDigitos)
 {
     const Caso casos[] = {
-        {"70040906", true}, {"7004090", false}, {"700409060", false},
+        {"70040906", true},  {"7004090", false},  {"700409060", false},
         {"70040-90", false}, {"7004090 ", false}, {"", false},
     };
     for (const auto& c : casos)

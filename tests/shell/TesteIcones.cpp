@@ -28,7 +28,7 @@ double iguais(const QImage& a, const QImage& b)
     return double(mesmos) / (x.width() * x.height());
 }
 
-} // namespace
+}  // namespace
 
 class TesteIcones : public QObject {
     Q_OBJECT

@@ -73,7 +73,8 @@ public:
             p.waitForFinished();
             return {};
         }
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
 private:
@@ -104,12 +105,9 @@ void encerra(QProcess& p)
     p.waitForFinished();
 }
 
-bool iniAoLadoDoPrograma()
-{
-    return QFile::exists(QStringLiteral(ZELT_BIN_DIR "/ZELT2010.INI"));
-}
+bool iniAoLadoDoPrograma() { return QFile::exists(QStringLiteral(ZELT_BIN_DIR "/ZELT2010.INI")); }
 
-} // namespace
+}  // namespace
 
 TEST(Inicializacao, SemConfiguracaoTerminaComAMensagem)
 {

@@ -33,14 +33,17 @@ private slots:
 
 void TesteInicioJanelaPrincipal::pastaDeDados_data()
 {
-    QTest::addColumn<QString>("pasta");     // in the test's folder
-    QTest::addColumn<QString>("motivo");    // "" when the table opens; "@" is the folder
+    QTest::addColumn<QString>("pasta");   // in the test's folder
+    QTest::addColumn<QString>("motivo");  // "" when the table opens; "@" is the folder
     QTest::addColumn<bool>("comContribuinte");
-    QTest::newRow("pasta que não existe") << "nao-existe" << "A pasta de dados @ não existe" << false;
-    QTest::newRow("pasta sem o banco") << "vazia" << "A pasta de dados @ não tem o banco de dados ZELT2010.DB"
-                                       << false;
-    QTest::newRow("arquivo no lugar da pasta") << "arquivo" << "@ não é uma pasta" << false;
-    QTest::newRow("pasta pronta") << "dados" << "" << true;
+    QTest::newRow("pasta que não existe") << "nao-existe"
+                                          << "A pasta de dados @ não existe" << false;
+    QTest::newRow("pasta sem o banco") << "vazia"
+                                       << "A pasta de dados @ não tem o banco de dados ZELT2010.DB" << false;
+    QTest::newRow("arquivo no lugar da pasta") << "arquivo"
+                                               << "@ não é uma pasta" << false;
+    QTest::newRow("pasta pronta") << "dados"
+                                  << "" << true;
 }
 
 // The message comes first, then the introduction as always; the commands
@@ -72,9 +75,9 @@ void TesteInicioJanelaPrincipal::pastaDeDados()
     if (motivo.isEmpty()) {
         QCOMPARE(mensagens.textos(), QStringList{});
     } else {
-        QCOMPARE(mensagens.textos(), QStringList{"Não foi possivel acessar tabela: 'CONTRIBU'. "
-                                                 + QString(motivo).replace('@', QDir::toNativeSeparators(caminho))
-                                                 + "."});
+        QCOMPARE(mensagens.textos(),
+                 QStringList{"Não foi possivel acessar tabela: 'CONTRIBU'. " +
+                             QString(motivo).replace('@', QDir::toNativeSeparators(caminho)) + "."});
         QCOMPARE(mensagens.mostradas.first().tipo, TipoCaixa::Erro);
     }
     QCOMPARE(ordem, QStringList{QStringLiteral("introdução") + QString::number(mensagens.textos().size())});

@@ -85,8 +85,11 @@ void TesteJanelaPrincipal::titulo_data()
     QTest::addColumn<QString>("cpf");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("sem contribuinte") << "" << "" << "Imposto de Renda - Zelt 2010 - Versão 1.0";
-    QTest::newRow("com contribuinte") << "12345678909" << "MARIA DA SILVA"
+    QTest::newRow("sem contribuinte") << ""
+                                      << ""
+                                      << "Imposto de Renda - Zelt 2010 - Versão 1.0";
+    QTest::newRow("com contribuinte") << "12345678909"
+                                      << "MARIA DA SILVA"
                                       << "Imposto de Renda - Zelt 2010 - Versão 1.0 - 123.456.789-09 MARIA DA SILVA";
 }
 
@@ -226,14 +229,16 @@ void TesteJanelaPrincipal::comandoQuePedeFechamento_data()
     QTest::addColumn<QString>("pergunta");
     QTest::addColumn<int>("resposta");
     QTest::addColumn<bool>("continuaAberto");
-    QTest::newRow("excluir, não") << "ExcluirDeclaracaoClick"
-                                  << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?"
-                                  << int(BotaoNao) << true;
-    QTest::newRow("excluir, sim") << "ExcluirDeclaracaoClick"
-                                  << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?"
-                                  << int(BotaoSim) << false;
-    QTest::newRow("novo, não") << "NovaDeclaracaoClick" << "Deseja fechar este demonstrativo e abrir um novo?"
-                               << int(BotaoNao) << true;
+    QTest::newRow("excluir, não")
+        << "ExcluirDeclaracaoClick"
+        << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?" << int(BotaoNao)
+        << true;
+    QTest::newRow("excluir, sim")
+        << "ExcluirDeclaracaoClick"
+        << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?" << int(BotaoSim)
+        << false;
+    QTest::newRow("novo, não") << "NovaDeclaracaoClick"
+                               << "Deseja fechar este demonstrativo e abrir um novo?" << int(BotaoNao) << true;
     QTest::newRow("exportar, não")
         << "ExportarparaTALU2000Click"
         << "Para fazer a exportação para o TALU2011 é necessário fechar o demonstrativo. Deseja prosseguir?"
@@ -271,9 +276,6 @@ void TesteJanelaPrincipal::sobreDeslizaOsPaineis()
     QVERIFY(painel->x() >= 13 - 6);
     QCOMPARE(sobre.findChild<QFrame*>("PaVersao")->x(), painel->x());
 }
-
-
-
 
 void TesteJanelaPrincipal::calculadora()
 {

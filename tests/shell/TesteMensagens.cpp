@@ -1,6 +1,6 @@
+#include "MensagensGravadas.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
-#include "MensagensGravadas.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

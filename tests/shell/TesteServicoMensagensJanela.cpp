@@ -80,7 +80,7 @@ struct Formulario {
     }
 };
 
-} // namespace
+}  // namespace
 
 class TesteServicoMensagensJanela : public QObject {
     Q_OBJECT
@@ -188,8 +188,8 @@ void TesteServicoMensagensJanela::botoesEmPortugues_data()
                                  << int(BotaoCancelar);
     QTest::newRow("repetir/continuar/parar") << (BotaoRepetir | BotaoContinuar | BotaoParar) << "&Parar"
                                              << QStringList{"&Continuar", "&Parar", "&Repetir"} << int(BotaoParar);
-    QTest::newRow("fechada pela moldura") << (BotaoSim | BotaoNao) << "" << QStringList{"&Não", "&Sim"}
-                                          << int(BotaoNao);
+    QTest::newRow("fechada pela moldura")
+        << (BotaoSim | BotaoNao) << "" << QStringList{"&Não", "&Sim"} << int(BotaoNao);
 }
 
 void TesteServicoMensagensJanela::botoesEmPortugues()
@@ -257,7 +257,10 @@ void TesteServicoMensagensJanela::caixaNoDonoOuNaTela()
     const QPoint esperado = noMeioDaTela ? dono.screen()->availableGeometry().center() : dono.frameGeometry().center();
     QVERIFY2((centroCaixa - esperado).manhattanLength() <= 4,
              qPrintable(QStringLiteral("caixa em %1,%2; esperada em %3,%4")
-                            .arg(centroCaixa.x()).arg(centroCaixa.y()).arg(esperado.x()).arg(esperado.y())));
+                            .arg(centroCaixa.x())
+                            .arg(centroCaixa.y())
+                            .arg(esperado.x())
+                            .arg(esperado.y())));
 }
 
 QTEST_MAIN(TesteServicoMensagensJanela)

@@ -28,10 +28,8 @@ TEST(FormataCpfCnpj, PorComprimento)
         const char* formatado;
     };
     const Caso casos[] = {
-        {"11144477735", "111.444.777-35"},
-        {"11222333000181", "11.222.333/0001-81"},
-        {"1114447773", "1114447773"},
-        {"", ""},
+        {"11144477735", "111.444.777-35"}, {"11222333000181", "11.222.333/0001-81"},
+        {"1114447773", "1114447773"},      {"", ""},
         {"111444777350", "111444777350"},
     };
     for (const auto& c : casos)
@@ -66,11 +64,13 @@ TEST(TextoAceitavel, MotivoDizQualCaractereEOnde)
 {
     QString motivo;
     EXPECT_FALSE(TextoAceitavel(QString::fromUtf8("AB→C"), &motivo));
-    EXPECT_EQ(motivo, QString::fromUtf8("O caractere \"→\" (posição 3) não pode ser gravado. "
-                                        "Use apenas letras, algarismos e sinais comuns"));
+    EXPECT_EQ(motivo,
+              QString::fromUtf8("O caractere \"→\" (posição 3) não pode ser gravado. "
+                                "Use apenas letras, algarismos e sinais comuns"));
     EXPECT_FALSE(TextoAceitavel("A\nB", &motivo));
-    EXPECT_EQ(motivo, QString::fromUtf8("O texto contém um caractere de controle (posição 2). "
-                                        "Use apenas letras, algarismos e sinais comuns"));
+    EXPECT_EQ(motivo,
+              QString::fromUtf8("O texto contém um caractere de controle (posição 2). "
+                                "Use apenas letras, algarismos e sinais comuns"));
 }
 
 TEST(TextoAceitavel, EntradaRecusadaAvisaEAborta)
@@ -102,21 +102,12 @@ TEST(FiltraTecla, MaiusculaELimite)
         std::optional<QChar> esperado;
     };
     const Caso casos[] = {
-        {u'a', 0, false, QChar(u'A')},
-        {u'ç', 3, false, QChar(u'Ç')},
-        {u'ÿ', 3, false, QChar(u'Ÿ')},
+        {u'a', 0, false, QChar(u'A')},    {u'ç', 3, false, QChar(u'Ç')},    {u'ÿ', 3, false, QChar(u'Ÿ')},
         {u'µ', 3, false, QChar(u'µ')},  // its capital is outside the code page
-        {u'1', 9, false, QChar(u'1')},
-        {u'a', 10, false, std::nullopt},
-        {u'a', 12, false, std::nullopt},
-        {u'a', 10, true, QChar(u'A')},
-        {u'#', 10, false, QChar(u'#')},
-        {u'$', 10, false, QChar(u'$')},
-        {u'%', 10, false, QChar(u'%')},
-        {u'\'', 10, false, QChar(u'\'')},
-        {u'.', 10, false, QChar(u'.')},
-        {u'\b', 10, false, QChar(u'\b')},
-        {u',', 10, false, std::nullopt},
+        {u'1', 9, false, QChar(u'1')},    {u'a', 10, false, std::nullopt},  {u'a', 12, false, std::nullopt},
+        {u'a', 10, true, QChar(u'A')},    {u'#', 10, false, QChar(u'#')},   {u'$', 10, false, QChar(u'$')},
+        {u'%', 10, false, QChar(u'%')},   {u'\'', 10, false, QChar(u'\'')}, {u'.', 10, false, QChar(u'.')},
+        {u'\b', 10, false, QChar(u'\b')}, {u',', 10, false, std::nullopt},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FiltraTecla(QChar(c.tecla), c.comprimento, c.selecao, 10), c.esperado)

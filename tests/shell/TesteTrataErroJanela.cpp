@@ -16,7 +16,7 @@ namespace {
 // Throws from its event handler, as a slot or a field handler would.
 class ObjetoQueFalha : public QObject {
 public:
-    explicit ObjetoQueFalha(std::function<void()> falha) : falha_(std::move(falha)) {}
+    explicit ObjetoQueFalha(std::function<void()> falha) : falha_(std::move(falha)) { }
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::User)
@@ -30,7 +30,7 @@ private:
 
 using Falha = std::function<void()>;
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Falha)
 
@@ -51,8 +51,8 @@ void TesteTrataErroJanela::mostraOTextoDoErro_data()
                                       << QStringList{"Tabela GC_APURA danificada"};
     QTest::newRow("aborto silencioso") << Falha([] { Aborta(); }) << QStringList{};
     QTest::newRow("erro sem texto") << Falha([] { throw ErroZelt(QString()); }) << QStringList{};
-    QTest::newRow("exceção da biblioteca") << Falha([] { throw std::runtime_error("disco cheio"); })
-                                           << QStringList{"disco cheio"};
+    QTest::newRow("exceção da biblioteca")
+        << Falha([] { throw std::runtime_error("disco cheio"); }) << QStringList{"disco cheio"};
     QTest::newRow("exceção desconhecida") << Falha([] { throw 42; }) << QStringList{};
 }
 
@@ -92,7 +92,8 @@ void TesteTrataErroJanela::nadaForaDaLinhaDaJanela()
     QTest::ignoreMessage(QtWarningMsg, "falha em segundo plano");
     QCoreApplication::postEvent(objeto, new QEvent(QEvent::User));
     // Queued after the event: when it returns, the event was handled.
-    QMetaObject::invokeMethod(objeto, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        objeto, [] {}, Qt::BlockingQueuedConnection);
     linha.quit();
     linha.wait();
     QVERIFY(gravadas.mostradas.isEmpty());

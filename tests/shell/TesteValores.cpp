@@ -20,7 +20,7 @@ struct CasoTexto {
     const char* esperado;
 };
 
-} // namespace
+}  // namespace
 
 TEST(TruncaDuasCasas, ArredondaNaQuartaCasaECortaNaSegunda)
 {
@@ -120,8 +120,7 @@ TEST(LimpaNumero, GuardaSinalDigitosEPrimeiraVirgula)
 TEST(LimpaNumero, ForaDosLimitesAvisaEAborta)
 {
     const char* casos[] = {
-        "100000000000",  "100.000.000.000,00", "-10000000000", "123456789012345678",
-        "1000000000000000000000",
+        "100000000000", "100.000.000.000,00", "-10000000000", "123456789012345678", "1000000000000000000000",
     };
     for (const char* c : casos) {
         MensagensGravadas mensagens;
@@ -213,8 +212,7 @@ TEST(ZerosAEsquerda, CompletaOuCortaAEsquerda)
         {7, 2, "07"}, {123, 2, "23"}, {0, 3, "000"}, {45, 2, "45"}, {5, 0, ""}, {2010, 4, "2010"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ZerosAEsquerda(c.numero, c.largura), QString::fromLatin1(c.esperado))
-            << c.numero << "," << c.largura;
+        EXPECT_EQ(ZerosAEsquerda(c.numero, c.largura), QString::fromLatin1(c.esperado)) << c.numero << "," << c.largura;
 }
 
 TEST(IguaisAproximado, LimiteDeUmMilionesimo)

@@ -2,8 +2,8 @@
 // and says how it went; with "segura" it keeps the table open until its
 // standard input closes.
 //   auxiliar_bloqueio DIR TABELA exclusiva|compartilhada [segura]
-#include "store/Tabela.h"
 #include "shell/Erros.h"
+#include "store/Tabela.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -27,7 +27,6 @@ int main(int argc, char** argv)
     std::printf("aberta\n");
     std::fflush(stdout);
     if (args.size() > 4 && args[4] == "segura")
-        while (std::getchar() != EOF) {
-        }
+        while (std::getchar() != EOF) { }
     return 0;
 }

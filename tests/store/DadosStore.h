@@ -11,8 +11,7 @@
 #include <memory>
 
 // The text of the ErroZelt (or ErroBanco) the action throws; empty when it throws none.
-template <class Acao>
-QString TextoDoErro(Acao acao)
+template <class Acao> QString TextoDoErro(Acao acao)
 {
     try {
         acao();

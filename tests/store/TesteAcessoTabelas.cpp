@@ -15,7 +15,7 @@ namespace {
 const QString kCpfA = "11144477735";
 const QString kCpfB = "22233344405";
 
-} // namespace
+}  // namespace
 
 class AcessoTabelas : public DadosStore {
 protected:
@@ -30,16 +30,16 @@ TEST(AbreTabela, SemBancoMostraMensagem95ENadaCria)
     TTabela t;
     EXPECT_THROW(AbreTabela(t, "CONTRIBU"), AbortoSilencioso);
     // The message names the table, then the folder and the file that are missing.
-    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
-                                               + BancoDados::chaveDiretorio(vazio.path())
-                                               + " não tem o banco de dados ZELT2010.DB."}));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados " +
+                           BancoDados::chaveDiretorio(vazio.path()) + " não tem o banco de dados ZELT2010.DB."}));
     EXPECT_EQ(mensagens.mostradas.first().tipo, TipoCaixa::Erro);
     mensagens.limpa();
     DefineDiretorioDados(vazio.filePath("nao-existe"));
     EXPECT_THROW(AbreTabela(t, "CONTRIBU"), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados "
-                                               + BancoDados::chaveDiretorio(vazio.filePath("nao-existe"))
-                                               + " não existe."}));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList({"Não foi possivel acessar tabela: 'CONTRIBU'. A pasta de dados " +
+                           BancoDados::chaveDiretorio(vazio.filePath("nao-existe")) + " não existe."}));
     EXPECT_FALSE(t.aberta());
     EXPECT_TRUE(QDir(vazio.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
@@ -49,9 +49,10 @@ TEST_F(AcessoTabelas, TabelaAusenteMostraMensagem95)
     executaSql(dir(), "DROP TABLE GC_REFORMA");
     TTabela t;
     EXPECT_THROW(AbreTabela(t, "Gc_reforma.db"), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(), QStringList({"Não foi possivel acessar tabela: 'Gc_reforma.db'. Tabela GC_REFORMA "
-                                               "não encontrada no banco de dados "
-                                               + BancoDados::caminhoBanco(BancoDados::chaveDiretorio(dir())) + "."}));
+    EXPECT_EQ(mensagens.textos(),
+              QStringList({"Não foi possivel acessar tabela: 'Gc_reforma.db'. Tabela GC_REFORMA "
+                           "não encontrada no banco de dados " +
+                           BancoDados::caminhoBanco(BancoDados::chaveDiretorio(dir())) + "."}));
     TTabela desconhecida;
     EXPECT_THROW(AbreTabela(desconhecida, "GC_NADA"), AbortoSilencioso);
 }
@@ -131,10 +132,15 @@ TEST_F(AcessoTabelas, MesmoFiltroDeNovo)
 TEST_F(AcessoTabelas, SomaTruncaCadaSomaParcial)
 {
     for (const char* mes : {"01", "02", "03", "04"})
-        insere("GC_ALIEN", {{"NR_CPF", kCpfA}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"}, {"NR_MES", mes},
-                            {"VR_RECEB", 0.006}, {"VR_APLICA", 10.129}});
-    insere("GC_ALIEN", {{"NR_CPF", kCpfB}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"}, {"NR_MES", "01"},
-                        {"VR_RECEB", 1000.0}});
+        insere("GC_ALIEN",
+               {{"NR_CPF", kCpfA},
+                {"CD_NATUR", "1"},
+                {"NR_ITEM", "01"},
+                {"NR_MES", mes},
+                {"VR_RECEB", 0.006},
+                {"VR_APLICA", 10.129}});
+    insere("GC_ALIEN",
+           {{"NR_CPF", kCpfB}, {"CD_NATUR", "1"}, {"NR_ITEM", "01"}, {"NR_MES", "01"}, {"VR_RECEB", 1000.0}});
     auto t = abre("GC_ALIEN", "NR_CPF = '" + kCpfA + "'");
     t->vaiParaPosicao(2);
     // 0.006 is cut to 0 at every step; a plain sum would give 0.024.
@@ -187,8 +193,10 @@ TEST_F(AcessoTabelas, GravaPendenteMostraMensagem95)
     t["NR_CPF"].defineTexto(kCpfA);
     t["NR_ITEM"].defineTexto("01");
     EXPECT_THROW(GravaTabela(t), AbortoSilencioso);
-    EXPECT_EQ(mensagens.textos(),
-              QStringList({"Não foi possivel acessar tabela: 'GC_BMOVE'. Chave duplicada na tabela GC_BMOVE (NR_CPF;NR_ITEM)."}));
+    EXPECT_EQ(
+        mensagens.textos(),
+        QStringList(
+            {"Não foi possivel acessar tabela: 'GC_BMOVE'. Chave duplicada na tabela GC_BMOVE (NR_CPF;NR_ITEM)."}));
     EXPECT_EQ(t.estado(), EstadoTabela::Inserindo);
     t["NR_ITEM"].defineTexto("02");
     GravaTabela(t);

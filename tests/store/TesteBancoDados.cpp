@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QProcess>
 
-class BancoDadosTeste : public DadosStore {};
+class BancoDadosTeste : public DadosStore { };
 
 TEST_F(BancoDadosTeste, CriaTodasAsTabelasComOsCamposDoEsquema)
 {
@@ -24,11 +24,11 @@ TEST_F(BancoDadosTeste, CriaTodasAsTabelasComOsCamposDoEsquema)
         while (q.proxima())
             colunas << q.valor(0).toString() + " " + q.valor(1).toString() + (q.valor(2).toBool() ? " !" : "");
         for (const auto& c : def.campos)
-            esperadas << c.nome + " "
-                             + (c.tipo == TipoCampo::Valor || c.tipo == TipoCampo::Numero ? "REAL"
-                                : c.tipo == TipoCampo::Inteiro || c.tipo == TipoCampo::Curto ? "INTEGER"
-                                                                                                : "TEXT")
-                             + (c.obrigatorio ? " !" : "");
+            esperadas << c.nome + " " +
+                    (c.tipo == TipoCampo::Valor || c.tipo == TipoCampo::Numero        ? "REAL"
+                         : c.tipo == TipoCampo::Inteiro || c.tipo == TipoCampo::Curto ? "INTEGER"
+                                                                                      : "TEXT") +
+                    (c.obrigatorio ? " !" : "");
         EXPECT_EQ(colunas, esperadas);
     }
     ConsultaSqlite indice = banco->executa("SELECT name FROM pragma_index_info('Nom_Cont')");
@@ -161,7 +161,7 @@ bool OutraConexaoGrava(const QString& diretorio, const QString& sql)
     return ExecutaEmOutraConexao(diretorio, sql, 0).isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 // A reading transaction is a snapshot: no other connection commits until it
 // ends, and what this process writes inside it is kept only on confirma().

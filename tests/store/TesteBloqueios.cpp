@@ -45,7 +45,7 @@ private:
     QString saida_;
 };
 
-} // namespace
+}  // namespace
 
 class Bloqueios : public DadosStore {
 protected:

@@ -35,7 +35,7 @@ protected:
     MensagensGravadas mensagens_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CamposEntrada, DefineValorGuardaQuatroCasasCortando)
 {
@@ -146,7 +146,7 @@ TEST_F(CamposEntrada, ValidaUfTabela)
         const char* sigla;
         bool valida;
     } casos[] = {
-        {"SP", true}, {"sp", true}, {"Df", true}, {"EX", true}, {"XX", false},
+        {"SP", true}, {"sp", true}, {"Df", true},   {"EX", true},  {"XX", false},
         {"", false},  {"S", false}, {"SPX", false}, {"S'", false},
     };
     for (const auto& c : casos)

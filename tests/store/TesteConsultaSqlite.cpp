@@ -17,7 +17,7 @@
 
 namespace {
 
-class ConsultaSqliteTeste : public DadosStore {};
+class ConsultaSqliteTeste : public DadosStore { };
 
 // How many descriptors of this process have the database file open.
 int DescritoresDoBanco(const QString& diretorio)
@@ -30,7 +30,7 @@ int DescritoresDoBanco(const QString& diretorio)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 // A value bound, and how SQLite stores it: typeof() and hex().
 struct ValorLigado {
@@ -110,8 +110,8 @@ TEST_F(ConsultaSqliteTeste, FalhaTrazOTextoDoSqlite)
     const auto banco = BancoDados::abre(dir());
     for (const ComandoRecusado& c : casos) {
         SCOPED_TRACE(c.sql);
-        const QString esperado =
-            QStringLiteral("Erro no banco de dados %1: %2").arg(BancoDados::caminhoBanco(dir()), QString::fromUtf8(c.motivo));
+        const QString esperado = QStringLiteral("Erro no banco de dados %1: %2")
+                                     .arg(BancoDados::caminhoBanco(dir()), QString::fromUtf8(c.motivo));
         EXPECT_EQ(TextoDoErro([&] { banco->executa(c.sql, c.valores); }), esperado);
         EXPECT_EQ(TextoDoErro([&] { banco->percorre(c.sql, c.valores, [](const ConsultaSqlite&) {}); }), esperado);
     }
@@ -121,7 +121,8 @@ TEST_F(ConsultaSqliteTeste, FalhaTrazOTextoDoSqlite)
         "SELECT column1, CASE WHEN column1 = 2 THEN abs(-9223372036854775807 - 1) END FROM (VALUES (1), (2), (3))");
     QList<qlonglong> lidas;
     EXPECT_EQ(TextoDoErro([&] {
-                  banco->percorre(falhaNaSegunda, {}, [&](const ConsultaSqlite& q) { lidas << q.valor(0).toLongLong(); });
+                  banco->percorre(falhaNaSegunda, {},
+                                  [&](const ConsultaSqlite& q) { lidas << q.valor(0).toLongLong(); });
               }),
               QStringLiteral("Erro no banco de dados %1: integer overflow").arg(BancoDados::caminhoBanco(dir())));
     EXPECT_EQ(lidas, QList<qlonglong>({1}));

@@ -14,7 +14,7 @@ struct CasoAnalise {
     QStringList valores;
 };
 
-} // namespace
+}  // namespace
 
 TEST(FiltroTabela, FormasDoPrograma)
 {
@@ -22,9 +22,13 @@ TEST(FiltroTabela, FormasDoPrograma)
         {"NR_CPF = '12345678909'", {"NR_CPF"}, {"="}, {"12345678909"}},
         {"NR_CPF = '12345678909' AND NR_ITEM = '03'", {"NR_CPF", "NR_ITEM"}, {"=", "="}, {"12345678909", "03"}},
         {"NR_CPF = '12345678909' AND CD_NATUR = '1' AND NR_ITEM = '03'",
-         {"NR_CPF", "CD_NATUR", "NR_ITEM"}, {"=", "=", "="}, {"12345678909", "1", "03"}},
+         {"NR_CPF", "CD_NATUR", "NR_ITEM"},
+         {"=", "=", "="},
+         {"12345678909", "1", "03"}},
         {"NR_CPF = '12345678909' AND NR_ITEM = '03' AND NR_ANO = '1985'",
-         {"NR_CPF", "NR_ITEM", "NR_ANO"}, {"=", "=", "="}, {"12345678909", "03", "1985"}},
+         {"NR_CPF", "NR_ITEM", "NR_ANO"},
+         {"=", "=", "="},
+         {"12345678909", "03", "1985"}},
         {"SG_UF = 'SP'", {"SG_UF"}, {"="}, {"SP"}},
         {"nr_cpf='1' and NR_ITEM<>'2'", {"nr_cpf", "NR_ITEM"}, {"=", "<>"}, {"1", "2"}},
         {"QT_ALIEN >= 10 AND VR_PONDER < 2.5", {"QT_ALIEN", "VR_PONDER"}, {">=", "<"}, {"10", "2.5"}},
@@ -104,8 +108,8 @@ protected:
         insere("CONTRIBU", {{"NR_CPF", "22233344405"}, {"NM_NOME", "BRUNO"}});
         insere("CONTRIBU", {{"NR_CPF", "33344455506"}});
         for (auto [item, especie, qt] : {std::tuple{"01", 3, 5}, {"01", 4, 20}, {"02", 3, 100}})
-            insere("GC_QUOTA", {{"NR_CPF", "11144477735"}, {"NR_ITEM", item}, {"CD_ESPECIE", especie},
-                                {"QT_ALIEN", qt}});
+            insere("GC_QUOTA",
+                   {{"NR_CPF", "11144477735"}, {"NR_ITEM", item}, {"CD_ESPECIE", especie}, {"QT_ALIEN", qt}});
     }
 };
 

@@ -58,7 +58,7 @@ QWidget* avisoNaTela()
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class TesteFluxoContribuinte : public QObject {
     Q_OBJECT
@@ -99,8 +99,8 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
 {
     // An empty register: nothing to select, delete or print; Novo and the
     // printer setup work.
-    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir",
-                             "SbImprimir"})
+    for (const char* nome :
+         {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir", "SbImprimir"})
         QVERIFY2(!habilitado(nome), nome);
     QVERIFY(habilitado("MiNova") && habilitado("SpeedButton10") && habilitado("MiConfigurarImpr"));
 
@@ -115,8 +115,8 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
     QVERIFY(janela_->ContribuinteAberto());
     QVERIFY(janela_->windowTitle().endsWith("111.444.777-35 MARIA DA SILVA"));
     QVERIFY(FoAbGanho() && FoAbGanho()->isVisible());
-    for (const char* nome : {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir",
-                             "SbImprimir"})
+    for (const char* nome :
+         {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir", "SbImprimir"})
         QVERIFY2(habilitado(nome), nome);
     QVERIFY(janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
     QVERIFY(!janela_->centralWidget()->isVisible());
@@ -164,13 +164,15 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
         janela_->Comando("SpeedButton10")->trigger();
         QCOMPARE(roteiro.pendentes(), 0);
     }
-    QCOMPARE(mensagens_->textos(), QStringList({"Deseja fechar este demonstrativo e abrir um novo?",
-                                                MontaMensagem(MsgCpfInvalido), MontaMensagem(MsgCpfJaCadastrado)}));
+    QCOMPARE(mensagens_->textos(),
+             QStringList({"Deseja fechar este demonstrativo e abrir um novo?", MontaMensagem(MsgCpfInvalido),
+                          MontaMensagem(MsgCpfJaCadastrado)}));
     QCOMPARE(CpfAberto(), kJose);
 
     // Maria's items, written meanwhile, show when she is selected.
     for (int i = 1; i <= 3; ++i)
-        InsereLinha("GC_IMOVE", {{"NR_CPF", kMaria}, {"NR_ITEM", NumeroItem(i)}, {"TX_BEM", "casa " + QString::number(i)}});
+        InsereLinha("GC_IMOVE",
+                    {{"NR_CPF", kMaria}, {"NR_ITEM", NumeroItem(i)}, {"TX_BEM", "casa " + QString::number(i)}});
     mensagens_->limpa();
     mensagens_->responde(BotaoSim);
     {
@@ -241,8 +243,10 @@ void TesteFluxoContribuinte::naoAoFecharMantemAberto_data()
 {
     QTest::addColumn<QString>("comando");
     QTest::addColumn<QString>("pergunta");
-    QTest::newRow("selecionar") << "MiAbrir" << "Deseja fechar este demonstrativo e abrir outro?";
-    QTest::newRow("novo") << "MiNova" << "Deseja fechar este demonstrativo e abrir um novo?";
+    QTest::newRow("selecionar") << "MiAbrir"
+                                << "Deseja fechar este demonstrativo e abrir outro?";
+    QTest::newRow("novo") << "MiNova"
+                          << "Deseja fechar este demonstrativo e abrir um novo?";
     QTest::newRow("excluir") << "MiExcluir"
                              << "Para excluir contribuintes, é necessário fechar o demonstrativo. Deseja prosseguir?";
 }
@@ -304,8 +308,9 @@ void TesteFluxoContribuinte::avisoDuranteTodoOFechamento()
     });
     FechaContribuinte();
     disconnect(titulo);
-    QCOMPARE(vistos, QStringList({"título: Aguarde. Fechando o demonstrativo...",
-                                  "lista: Aguarde. Fechando o demonstrativo...", "fechando"}));
+    QCOMPARE(vistos,
+             QStringList({"título: Aguarde. Fechando o demonstrativo...", "lista: Aguarde. Fechando o demonstrativo...",
+                          "fechando"}));
     QCOMPARE(avisoNaTela(), nullptr);
     QVERIFY(!FechandoContribuinte());
     QCOMPARE(CpfAberto(), QString());

@@ -17,15 +17,43 @@ namespace {
 // range, texts by UTF-8 bytes (a character beyond U+FFFF comes after
 // U+FFFD, and é after z), the empty text after numbers, blobs last.
 const char* const kValoresOrdem[] = {
-    "NULL", "0", "0.0", "-0.5", "1", "1.0", "2.5", "-3", "9007199254740993", "9007199254740992.0",
-    "9007199254740994.0", "9223372036854775807", "-9223372036854775808", "1e300", "-1e300", "''", "'a'",
-    "'A'", "'z'", "'é'", "'e'", "'ab'", "'a b'", "'\uFFFD'", "'\U0001F600'", "'\uE000'", "'10'", "'9'",
-    "x'00'", "x'FF'", "x''", "x'0001'",
+    "NULL",
+    "0",
+    "0.0",
+    "-0.5",
+    "1",
+    "1.0",
+    "2.5",
+    "-3",
+    "9007199254740993",
+    "9007199254740992.0",
+    "9007199254740994.0",
+    "9223372036854775807",
+    "-9223372036854775808",
+    "1e300",
+    "-1e300",
+    "''",
+    "'a'",
+    "'A'",
+    "'z'",
+    "'é'",
+    "'e'",
+    "'ab'",
+    "'a b'",
+    "'\uFFFD'",
+    "'\U0001F600'",
+    "'\uE000'",
+    "'10'",
+    "'9'",
+    "x'00'",
+    "x'FF'",
+    "x''",
+    "x'0001'",
 };
 
-class GravacaoIncremental : public DadosStore {};
+class GravacaoIncremental : public DadosStore { };
 
-} // namespace
+}  // namespace
 
 TEST_F(GravacaoIncremental, ComparacaoNaOrdemDoSqlite)
 {
@@ -33,9 +61,10 @@ TEST_F(GravacaoIncremental, ComparacaoNaOrdemDoSqlite)
     for (size_t i = 0; i < std::size(kValoresOrdem); ++i)
         linhas << QStringLiteral("(%1, %2)").arg(QString::fromUtf8(kValoresOrdem[i])).arg(i);
     auto banco = BancoDados::abre(dir());
-    ConsultaSqlite q = banco->executa(QStringLiteral("SELECT x, s FROM (SELECT column1 AS x, column2 AS s FROM (VALUES %1)) "
-                                                     "ORDER BY x, s")
-                                          .arg(linhas.join(", ")));
+    ConsultaSqlite q =
+        banco->executa(QStringLiteral("SELECT x, s FROM (SELECT column1 AS x, column2 AS s FROM (VALUES %1)) "
+                                      "ORDER BY x, s")
+                           .arg(linhas.join(", ")));
     std::vector<std::pair<QVariant, int>> valores;
     QList<int> ordemSqlite;
     while (q.proxima()) {
@@ -60,8 +89,9 @@ TEST_F(GravacaoIncremental, ComparacaoNaOrdemDoSqlite)
 // filter, among NULLs, an empty text and a real in an integer column.
 TEST_F(GravacaoIncremental, GravarNaoReleAsOutrasLinhas)
 {
-    executaSql(dir(), "INSERT INTO GC_PLANI (CD_HISTORICO, VR_ENTRADA_QUANT) "
-                      "VALUES (NULL, 1), ('A', NULL), ('A', 2), ('é', 5), ('', 2.5)");
+    executaSql(dir(),
+               "INSERT INTO GC_PLANI (CD_HISTORICO, VR_ENTRADA_QUANT) "
+               "VALUES (NULL, 1), ('A', NULL), ('A', 2), ('é', 5), ('', 2.5)");
     const QString filtro = "CD_HISTORICO <> 'X'";
     auto t = abre("GC_PLANI", filtro);
     t->defineIndice({"CD_HISTORICO", "VR_ENTRADA_QUANT"});
@@ -153,9 +183,7 @@ TEST_F(GravacaoIncremental, LeituraPartilhadaNaoMudaComAGravacaoDoOutro)
         outra->ultimo();
         escreve->vaiParaPosicao(1);
         switch (caso.acao) {
-        case Acao::Exclui:
-            escreve->exclui();
-            break;
+        case Acao::Exclui: escreve->exclui(); break;
         case Acao::Edita:
             escreve->edita();
             escreve->campo("CD_HISTORICO").defineValor("D");
@@ -217,8 +245,8 @@ void PrintTo(const CasoAleatorio& c, std::ostream* os)
     *os << c.tabela << " [" << c.indice.join(", ").toStdString() << "] " << c.filtro;
 }
 
-const QStringList kCamposPlani = {"NR_CPF", "CD_HISTORICO", "DT_AQUIS", "VR_ENTRADA_QUANT", "VR_ENTRADA_CUSTO",
-                                  "NR_ORDEM"};
+const QStringList kCamposPlani = {"NR_CPF",           "CD_HISTORICO",     "DT_AQUIS",
+                                  "VR_ENTRADA_QUANT", "VR_ENTRADA_CUSTO", "NR_ORDEM"};
 
 class GravacaoAleatoria : public DadosStore, public ::testing::WithParamInterface<CasoAleatorio> {
 protected:
@@ -380,8 +408,9 @@ void GravacaoAleatoria::roda(const CasoAleatorio& caso)
     // their columns' own: an empty text, a real in an integer column, a text
     // in a real one.
     if (QString(caso.tabela) == "GC_PLANI") {
-        executaSql(dir(), "INSERT INTO GC_PLANI (NR_CPF, CD_HISTORICO, VR_ENTRADA_QUANT, VR_ENTRADA_CUSTO) "
-                          "VALUES ('A', '', 2.5, 'abc'), ('', 'B', 2, 2), (NULL, 'é', 3, '')");
+        executaSql(dir(),
+                   "INSERT INTO GC_PLANI (NR_CPF, CD_HISTORICO, VR_ENTRADA_QUANT, VR_ENTRADA_CUSTO) "
+                   "VALUES ('A', '', 2.5, 'abc'), ('', 'B', 2, 2), (NULL, 'é', 3, '')");
     }
     Transacao transacao(dir());  // keeps the many small commits off the disk
     auto t = abreCaso();
@@ -389,27 +418,26 @@ void GravacaoAleatoria::roda(const CasoAleatorio& caso)
     for (int i = 0; i < 300 && !HasFatalFailure(); ++i) {
         SCOPED_TRACE("passo " + std::to_string(i));
         // Writes and edits weigh most: they are what moves rows around.
-        static const int kPassos[] = {Insere, Insere, Insere, Edita, Edita, Edita, Exclui, MesmoFiltro,
-                                      OutroObjetoGrava, GravacaoDesfeita};
+        static const int kPassos[] = {Insere, Insere,      Insere,           Edita,           Edita, Edita,
+                                      Exclui, MesmoFiltro, OutroObjetoGrava, GravacaoDesfeita};
         passo(*t, *outra, kPassos[sorteia(int(std::size(kPassos)))]);
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST_P(GravacaoAleatoria, LinhasIguaisAsDeUmaLeituraCompleta)
-{
-    roda(GetParam());
-}
+TEST_P(GravacaoAleatoria, LinhasIguaisAsDeUmaLeituraCompleta) { roda(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, GravacaoAleatoria,
-    ::testing::Values(CasoAleatorio{"GC_PLANI", {}, "", kCamposPlani, 1},
-                      CasoAleatorio{"GC_PLANI", {"DT_AQUIS"}, "NR_CPF = 'A'", kCamposPlani, 2},
-                      CasoAleatorio{"GC_PLANI", {"VR_ENTRADA_CUSTO", "CD_HISTORICO"}, "VR_ENTRADA_QUANT >= 2",
-                                    kCamposPlani, 3},
-                      CasoAleatorio{"GC_PLANI", {"NR_CPF", "VR_ENTRADA_QUANT"}, "CD_HISTORICO <> 'B'", kCamposPlani, 4},
-                      CasoAleatorio{"GC_PLANI", {"CD_HISTORICO", "DT_AQUIS", "VR_ENTRADA_QUANT"},
-                                    "NR_CPF > 'A' AND DT_AQUIS <= '31/12/2009'", kCamposPlani, 5},
-                      CasoAleatorio{"GC_QUOTA", {}, "NR_CPF = 'A'",
-                                    {"NR_CPF", "NR_ITEM", "NR_ORDEM", "CD_ESPECIE", "QT_ALIEN"}, 6}));
+    ::testing::Values(
+        CasoAleatorio{"GC_PLANI", {}, "", kCamposPlani, 1},
+        CasoAleatorio{"GC_PLANI", {"DT_AQUIS"}, "NR_CPF = 'A'", kCamposPlani, 2},
+        CasoAleatorio{"GC_PLANI", {"VR_ENTRADA_CUSTO", "CD_HISTORICO"}, "VR_ENTRADA_QUANT >= 2", kCamposPlani, 3},
+        CasoAleatorio{"GC_PLANI", {"NR_CPF", "VR_ENTRADA_QUANT"}, "CD_HISTORICO <> 'B'", kCamposPlani, 4},
+        CasoAleatorio{"GC_PLANI",
+                      {"CD_HISTORICO", "DT_AQUIS", "VR_ENTRADA_QUANT"},
+                      "NR_CPF > 'A' AND DT_AQUIS <= '31/12/2009'",
+                      kCamposPlani,
+                      5},
+        CasoAleatorio{"GC_QUOTA", {}, "NR_CPF = 'A'", {"NR_CPF", "NR_ITEM", "NR_ORDEM", "CD_ESPECIE", "QT_ALIEN"}, 6}));

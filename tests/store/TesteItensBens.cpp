@@ -32,13 +32,18 @@ struct TabelaMarcada {
     double escala;
 };
 
-const QList<TabelaMarcada> kImovel = {{"GC_IMOVE", "TX_BEM", 1}, {"GC_APURA", "VR_ALIEN", 100000},
-                                      {"GC_REDUC", "VR_PARCELA", 1}, {"GC_REFORMA", "VR_PARCELA", 1},
+const QList<TabelaMarcada> kImovel = {{"GC_IMOVE", "TX_BEM", 1},
+                                      {"GC_APURA", "VR_ALIEN", 100000},
+                                      {"GC_REDUC", "VR_PARCELA", 1},
+                                      {"GC_REFORMA", "VR_PARCELA", 1},
                                       {"GC_ALIEN", "VR_RECEB", 1}};
-const QList<TabelaMarcada> kMovel = {{"GC_BMOVE", "TX_BEM", 1}, {"GC_APURA", "VR_ALIEN", 100000},
+const QList<TabelaMarcada> kMovel = {{"GC_BMOVE", "TX_BEM", 1},
+                                     {"GC_APURA", "VR_ALIEN", 100000},
                                      {"GC_ALIEN", "VR_RECEB", 1}};
-const QList<TabelaMarcada> kParticipacao = {{"GC_PARTI", "NM_SOC", 1}, {"GC_PLANI", "VR_ENTRADA_QUANT", 1},
-                                            {"GC_QUOTA", "QT_ALIEN", 1}, {"GC_ALIEN", "VR_RECEB", 1}};
+const QList<TabelaMarcada> kParticipacao = {{"GC_PARTI", "NM_SOC", 1},
+                                            {"GC_PLANI", "VR_ENTRADA_QUANT", 1},
+                                            {"GC_QUOTA", "QT_ALIEN", 1},
+                                            {"GC_ALIEN", "VR_RECEB", 1}};
 
 const QList<TabelaMarcada>& tabelasDaNatureza(const QString& natureza)
 {
@@ -55,8 +60,8 @@ void insereItemCompleto(const QString& cpf, const QString& natureza, int n)
     if (natureza == "1") {
         InsereImovel(cpf, item, venda);
         InsereLinha("GC_REDUC", {{"NR_CPF", cpf}, {"NR_ITEM", item}, {"NR_ANO", "1990"}, {"VR_PARCELA", n}});
-        InsereLinha("GC_REFORMA", {{"NR_CPF", cpf}, {"NR_ITEM", item}, {"NR_ANO", "2000"}, {"NR_MES", "01"},
-                                   {"VR_PARCELA", n}});
+        InsereLinha("GC_REFORMA",
+                    {{"NR_CPF", cpf}, {"NR_ITEM", item}, {"NR_ANO", "2000"}, {"NR_MES", "01"}, {"VR_PARCELA", n}});
     } else if (natureza == "2") {
         InsereMovel(cpf, item, venda);
     } else {
@@ -110,14 +115,14 @@ QStringList esperado(const QList<int>& marcadores)
 TBens* colecaoDaNatureza(const QString& natureza)
 {
     return natureza == "1" ? static_cast<TBens*>(Imoveis.get())
-         : natureza == "2" ? static_cast<TBens*>(Moveis.get())
+        : natureza == "2"  ? static_cast<TBens*>(Moveis.get())
                            : static_cast<TBens*>(Participacoes.get());
 }
 
 bool mesmoTransporte(const TransporteItem& a, const TransporteItem& b)
 {
-    return a.Isento == b.Isento && a.Tributavel == b.Tributavel && a.ImpostoPago == b.ImpostoPago
-        && a.ImpostoDevido == b.ImpostoDevido;
+    return a.Isento == b.Isento && a.Tributavel == b.Tributavel && a.ImpostoPago == b.ImpostoPago &&
+        a.ImpostoDevido == b.ImpostoDevido;
 }
 
 class ItensBens : public ::testing::Test {
@@ -137,7 +142,7 @@ protected:
     MensagensGravadas mensagens_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ItensBens, NovoItemTomaOMenorNumeroLivre)
 {
@@ -151,7 +156,14 @@ TEST_F(ItensBens, NovoItemTomaOMenorNumeroLivre)
         {"01 e 03: o buraco", {1, 3}, 2},
         {"01 a 03", {1, 2, 3}, 4},
         {"só 05", {5}, 1},
-        {"98 itens", [] { QList<int> l; for (int i = 1; i <= 98; ++i) l << i; return l; }(), 99},
+        {"98 itens",
+         [] {
+             QList<int> l;
+             for (int i = 1; i <= 98; ++i)
+                 l << i;
+             return l;
+         }(),
+         99},
     };
     for (const Caso& c : casos) {
         DiretorioTeste dir;
@@ -205,8 +217,14 @@ TEST_F(ItensBens, ChaveERespostasDoNovoItem)
         QMap<QString, QString> esperados;
     };
     const Caso casos[] = {
-        {"TbGc_imove", "GC_IMOVE", {{"IN_P1", "N"}, {"IN_P2", "N"}, {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"},
-                                    {"IN_PRAZO", ""}, {"IN_BAIXO", ""}}},
+        {"TbGc_imove",
+         "GC_IMOVE",
+         {{"IN_P1", "N"},
+          {"IN_P2", "N"},
+          {"IN_OUTRIMO", "S"},
+          {"IN_OUTRALI", "S"},
+          {"IN_PRAZO", ""},
+          {"IN_BAIXO", ""}}},
         // The object name decides, in any case.
         {"tbgc_IMOVE", "GC_IMOVE", {{"IN_P1", "N"}, {"IN_OUTRALI", "S"}}},
         // A real-estate table under another object name gets only its key.
@@ -338,8 +356,9 @@ TEST_F(ItensBens, FalhaNoMeioDeixaTudoComoEstava)
     };
     const Caso casos[] = {
         {"1", "CREATE TRIGGER falha BEFORE UPDATE ON GC_ALIEN BEGIN SELECT RAISE(ABORT, 'falha injetada'); END"},
-        {"3", "CREATE TRIGGER falha BEFORE DELETE ON GC_PARTI WHEN old.NR_ITEM = '03' "
-              "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END"},
+        {"3",
+         "CREATE TRIGGER falha BEFORE DELETE ON GC_PARTI WHEN old.NR_ITEM = '03' "
+         "BEGIN SELECT RAISE(ABORT, 'falha injetada'); END"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.natureza);

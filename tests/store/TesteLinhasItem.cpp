@@ -9,7 +9,7 @@ namespace {
 
 const QString kCpf = "11144477735";
 
-} // namespace
+}  // namespace
 
 TEST(LinhasItem, FiltroPeloNomeDaTabela)
 {
@@ -44,8 +44,7 @@ protected:
         for (auto [natureza, item] : {std::pair{"1", "01"}, {"2", "01"}, {"1", "02"}}) {
             insere("GC_APURA", {{"NR_CPF", kCpf}, {"CD_NATUR", natureza}, {"NR_ITEM", item}});
             for (const char* mes : {"01", "02"})
-                insere("GC_ALIEN", {{"NR_CPF", kCpf}, {"CD_NATUR", natureza}, {"NR_ITEM", item},
-                                    {"NR_MES", mes}});
+                insere("GC_ALIEN", {{"NR_CPF", kCpf}, {"CD_NATUR", natureza}, {"NR_ITEM", item}, {"NR_MES", mes}});
         }
         for (const char* item : {"01", "01", "02"})
             insere("GC_REFORMA", {{"NR_CPF", kCpf}, {"NR_ITEM", item}, {"NR_ANO", "2005"}, {"NR_MES", "03"}});

@@ -14,15 +14,15 @@ namespace {
 
 int Sinal(int c) { return (c > 0) - (c < 0); }
 
-class OrdemNomes : public DadosStore {};
+class OrdemNomes : public DadosStore { };
 
 // Names in the order a Portuguese reader expects them.
 const QStringList kEmOrdem = {
-    "ANA", "ana", "Ângela", "ÂNGELA MARIA", "angelo", "Beatriz", "Édson", "EDUARDO", "ÉRICO", "Íris", "Isabel",
-    "João Conceição", "JOÃO DOS ARAÚJO", "JOSÉ", "José", "Josefa", "Zé", "ZULMIRA",
+    "ANA",  "ana",    "Ângela",         "ÂNGELA MARIA",    "angelo", "Beatriz", "Édson",  "EDUARDO", "ÉRICO",
+    "Íris", "Isabel", "João Conceição", "JOÃO DOS ARAÚJO", "JOSÉ",   "José",    "Josefa", "Zé",      "ZULMIRA",
 };
 
-} // namespace
+}  // namespace
 
 TEST(ComparaNomes, CasosDeLeitor)
 {
@@ -35,11 +35,11 @@ TEST(ComparaNomes, CasosDeLeitor)
         {"João Conceição", "JOÃO DOS ARAÚJO", -1},  // letters first: "c" before "d"
         {"Ângela", "Zulmira", -1},                  // an accented capital is no longer after "Z"
         {"ÉRICO", "EDUARDO", 1},
-        {"Maria", "Maria Aparecida", -1},           // a name before its longer form
-        {"MARIA DA SILVA", "maria da silva", -1},   // case breaks the tie only
-        {"Jose", "José", -1},                       // and the accent
-        {"José", "José", 0},                        // equal only when the same text
-        {"JOSE  SILVA", "JOSE SILVA", -1},          // blanks count
+        {"Maria", "Maria Aparecida", -1},          // a name before its longer form
+        {"MARIA DA SILVA", "maria da silva", -1},  // case breaks the tie only
+        {"Jose", "José", -1},                      // and the accent
+        {"José", "José", 0},                       // equal only when the same text
+        {"JOSE  SILVA", "JOSE SILVA", -1},         // blanks count
         {"", "A", -1},
     };
     for (const Caso& c : casos) {

@@ -4,12 +4,12 @@
 #include "ApoioRegistro.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
+#include "OutraConexao.h"
 #include "RoteiroModais.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/janelas/SessaoContribuinte.h"
-#include "OutraConexao.h"
 #include "store/BancoDados.h"
 #include "store/Contribuintes.h"
 #include "store/Tabela.h"
@@ -58,7 +58,7 @@ std::unique_ptr<TFoDialNew> dialogoNovo()
     return d;
 }
 
-} // namespace
+}  // namespace
 
 class TesteRegistro : public QObject {
     Q_OBJECT
@@ -113,24 +113,31 @@ void TesteRegistro::novoSaidaDeUmaCaixa_data()
     const QString cpfSo;
     const QString cpfInvalido = MontaMensagem(MsgCpfInvalido);
     const QString cpfRepetido = MontaMensagem(MsgCpfJaCadastrado);
-    QTest::newRow("CPF inválido para o nome") << "11144477736" << cpfSo << "EdNome" << QStringList{cpfInvalido}
-                                              << "EdCpf" << "";
-    QTest::newRow("CPF incompleto para o nome") << "1114447" << cpfSo << "EdNome" << QStringList{cpfInvalido}
-                                                << "EdCpf" << "";
+    QTest::newRow("CPF inválido para o nome")
+        << "11144477736" << cpfSo << "EdNome" << QStringList{cpfInvalido} << "EdCpf"
+        << "";
+    QTest::newRow("CPF incompleto para o nome") << "1114447" << cpfSo << "EdNome" << QStringList{cpfInvalido} << "EdCpf"
+                                                << "";
     QTest::newRow("CPF repetido para o nome") << kMaria << cpfSo << "EdNome" << QStringList{cpfRepetido} << "EdCpf"
                                               << "";
     QTest::newRow("CPF repetido para o OK") << kMaria << cpfSo << "BtOk" << QStringList{cpfRepetido} << "EdCpf"
                                             << "";
-    QTest::newRow("CPF válido para o nome") << kJose << cpfSo << "EdNome" << QStringList{} << "EdNome" << "";
-    QTest::newRow("CPF inválido para o Cancelar") << "11144477736" << cpfSo << "BtCancelar" << QStringList{}
-                                                  << "BtCancelar" << "";
-    QTest::newRow("nome com brancos a mais") << kJose << "  JOSE   DE  SOUZA " << "BtOk" << QStringList{} << "BtOk"
+    QTest::newRow("CPF válido para o nome") << kJose << cpfSo << "EdNome" << QStringList{} << "EdNome"
+                                            << "";
+    QTest::newRow("CPF inválido para o Cancelar")
+        << "11144477736" << cpfSo << "BtCancelar" << QStringList{} << "BtCancelar"
+        << "";
+    QTest::newRow("nome com brancos a mais") << kJose << "  JOSE   DE  SOUZA "
+                                             << "BtOk" << QStringList{} << "BtOk"
                                              << "JOSE DE SOUZA";
-    QTest::newRow("nome com algarismo") << kJose << "JOSE 2 SOUZA" << "EdCpf"
-                                        << QStringList{MontaMensagem(MsgAlgarismosNoNome)} << "EdNome" << "JOSE 2 SOUZA";
-    QTest::newRow("nome vazio") << kJose << "   " << "BtOk" << QStringList{MontaMensagem(MsgNomeVazio)} << "EdNome"
+    QTest::newRow("nome com algarismo") << kJose << "JOSE 2 SOUZA"
+                                        << "EdCpf" << QStringList{MontaMensagem(MsgAlgarismosNoNome)} << "EdNome"
+                                        << "JOSE 2 SOUZA";
+    QTest::newRow("nome vazio") << kJose << "   "
+                                << "BtOk" << QStringList{MontaMensagem(MsgNomeVazio)} << "EdNome"
                                 << "";
-    QTest::newRow("nome para o Cancelar") << kJose << "JOSE 2" << "BtCancelar" << QStringList{} << "BtCancelar"
+    QTest::newRow("nome para o Cancelar") << kJose << "JOSE 2"
+                                          << "BtCancelar" << QStringList{} << "BtCancelar"
                                           << "JOSE 2";
 }
 
@@ -171,7 +178,8 @@ void TesteRegistro::novoOkVerificaDeNovo_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QStringList>("mensagens");
     QTest::addColumn<bool>("gravou");
-    QTest::newRow("CPF inválido") << "11144477736" << "JOSE" << QStringList{MontaMensagem(MsgCpfInvalido)} << false;
+    QTest::newRow("CPF inválido") << "11144477736"
+                                  << "JOSE" << QStringList{MontaMensagem(MsgCpfInvalido)} << false;
     QTest::newRow("CPF repetido") << kMaria << "JOSE" << QStringList{MontaMensagem(MsgCpfJaCadastrado)} << false;
     QTest::newRow("nome inválido") << kJose << "JOSE 2" << QStringList{MontaMensagem(MsgAlgarismosNoNome)} << false;
     QTest::newRow("tudo certo") << kJose << "  JOSE  DE SOUZA" << QStringList{} << true;
@@ -244,8 +252,8 @@ void TesteRegistro::selecaoEmOrdemDeNome()
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
     });
     QCOMPARE(SelecionaContribuinte(), kJose);
-    QCOMPARE(vistos, QStringList({"390.533.447-05 ANA LIMA", "529.982.247-25 JOSE DE SOUZA",
-                                  "111.444.777-35 MARIA DA SILVA"}));
+    QCOMPARE(vistos,
+             QStringList({"390.533.447-05 ANA LIMA", "529.982.247-25 JOSE DE SOUZA", "111.444.777-35 MARIA DA SILVA"}));
 }
 
 void TesteRegistro::selecaoPeloTeclado_data()
@@ -321,17 +329,17 @@ void TesteRegistro::exclusaoPercorreSelecionados_data()
     QTest::addColumn<QStringList>("perguntados");
     QTest::addColumn<QList<bool>>("todosHabilitado");
     QTest::addColumn<QStringList>("restam");
-    QTest::newRow("Todos na primeira") << QList<int>{0, 2} << QList<int>{TFoConfExcl::Todos}
-                                       << QStringList{"ANA LIMA"} << QList<bool>{true} << QStringList{kJose};
+    QTest::newRow("Todos na primeira") << QList<int>{0, 2} << QList<int>{TFoConfExcl::Todos} << QStringList{"ANA LIMA"}
+                                       << QList<bool>{true} << QStringList{kJose};
     QTest::newRow("Não e depois Sim") << QList<int>{0, 2} << QList<int>{TFoConfExcl::Nao, TFoConfExcl::Sim}
                                       << QStringList{"ANA LIMA", "MARIA DA SILVA"} << QList<bool>{true, false}
                                       << QStringList{kAna, kJose};
     QTest::newRow("Sim e depois Cancelar")
         << QList<int>{0, 1, 2} << QList<int>{TFoConfExcl::Sim, TFoConfExcl::Cancelar}
         << QStringList{"ANA LIMA", "JOSE DE SOUZA"} << QList<bool>{true, true} << QStringList{kJose, kMaria};
-    QTest::newRow("uma linha: Todos desabilitado") << QList<int>{1} << QList<int>{TFoConfExcl::Sim}
-                                                   << QStringList{"JOSE DE SOUZA"} << QList<bool>{false}
-                                                   << QStringList{kAna, kMaria};
+    QTest::newRow("uma linha: Todos desabilitado")
+        << QList<int>{1} << QList<int>{TFoConfExcl::Sim} << QStringList{"JOSE DE SOUZA"} << QList<bool>{false}
+        << QStringList{kAna, kMaria};
     QTest::newRow("caixa de fechar não exclui") << QList<int>{0, 1} << QList<int>{0} << QStringList{"ANA LIMA"}
                                                 << QList<bool>{true} << QStringList{kAna, kJose, kMaria};
 }
@@ -389,9 +397,10 @@ void TesteRegistro::exclusaoTudoOuNada()
     insereEmTodasAsTabelas(kJose, "JOSE DE SOUZA");
     const QMap<QString, int> antes = LinhasDoCpf(kJose);
     QCOMPARE(antes.size(), 10);
-    QCOMPARE(ExecutaEmOutraConexao(DiretorioDados(),
-                                   "CREATE TRIGGER falha BEFORE DELETE ON CONTRIBU BEGIN SELECT RAISE(ABORT, 'falha'); END"),
-             QString());
+    QCOMPARE(
+        ExecutaEmOutraConexao(DiretorioDados(),
+                              "CREATE TRIGGER falha BEFORE DELETE ON CONTRIBU BEGIN SELECT RAISE(ABORT, 'falha'); END"),
+        QString());
     QVERIFY_THROWS_EXCEPTION(ErroZelt, ExcluiDadosContribuinte(kJose));
     QCOMPARE(LinhasDoCpf(kJose), antes);
 }

@@ -10,7 +10,7 @@ namespace {
 
 const QString kCpf = "11144477735";
 
-} // namespace
+}  // namespace
 
 class Tabela : public DadosStore {
 protected:
@@ -196,9 +196,9 @@ TEST_F(Tabela, EventosNaOrdemClassica)
     t->campo("NR_ITEM").defineTexto("01");
     t->grava();
     t->exclui();
-    EXPECT_EQ(ordem, QStringList({"antesDeInserir", "aoNovoRegistro", "depoisDeInserir", "aoValidar 01",
-                                  "aoMudar 01", "antesDeGravar", "depoisDeGravar", "antesDeExcluir",
-                                  "depoisDeExcluir"}));
+    EXPECT_EQ(ordem,
+              QStringList({"antesDeInserir", "aoNovoRegistro", "depoisDeInserir", "aoValidar 01", "aoMudar 01",
+                           "antesDeGravar", "depoisDeGravar", "antesDeExcluir", "depoisDeExcluir"}));
 }
 
 TEST_F(Tabela, EventoQueFalhaCancelaAOperacao)
@@ -246,8 +246,7 @@ TEST_F(Tabela, AtribuirForaDeEdicaoERecusado)
 {
     tresItens();
     auto t = abre("GC_BMOVE");
-    EXPECT_EQ(TextoDoErro([&] { t->campo("TX_BEM").defineTexto("X"); }),
-              "Tabela GC_BMOVE não está em modo de edição");
+    EXPECT_EQ(TextoDoErro([&] { t->campo("TX_BEM").defineTexto("X"); }), "Tabela GC_BMOVE não está em modo de edição");
     EXPECT_THROW(t->campo("NR_NADA"), ErroZelt);
 }
 
@@ -387,8 +386,7 @@ TEST_F(Tabela, MarcadorVoltaALinha)
 
 TEST_F(Tabela, CamposCalculados)
 {
-    insere("GC_QUOTA", {{"NR_CPF", kCpf}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 3}, {"QT_ALIEN", 3},
-                        {"VR_PONDER", 2.5}});
+    insere("GC_QUOTA", {{"NR_CPF", kCpf}, {"NR_ITEM", "01"}, {"CD_ESPECIE", 3}, {"QT_ALIEN", 3}, {"VR_PONDER", 2.5}});
     TTabela t;
     t.defineDiretorio(dir());
     t.defineNomeTabela("GC_QUOTA");
@@ -420,8 +418,7 @@ TEST_F(Tabela, ControlesSuspensosSemSinais)
     QSignalSpy registro(t.get(), &TTabela::registroMudou);
     t->suspendeControles();
     t->suspendeControles();
-    for (t->primeiro(); !t->fim(); t->proximo()) {
-    }
+    for (t->primeiro(); !t->fim(); t->proximo()) { }
     t->retomaControles();
     EXPECT_EQ(registro.count(), 0);
     t->retomaControles();

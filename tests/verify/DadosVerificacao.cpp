@@ -14,7 +14,7 @@ namespace {
 const QVariantMap kAdquirente = {{"NR_ADQUIR", "52998224725"}, {"NM_ADQUIR", "JOAO PEREIRA"}};
 const QVariantMap kValores = {{"VR_ALIEN", 300000.0}, {"VR_PAGO", 100000.0}};
 
-} // namespace
+}  // namespace
 
 void InsereContribuinte(const QString& cpf, const QString& nome)
 {
@@ -23,9 +23,8 @@ void InsereContribuinte(const QString& cpf, const QString& nome)
 
 void ImovelCorreto(const QString& item, const QVariantMap& campos)
 {
-    const QVariantMap endereco = {{"NM_LOGRA", "RUA DAS FLORES"}, {"NR_NUMERO", "100"},
-                                  {"NR_CEP", "01310100"},        {"NM_MUNICIP", "SAO PAULO"},
-                                  {"SG_UF", "SP"},               {"TX_BEM", "CASA"}};
+    const QVariantMap endereco = {{"NM_LOGRA", "RUA DAS FLORES"}, {"NR_NUMERO", "100"}, {"NR_CEP", "01310100"},
+                                  {"NM_MUNICIP", "SAO PAULO"},    {"SG_UF", "SP"},      {"TX_BEM", "CASA"}};
     InsereImovel(kCpfTeste, item, Com(Com(Com(kAdquirente, kValores), endereco), campos));
 }
 
@@ -36,13 +35,20 @@ void MovelCorreto(const QString& item, const QVariantMap& campos)
 
 void ParticipacaoCorreta(const QString& item, const QVariantMap& campos, bool comQuota)
 {
-    const QVariantMap sociedade = {{"NM_SOC", "EMPRESA LTDA"}, {"NR_SOC", "11222333000181"},
-                                   {"NM_CIDADE", "RECIFE"},    {"SG_UF", "PE"},
+    const QVariantMap sociedade = {{"NM_SOC", "EMPRESA LTDA"},
+                                   {"NR_SOC", "11222333000181"},
+                                   {"NM_CIDADE", "RECIFE"},
+                                   {"SG_UF", "PE"},
                                    {"VR_ALIEN", 50000.0}};
     InsereParticipacao(kCpfTeste, item, Com(Com(kAdquirente, sociedade), campos));
     if (comQuota)
-        InsereLinha(QStringLiteral("GC_QUOTA"), {{"NR_CPF", kCpfTeste}, {"NR_ITEM", item}, {"NR_ORDEM", 1},
-                                                  {"CD_ESPECIE", 1}, {"QT_ALIEN", 100}, {"VR_PONDER", 10.0}});
+        InsereLinha(QStringLiteral("GC_QUOTA"),
+                    {{"NR_CPF", kCpfTeste},
+                     {"NR_ITEM", item},
+                     {"NR_ORDEM", 1},
+                     {"CD_ESPECIE", 1},
+                     {"QT_ALIEN", 100},
+                     {"VR_PONDER", 10.0}});
 }
 
 void InsereParcelaCusto(const QString& item, const QString& ano, double valor)

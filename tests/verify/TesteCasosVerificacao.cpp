@@ -70,8 +70,9 @@ TEST_P(CasosVerificacao, LinhasDaVerificacao)
 
     const SaidaLote lote = VerificarNoLote(cpf);
     EXPECT_EQ(lote.codigo, esperado.value("outcome").toInt());
-    const QStringList saida = linhas + QStringList{"Total de  Erros: " + TextoTotal(esperado.value("errors").toInt()),
-                                                   "Total de Avisos: " + TextoTotal(esperado.value("warnings").toInt())};
+    const QStringList saida = linhas +
+        QStringList{"Total de  Erros: " + TextoTotal(esperado.value("errors").toInt()),
+                    "Total de Avisos: " + TextoTotal(esperado.value("warnings").toInt())};
     EXPECT_EQ(lote.linhas, saida);
 }
 
@@ -92,9 +93,10 @@ TEST_F(LoteVerificar, DoisAvisos)
     ImovelCorreto("02", {{"NR_NUMERO", QVariant()}});
     const SaidaLote r = VerificarNoLote(kCpfTeste);
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.linhas, (QStringList{kLinhaOkContribuinte, "=BENS IMÓVEIS", "A - Endereço incompleto, número: Item 01",
-                                     "A - Endereço incompleto, número: Item 02", "Total de  Erros: 000",
-                                     "Total de Avisos: 002"}));
+    EXPECT_EQ(r.linhas,
+              (QStringList{kLinhaOkContribuinte, "=BENS IMÓVEIS", "A - Endereço incompleto, número: Item 01",
+                           "A - Endereço incompleto, número: Item 02", "Total de  Erros: 000",
+                           "Total de Avisos: 002"}));
 }
 
 TEST_F(LoteVerificar, ContribuinteInexistente)
@@ -113,4 +115,4 @@ TEST_F(LoteVerificar, ArgumentosErrados)
     }
 }
 
-} // namespace
+}  // namespace

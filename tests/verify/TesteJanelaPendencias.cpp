@@ -4,8 +4,8 @@
 #include "ApoioJanelas.h"
 #include "DadosTeste.h"
 #include "DadosVerificacao.h"
-#include "MensagensGravadas.h"
 #include "LeituraPdf.h"
+#include "MensagensGravadas.h"
 #include "print/TTelaImpressao.h"
 #include "print/janelas/DestinosImpressao.h"
 #include "shell/janelas/SessaoContribuinte.h"
@@ -41,8 +41,7 @@ struct JanelaVista {
     QSize tamanho;
 };
 
-template <class T>
-T* filho(QWidget* janela, const char* nome)
+template <class T> T* filho(QWidget* janela, const char* nome)
 {
     return janela->findChild<T*>(QString::fromLatin1(nome));
 }
@@ -81,10 +80,7 @@ JanelaVista Observa(TFoPendenc* janela)
     return v;
 }
 
-void ClicaOk(TFoPendenc* janela)
-{
-    QTest::mouseClick(filho<QPushButton>(janela, "BtOk"), Qt::LeftButton);
-}
+void ClicaOk(TFoPendenc* janela) { QTest::mouseClick(filho<QPushButton>(janela, "BtOk"), Qt::LeftButton); }
 
 // What the next verification window shows at the end of its run; then Ok.
 std::shared_ptr<JanelaVista> ObservaEFecha()
@@ -118,7 +114,7 @@ void DoisAvisos()
     ImovelCorreto("02", {{"NR_NUMERO", QVariant()}});
 }
 
-} // namespace
+}  // namespace
 
 class TesteJanelaPendencias : public QObject {
     Q_OBJECT
@@ -163,17 +159,17 @@ private slots:
         // Turns: taxpayer section, after it, item 01, item 02.
         AgeNaVez(4, [&cancelarNaVez](TFoPendenc* j) {
             auto* cancelar = filho<QPushButton>(j, "BtCancelar");
-            cancelarNaVez = cancelar->isVisible() && cancelar->isEnabled()
-                && !filho<QPushButton>(j, "BtImprimir")->isEnabled();
+            cancelarNaVez =
+                cancelar->isVisible() && cancelar->isEnabled() && !filho<QPushButton>(j, "BtImprimir")->isEnabled();
             QTest::mouseClick(cancelar, Qt::LeftButton);
         });
         const auto vista = ObservaEFecha();
         const ResultadoVerificacao r = VerificaPendencias(kCpfTeste, true);
         QVERIFY(cancelarNaVez);
         QCOMPARE(r.codigo, VerificacaoInterrompida);
-        QCOMPARE(vista->lista, (QStringList{kLinhaOkContribuinte, "=BENS IMÓVEIS",
-                                           "A - Endereço incompleto, número: Item 01",
-                                           "A - Endereço incompleto, número: Item 02"}));
+        QCOMPARE(vista->lista,
+                 (QStringList{kLinhaOkContribuinte, "=BENS IMÓVEIS", "A - Endereço incompleto, número: Item 01",
+                              "A - Endereço incompleto, número: Item 02"}));
         QVERIFY(!vista->totaisVisiveis && vista->interrompidaVisivel);
         QVERIFY(vista->okVisivel && !vista->cancelarVisivel && !vista->imprimirHabilitado);
     }

@@ -25,13 +25,22 @@ TEST(AdicionaPendencia, MontaALinhaEContaPorTipo)
         int erros, avisos;
     };
     const Caso casos[] = {
-        {kCodigoTextoLivre, "E - Endereço não informado", 0, "Item 01",
-         {"=SEC", "E - Endereço não informado: Item 01"}, 1, 0},
-        {kCodigoTextoLivre, "E - Endereço não informado", 3, "Item 01", {"E - Endereço não informado: Item 01"}, 1,
+        {kCodigoTextoLivre,
+         "E - Endereço não informado",
+         0,
+         "Item 01",
+         {"=SEC", "E - Endereço não informado: Item 01"},
+         1,
          0},
+        {kCodigoTextoLivre, "E - Endereço não informado", 3, "Item 01", {"E - Endereço não informado: Item 01"}, 1, 0},
         {MsgFaltaNumeroEndereco, "AVISO", 0, "Item 02", {"=SEC", "A - Endereço incompleto, número: Item 02"}, 0, 1},
-        {MsgCpfCnpjInvalido, "ERRO", 1, "111.111.111-11",
-         {"E - Número de Inscrição no CPF/CNPJ inválido: 111.111.111-11"}, 1, 0},
+        {MsgCpfCnpjInvalido,
+         "ERRO",
+         1,
+         "111.111.111-11",
+         {"E - Número de Inscrição no CPF/CNPJ inválido: 111.111.111-11"},
+         1,
+         0},
         {MsgNomeVazio, "ERRO", 1, "", {"E - Nome deve ser preenchido."}, 1, 0},
         {kCodigoTextoLivre, "", 5, "", {}, 0, 0},
     };
@@ -119,8 +128,8 @@ TEST_F(FimAntecipado, InterrupcaoDoUsuarioDeixaALista)
     InterrompeNaVez(4);
     const ResultadoVerificacao r = VerificaPendencias(kCpfTeste, true);
     EXPECT_EQ(r.codigo, VerificacaoInterrompida);
-    EXPECT_EQ(r.linhas, (QStringList{kLinhaOkContribuinte, "=BENS MÓVEIS",
-                                     "E - Descrição da operação não informada: Item 01"}));
+    EXPECT_EQ(r.linhas,
+              (QStringList{kLinhaOkContribuinte, "=BENS MÓVEIS", "E - Descrição da operação não informada: Item 01"}));
     EXPECT_EQ(r.erros, 1);
 }
 
@@ -165,9 +174,11 @@ TEST(TabelaAusente, ParaARodadaComAMensagem95)
         EXPECT_EQ(r.codigo, VerificacaoInterrompida);
         EXPECT_EQ(r.linhas, c.linhas);
         EXPECT_EQ(mensagens.textos(),
-                  QStringList{QStringLiteral("Não foi possivel acessar tabela: '%1'. Tabela %1 não encontrada no banco de dados %2.")
-                                  .arg(c.tabela, BancoDados::caminhoBanco(BancoDados::chaveDiretorio(DiretorioDados())))});
+                  QStringList{
+                      QStringLiteral(
+                          "Não foi possivel acessar tabela: '%1'. Tabela %1 não encontrada no banco de dados %2.")
+                          .arg(c.tabela, BancoDados::caminhoBanco(BancoDados::chaveDiretorio(DiretorioDados())))});
     }
 }
 
-} // namespace
+}  // namespace

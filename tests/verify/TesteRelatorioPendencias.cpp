@@ -44,9 +44,9 @@ TEST(RelatorioPendencias, UmaPagina)
 {
     TTelaGravada tela;
     ImprimeRelatorioPendencias(tela, Dados(3));
-    const QStringList esperados = kCabecalho + QStringList{"OK -Identificação do Contribuinte.", "   -BENS IMÓVEIS",
-                                                            "    ERRO  - Endereço não informado: Item 01",
-                                                            "Total de  Erros: 001", "Total de Avisos: 000"};
+    const QStringList esperados = kCabecalho +
+        QStringList{"OK -Identificação do Contribuinte.", "   -BENS IMÓVEIS",
+                    "    ERRO  - Endereço não informado: Item 01", "Total de  Erros: 001", "Total de Avisos: 000"};
     EXPECT_EQ(tela.textos(), esperados);
     EXPECT_EQ(tela.pagina(), 1);
 
@@ -55,8 +55,9 @@ TEST(RelatorioPendencias, UmaPagina)
     for (const OperacaoTela& o : tela.escritas())
         if (o.fonte.negrito)
             negritos << o.texto;
-    EXPECT_EQ(negritos, (QStringList{"VERIFICAÇÃO DE PENDÊNCIAS", "OK -Identificação do Contribuinte.",
-                                     "   -BENS IMÓVEIS", "Total de  Erros: 001", "Total de Avisos: 000"}));
+    EXPECT_EQ(negritos,
+              (QStringList{"VERIFICAÇÃO DE PENDÊNCIAS", "OK -Identificação do Contribuinte.", "   -BENS IMÓVEIS",
+                           "Total de  Erros: 001", "Total de Avisos: 000"}));
     for (const OperacaoTela& o : tela.escritas())
         EXPECT_EQ(o.fonte.familia + QString::number(o.fonte.pontos), "Arial9");
 
@@ -106,8 +107,9 @@ TEST(RelatorioPendencias, QuebraDePaginaComCabecalhoEmCadaUma)
     QStringList esperado;
     for (const QString& l : dados.linhas)
         esperado << TextoLinhaRelatorio(l);
-    esperado << "Total de  Erros: 198" << "Total de Avisos: 000";
+    esperado << "Total de  Erros: 198"
+             << "Total de Avisos: 000";
     EXPECT_EQ(corpo, esperado);
 }
 
-} // namespace
+}  // namespace

@@ -25,13 +25,10 @@ struct CasoVerificacao {
     QStringList linhas;  // after the taxpayer's OK line, unless `semContribuinte`
     CodigoVerificacao codigo;
     bool semContribuinte = false;  // the case stores its own CONTRIBU row
-    QString cpf = kCpfTeste;        // the taxpayer verified
+    QString cpf = kCpfTeste;       // the taxpayer verified
 };
 
-void PrintTo(const CasoVerificacao& caso, std::ostream* saida)
-{
-    *saida << caso.nome;
-}
+void PrintTo(const CasoVerificacao& caso, std::ostream* saida) { *saida << caso.nome; }
 
 const QString kImoveis = QStringLiteral("=BENS IMÓVEIS");
 const QString kMoveis = QStringLiteral("=BENS MÓVEIS");
@@ -62,11 +59,15 @@ const CasoVerificacao kCasos[] = {
      VerificacaoLimpa},
     {"EspecieSemItensNaoAparece", [] { MovelCorreto("01"); }, {"OBENS MÓVEIS."}, VerificacaoLimpa},
     {"SoLinhasSoltasContamComoDemonstrativo",
-     [] { InsereReceita(kCpfTeste, "1", "01", "03", {{"VR_RECEB", 10.0}}); },
+     [] {
+         InsereReceita(kCpfTeste, "1", "01", "03", {{"VR_RECEB", 10.0}});
+     },
      {},
      VerificacaoLimpa},
     {"SecaoComUmErro",
-     [] { ImovelCorreto("01", {{"NM_ADQUIR", QVariant()}}); },
+     [] {
+         ImovelCorreto("01", {{"NM_ADQUIR", QVariant()}});
+     },
      {kImoveis, "E - Nome do adquirente não informado: 529.982.247-25 - Item 01"},
      VerificacaoComErros},
     {"DoisAvisosSemErros",
@@ -82,53 +83,77 @@ const CasoVerificacao kCasos[] = {
     {"CpfRestauradoInvalido",
      [] { InsereContribuinte("11111111111"); },
      {"=Identificação do Contribuinte", "E - Número de Inscrição no CPF/CNPJ inválido: 111.111.111-11"},
-     VerificacaoComErros, true, "11111111111"},
-    {"NomeComBrancosRepetidosPassa", [] { InsereContribuinte(kCpfTeste, "MARIA  DA   SILVA"); },
-     {kLinhaOkContribuinte}, VerificacaoLimpa, true},
+     VerificacaoComErros,
+     true,
+     "11111111111"},
+    {"NomeComBrancosRepetidosPassa",
+     [] { InsereContribuinte(kCpfTeste, "MARIA  DA   SILVA"); },
+     {kLinhaOkContribuinte},
+     VerificacaoLimpa,
+     true},
     {"NomeComAlgarismo",
      [] { InsereContribuinte(kCpfTeste, "MARIA 2 SILVA"); },
      {"=Identificação do Contribuinte", "E - Não são válidos algarismos (0,1 ... 9): MARIA 2 SILVA"},
-     VerificacaoComErros, true},
+     VerificacaoComErros,
+     true},
     {"NomeVazio",
      [] { InsereContribuinte(kCpfTeste, ""); },
      {"=Identificação do Contribuinte", "E - Nome deve ser preenchido."},
-     VerificacaoComErros, true},
+     VerificacaoComErros,
+     true},
     {"NomeLongoApareceInteiro",
      [] { InsereContribuinte(kCpfTeste, "MARIA DESOXIRRIBONUCLEICAMENTE SILVA"); },
      {"=Identificação do Contribuinte",
       "E - Cada palavra deve ter no máximo 20 caracteres: MARIA DESOXIRRIBONUCLEICAMENTE SILVA"},
-     VerificacaoComErros, true},
+     VerificacaoComErros,
+     true},
     {"CpfENomeInvalidosNaMesmaSecao",
      [] { InsereContribuinte("11144477736", "JOSE AAA SILVA"); },
      {"=Identificação do Contribuinte", "E - Número de Inscrição no CPF/CNPJ inválido: 111.444.777-36",
       "E - Não deve haver repetição de 3 ou mais caracteres em uma parte do nome: JOSE AAA SILVA"},
-     VerificacaoComErros, true, "11144477736"},
+     VerificacaoComErros,
+     true,
+     "11144477736"},
 
     // Buyer.
     {"AdquirenteComCpfInvalido",
-     [] { MovelCorreto("01", {{"NR_ADQUIR", "12345678900"}}); },
+     [] {
+         MovelCorreto("01", {{"NR_ADQUIR", "12345678900"}});
+     },
      {kMoveis, "E - CPF/CNPJ do adquirente inválido: 123.456.789-00 - Item 01"},
      VerificacaoComErros},
     {"AdquirenteSemNumeroENome",
-     [] { MovelCorreto("01", {{"NR_ADQUIR", QVariant()}, {"NM_ADQUIR", QVariant()}}); },
+     [] {
+         MovelCorreto("01", {{"NR_ADQUIR", QVariant()}, {"NM_ADQUIR", QVariant()}});
+     },
      {kMoveis, "E - CPF/CNPJ inválido e nome do adquirente não informado:  - Item 01"},
      VerificacaoComErros},
     {"AdquirenteComLetras",
-     [] { ParticipacaoCorreta("01", {{"NR_ADQUIR", "1114447773A"}}); },
+     [] {
+         ParticipacaoCorreta("01", {{"NR_ADQUIR", "1114447773A"}});
+     },
      {kParticipacoes, "E - CPF/CNPJ do adquirente inválido: 111.444.777-3A - Item 01",
       "E - CPF/CNPJ não deve conter letras: 111.444.777-3A"},
      VerificacaoComErros},
-    {"AdquirenteComCnpj", [] { MovelCorreto("01", {{"NR_ADQUIR", "11222333000181"}}); }, {"OBENS MÓVEIS."},
+    {"AdquirenteComCnpj",
+     [] {
+         MovelCorreto("01", {{"NR_ADQUIR", "11222333000181"}});
+     },
+     {"OBENS MÓVEIS."},
      VerificacaoLimpa},
 
     // Questions and descriptions.
     {"PrazoNaoRespondido",
-     [] { MovelCorreto("01", {{"IN_PRAZO", QVariant()}, {"TX_OPER", "  "}}); },
+     [] {
+         MovelCorreto("01", {{"IN_PRAZO", QVariant()}, {"TX_OPER", "  "}});
+     },
      {kMoveis, "E - Não foi respondido se alienação foi a prazo: Item 01",
       "E - Descrição da operação não informada: Item 01"},
      VerificacaoComErros},
     {"ReformaEBaixoNaoRespondidos",
-     [] { ImovelCorreto("01", {{"IN_REFORMA", QVariant()}, {"IN_BAIXO", "X"}}); },
+     [] {
+         ImovelCorreto("01", {{"IN_REFORMA", QVariant()}, {"IN_BAIXO", "X"}});
+     },
      {kImoveis,
       "E - Pergunta \"Houve no imóvel alienado edificação, ampliação ou reforma...?\" não foi respondida.: Item 01",
       "E - Pergunta com resposta inválida: Item 01"},
@@ -136,63 +161,94 @@ const CasoVerificacao kCasos[] = {
 
     // Address.
     {"EnderecoNaoInformado",
-     [] { ImovelCorreto("01", {{"NM_LOGRA", QVariant()}, {"NR_NUMERO", QVariant()}, {"NR_CEP", QVariant()}}); },
+     [] {
+         ImovelCorreto("01", {{"NM_LOGRA", QVariant()}, {"NR_NUMERO", QVariant()}, {"NR_CEP", QVariant()}});
+     },
      {kImoveis, "E - Endereço não informado: Item 01"},
      VerificacaoComErros},
     {"SoComplementoSemLogradouro",
-     [] { ImovelCorreto("01", {{"NM_LOGRA", QVariant()}, {"NM_COMPLEM", "FUNDOS"}}); },
+     [] {
+         ImovelCorreto("01", {{"NM_LOGRA", QVariant()}, {"NM_COMPLEM", "FUNDOS"}});
+     },
      {kImoveis, "E - Endereço inválido: Item 01"},
      VerificacaoComErros},
     {"ExteriorSemCepNemMunicipio",
      [] {
-         ImovelCorreto("01", {{"SG_UF", "EX"}, {"NR_CEP", QVariant()}, {"NM_MUNICIP", QVariant()},
-                              {"NR_NUMERO", QVariant()}});
+         ImovelCorreto("01",
+                       {{"SG_UF", "EX"},
+                        {"NR_CEP", QVariant()},
+                        {"NM_MUNICIP", QVariant()},
+                        {"NR_NUMERO", QVariant()}});
      },
      {"OBENS IMÓVEIS."},
      VerificacaoLimpa},
     {"ExteriorComCep",
-     [] { ImovelCorreto("01", {{"SG_UF", "EX"}}); },
+     [] {
+         ImovelCorreto("01", {{"SG_UF", "EX"}});
+     },
      {kImoveis, "E - Para declarantes no Exterior o campo CEP não deve ser preenchido: Item 01"},
      VerificacaoComErros},
-    {"DistritoFederalSemNumero", [] { ImovelCorreto("01", {{"SG_UF", "DF"}, {"NR_NUMERO", QVariant()}}); },
-     {"OBENS IMÓVEIS."}, VerificacaoLimpa},
+    {"DistritoFederalSemNumero",
+     [] {
+         ImovelCorreto("01", {{"SG_UF", "DF"}, {"NR_NUMERO", QVariant()}});
+     },
+     {"OBENS IMÓVEIS."},
+     VerificacaoLimpa},
     {"CepMunicipioEUfInvalidos",
-     [] { ImovelCorreto("01", {{"NR_CEP", "0131010"}, {"NM_MUNICIP", QVariant()}, {"SG_UF", "XX"}}); },
+     [] {
+         ImovelCorreto("01", {{"NR_CEP", "0131010"}, {"NM_MUNICIP", QVariant()}, {"SG_UF", "XX"}});
+     },
      {kImoveis, "E - CEP inválido. Informe-o com oito dígitos numericos: Item 01",
       "E - Endereço inválido. Falta nome do município: Item 01", "E - Sigla de UF inválida: XX - Item 01"},
      VerificacaoComErros},
     {"UfVazia",
-     [] { ImovelCorreto("01", {{"SG_UF", QVariant()}}); },
+     [] {
+         ImovelCorreto("01", {{"SG_UF", QVariant()}});
+     },
      {kImoveis, "E - Sigla de UF inválida:  - Item 01"},
      VerificacaoComErros},
 
     // Gain computation row.
     {"SemLinhaDeApuracao",
      [] {
-         InsereLinha("GC_BMOVE", {{"NR_CPF", kCpfTeste}, {"NR_ITEM", "01"}, {"TX_OPER", "Venda"},
-                                  {"IN_PRAZO", "N"}, {"NR_ADQUIR", "52998224725"}, {"NM_ADQUIR", "JOAO"}});
+         InsereLinha("GC_BMOVE",
+                     {{"NR_CPF", kCpfTeste},
+                      {"NR_ITEM", "01"},
+                      {"TX_OPER", "Venda"},
+                      {"IN_PRAZO", "N"},
+                      {"NR_ADQUIR", "52998224725"},
+                      {"NM_ADQUIR", "JOAO"}});
      },
      {kMoveis, "E - Não informados detalhes da aquisição/alienação: Item 01"},
      VerificacaoComErros},
     {"MovelCompradoDepoisDeVendido",
-     [] { MovelCorreto("01", {{"DT_AQUIS", "10/10/2010"}, {"DT_ALIEN", "05/05/2010"}}); },
+     [] {
+         MovelCorreto("01", {{"DT_AQUIS", "10/10/2010"}, {"DT_ALIEN", "05/05/2010"}});
+     },
      {kMoveis, "E - Data de Alienação anterior à data de Aquisição: 05/05/2010 - Item 01"},
      VerificacaoComErros},
     {"DatasFaltando",
-     [] { MovelCorreto("01", {{"DT_AQUIS", QVariant()}, {"DT_ALIEN", QVariant()}, {"VR_ALIEN", QVariant()}}); },
+     [] {
+         MovelCorreto("01", {{"DT_AQUIS", QVariant()}, {"DT_ALIEN", QVariant()}, {"VR_ALIEN", QVariant()}});
+     },
      {kMoveis, "E - Data de aquisição não informada:  - Item 01", "E - Data de alienação inválida:  - Item 01"},
      VerificacaoComErros},
     {"AlienacaoDepoisDe2010",
-     [] { MovelCorreto("01", {{"DT_ALIEN", "03/01/2011"}}); },
+     [] {
+         MovelCorreto("01", {{"DT_ALIEN", "03/01/2011"}});
+     },
      {kMoveis, "E - Data de alienação inválida: 03/01/2011 - Item 01"},
      VerificacaoComErros},
     {"ValoresFaltandoEm2010",
-     [] { MovelCorreto("01", {{"VR_ALIEN", QVariant()}, {"VR_PAGO", QVariant()}}); },
-     {kMoveis, "E - Valor da Alienação não informado:  - Item 01",
-      "E - Custo de Aquisição não informado:  - Item 01"},
+     [] {
+         MovelCorreto("01", {{"VR_ALIEN", QVariant()}, {"VR_PAGO", QVariant()}});
+     },
+     {kMoveis, "E - Valor da Alienação não informado:  - Item 01", "E - Custo de Aquisição não informado:  - Item 01"},
      VerificacaoComErros},
     {"ValoresDeAnoAnteriorNaoSaoExigidos",
-     [] { MovelCorreto("01", {{"DT_ALIEN", "10/10/2009"}, {"VR_PAGO", QVariant()}, {"IN_PRAZO", "S"}}); },
+     [] {
+         MovelCorreto("01", {{"DT_ALIEN", "10/10/2009"}, {"VR_PAGO", QVariant()}, {"IN_PRAZO", "S"}});
+     },
      {"OBENS MÓVEIS."},
      VerificacaoLimpa},
 
@@ -225,16 +281,22 @@ const CasoVerificacao kCasos[] = {
      {kImoveis, "E - Desdobramento do Custo de Aquisição não preenchido: Item 01"},
      VerificacaoComErros},
     {"UnicoImovelDispensaDesdobramento",
-     [] { ImovelDe1980({{"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"}}); },
+     [] {
+         ImovelDe1980({{"IN_OUTRIMO", "N"}, {"IN_OUTRALI", "N"}});
+     },
      {"OBENS IMÓVEIS."},
      VerificacaoLimpa},
     {"PequenoValorDispensaDesdobramento",
-     [] { ImovelDe1980({{"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.0}}); },
+     [] {
+         ImovelDe1980({{"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.0}});
+     },
      {"OBENS IMÓVEIS."},
      VerificacaoLimpa},
     {"PermutaSomaOCustoAoValor",
      // 30.000,00 of cash adjustment plus the 100.000,00 cost is no longer small.
-     [] { ImovelDe1980({{"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.0}, {"TX_OPER", "Permuta com recebimento de torna"}}); },
+     [] {
+         ImovelDe1980({{"IN_BAIXO", "N"}, {"VR_ALIEN", 30000.0}, {"TX_OPER", "Permuta com recebimento de torna"}});
+     },
      {kImoveis, "E - Desdobramento do Custo de Aquisição não preenchido: Item 01"},
      VerificacaoComErros},
     {"DesdobramentoSemNecessidade",
@@ -251,11 +313,17 @@ const CasoVerificacao kCasos[] = {
      {kParticipacoes, "E - Não informados os dados da ficha Custo de Aquisição.: Item 01"},
      VerificacaoComErros},
     {"ParticipacaoSemMunicipioECnpj",
-     [] { ParticipacaoCorreta("01", {{"NM_CIDADE", QVariant()}, {"NR_SOC", "11222333000180"}}); },
+     [] {
+         ParticipacaoCorreta("01", {{"NM_CIDADE", QVariant()}, {"NR_SOC", "11222333000180"}});
+     },
      {kParticipacoes, "E - Falta nome do município: Item 01", "E - CNPJ da sociedade inválido: Item 01"},
      VerificacaoComErros},
-    {"SociedadeNoExteriorSemCnpj", [] { ParticipacaoCorreta("01", {{"SG_UF", "EX"}, {"NR_SOC", QVariant()}}); },
-     {"OPARTICIPAÇÕES SOCIETÁRIAS."}, VerificacaoLimpa},
+    {"SociedadeNoExteriorSemCnpj",
+     [] {
+         ParticipacaoCorreta("01", {{"SG_UF", "EX"}, {"NR_SOC", QVariant()}});
+     },
+     {"OPARTICIPAÇÕES SOCIETÁRIAS."},
+     VerificacaoLimpa},
 
     // Instalments.
     {"ReceitasSemVendaAPrazo",
@@ -263,8 +331,9 @@ const CasoVerificacao kCasos[] = {
          MovelCorreto("01");
          ReceitasDoMovel("2", {"03"});
      },
-     {kMoveis, "E - Quadro Alienação a Prazo e Cálculo do Imposto inconsistente com informação da pergunta: "
-               "\"A alienação foi a prazo?\": Item 01"},
+     {kMoveis,
+      "E - Quadro Alienação a Prazo e Cálculo do Imposto inconsistente com informação da pergunta: "
+      "\"A alienação foi a prazo?\": Item 01"},
      VerificacaoComErros},
     {"MesInexistente",
      [] {
@@ -364,4 +433,4 @@ TEST_P(Verificacao, ExportacaoLevaAsContagensDaVerificacao)
 INSTANTIATE_TEST_SUITE_P(Casos, Verificacao, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@ class QWidget;
 // bold and the "&Sair" button, which closes the window. The widgets are made
 // when the strip is built, so the window decides where they fall in its
 // focus chain; MontaJanela lays the window out once its pages exist.
-class CabecalhoEditor
-{
+class CabecalhoEditor {
 public:
     explicit CabecalhoEditor(QWidget* janela);
 

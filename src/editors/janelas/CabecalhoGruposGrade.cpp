@@ -30,8 +30,7 @@ QRect CabecalhoGruposGrade::RetanguloDoGrupo(int indice) const
     // Where the grid's column titles start, seen from here.
     const int origem = mapFromGlobal(titulos->viewport()->mapToGlobal(QPoint(0, 0))).x();
     const int esquerda = origem + titulos->sectionViewportPosition(g.primeira);
-    const int direita =
-        origem + titulos->sectionViewportPosition(g.ultima) + titulos->sectionSize(g.ultima);
+    const int direita = origem + titulos->sectionViewportPosition(g.ultima) + titulos->sectionSize(g.ultima);
     return QRect(esquerda, 0, direita - esquerda, height());
 }
 
@@ -40,6 +39,6 @@ void CabecalhoGruposGrade::paintEvent(QPaintEvent*)
     QPainter tela(this);
     tela.setFont(font());
     for (int i = 0; i < grupos_.size(); ++i)
-        DesenhaCelula(tela, RetanguloDoGrupo(i), 2, 1, TipoCelula::Titulo, FormatoCelula::Centrada,
-                      grupos_[i].titulo, 2, palette());
+        DesenhaCelula(tela, RetanguloDoGrupo(i), 2, 1, TipoCelula::Titulo, FormatoCelula::Centrada, grupos_[i].titulo,
+                      2, palette());
 }

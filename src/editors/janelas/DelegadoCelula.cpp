@@ -33,9 +33,10 @@ bool DelegadoCelula::eventFilter(QObject* objeto, QEvent* evento)
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             Q_EMIT commitData(editor);
             const bool avanca = !enterComoTab || enterComoTab();
-            Q_EMIT closeEditor(editor, !avanca                                    ? NoHint
-                                       : tecla->modifiers() & Qt::ShiftModifier ? EditPreviousItem
-                                                                                : EditNextItem);
+            Q_EMIT closeEditor(editor,
+                               !avanca                                      ? NoHint
+                                   : tecla->modifiers() & Qt::ShiftModifier ? EditPreviousItem
+                                                                            : EditNextItem);
             return true;
         }
         if ((k == Qt::Key_Up || k == Qt::Key_Down) && navega) {

@@ -4,10 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-QColor CorTitulo()
-{
-    return QColor(0, 0, 128);
-}
+QColor CorTitulo() { return QColor(0, 0, 128); }
 
 void DesenhaBordaElevada(QPainter& tela, const QRect& r, const QPalette& paleta)
 {

@@ -53,7 +53,7 @@ void InstalaGuarda()
     }
 }
 
-} // namespace
+}  // namespace
 
 void RegistraEntrada(QWidget* controle, EntradaVinculada* entrada)
 {
@@ -80,19 +80,10 @@ bool confirma(EntradaVinculada* entrada)
     return !entrada || !entrada->EntradaPendente() || entrada->ConfirmaEntrada();
 }
 
-} // namespace
+}  // namespace
 
-bool ConfirmaEntradaPendente()
-{
-    return confirma(EntradaDe(QApplication::focusWidget()));
-}
+bool ConfirmaEntradaPendente() { return confirma(EntradaDe(QApplication::focusWidget())); }
 
-bool ConfirmaEntradaPendente(const QWidget* janela)
-{
-    return confirma(EntradaDe(janela->window()->focusWidget()));
-}
+bool ConfirmaEntradaPendente(const QWidget* janela) { return confirma(EntradaDe(janela->window()->focusWidget())); }
 
-void DispensaConfirmacao(QWidget* botao)
-{
-    botao->setProperty(kPropriedadeDispensa, true);
-}
+void DispensaConfirmacao(QWidget* botao) { botao->setProperty(kPropriedadeDispensa, true); }

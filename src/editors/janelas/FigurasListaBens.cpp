@@ -88,7 +88,7 @@ void eliminar(QPainter& p)
     p.drawLine(QPointF(42, 22), QPointF(22, 42));
 }
 
-} // namespace
+}  // namespace
 
 QPixmap FiguraTipoBem(int tipo, int lado)
 {

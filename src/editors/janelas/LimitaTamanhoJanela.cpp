@@ -18,7 +18,7 @@ void PermiteMaximizar(QWidget* janela, bool pode)
         janela->show();
 }
 
-} // namespace
+}  // namespace
 
 int Escalado(const QWidget* janela, int pixels)
 {
@@ -27,8 +27,7 @@ int Escalado(const QWidget* janela, int pixels)
     return int(std::lround(pixels * ppp / 96.0));
 }
 
-void LimitaTamanhoJanela(QWidget* janela, QWidget* principal, int larguraBase, int contadorRedimensiona,
-                         int alturaBase)
+void LimitaTamanhoJanela(QWidget* janela, QWidget* principal, int larguraBase, int contadorRedimensiona, int alturaBase)
 {
     if (!janela)
         return;

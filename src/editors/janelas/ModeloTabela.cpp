@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-ModeloTabela::ModeloTabela(QObject* pai) : QAbstractTableModel(pai) {}
+ModeloTabela::ModeloTabela(QObject* pai) : QAbstractTableModel(pai) { }
 
 void ModeloTabela::DefineTabela(TTabela* tabela)
 {
@@ -177,15 +177,9 @@ void ModeloTabela::agendaRecarga()
     });
 }
 
-int ModeloTabela::rowCount(const QModelIndex& pai) const
-{
-    return pai.isValid() ? 0 : linhasAnunciadas_;
-}
+int ModeloTabela::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : linhasAnunciadas_; }
 
-int ModeloTabela::columnCount(const QModelIndex& pai) const
-{
-    return pai.isValid() ? 0 : int(visiveis_.size());
-}
+int ModeloTabela::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(visiveis_.size()); }
 
 QVariant ModeloTabela::data(const QModelIndex& indice, int papel) const
 {
@@ -194,12 +188,9 @@ QVariant ModeloTabela::data(const QModelIndex& indice, int papel) const
     switch (papel) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::AccessibleTextRole:
-        return Texto(indice.row(), indice.column());
-    case Qt::TextAlignmentRole:
-        return int(visiveis_.value(indice.column()).alinhamento | Qt::AlignVCenter);
-    default:
-        return {};
+    case Qt::AccessibleTextRole: return Texto(indice.row(), indice.column());
+    case Qt::TextAlignmentRole: return int(visiveis_.value(indice.column()).alinhamento | Qt::AlignVCenter);
+    default: return {};
     }
 }
 

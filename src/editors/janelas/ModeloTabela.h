@@ -9,9 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include <functional>
 #include "store/Tabela.h"
-
+#include <functional>
 
 struct ColunaGrade {
     QString campo;

@@ -10,7 +10,7 @@ namespace {
 
 const QColor kAzulMarinho(0, 0, 128);
 
-} // namespace
+}  // namespace
 
 void DesenhaAba(QPainter& tela, const QRect& retangulo, const QString& texto, bool selecionada, const QColor& cor)
 {

@@ -3,10 +3,9 @@
 // tab in bold, the tabs of the pages that can be visited in navy, the
 // others greyed out and closed to the user. The last tab ("Cálculo do
 // Imposto") always opens, as it shows the cash or the instalment page.
+#include "editors/TControlaNotebook.h"
 #include <QPointer>
 #include <QTabBar>
-#include "editors/TControlaNotebook.h"
-
 
 class TAbasFichas : public QTabBar {
     Q_OBJECT

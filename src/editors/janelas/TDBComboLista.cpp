@@ -18,20 +18,11 @@ TDBComboLista::TDBComboLista(const QStringList& itens, QWidget* pai) : QComboBox
     });
 }
 
-void TDBComboLista::Vincula(TTabela* tabela, const QString& campo)
-{
-    vinculo_->Vincula(tabela, campo);
-}
+void TDBComboLista::Vincula(TTabela* tabela, const QString& campo) { vinculo_->Vincula(tabela, campo); }
 
-void TDBComboLista::DefineRotulo(QLabel* rotulo)
-{
-    vinculo_->DefineRotulo(rotulo);
-}
+void TDBComboLista::DefineRotulo(QLabel* rotulo) { vinculo_->DefineRotulo(rotulo); }
 
-QString TDBComboLista::Valor() const
-{
-    return currentIndex() >= 0 ? currentText() : placeholderText();
-}
+QString TDBComboLista::Valor() const { return currentIndex() >= 0 ? currentText() : placeholderText(); }
 
 void TDBComboLista::Mostra()
 {

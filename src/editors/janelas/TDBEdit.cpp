@@ -8,35 +8,20 @@
 TDBEdit::TDBEdit(QWidget* pai, Formato formato) : QLineEdit(pai), formato_(formato), vinculo_(new VinculoCampo(this))
 {
     switch (formato) {
-    case Formato::Data:
-        setInputMask(QStringLiteral("99/99/9999; "));
-        break;
-    case Formato::Cep:
-        setInputMask(QStringLiteral("99999-999; "));
-        break;
-    case Formato::CpfCnpj:
-        maximoDigitado_ = 14;
-        break;
-    case Formato::Valor:
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    case Formato::Texto:
-        break;
+    case Formato::Data: setInputMask(QStringLiteral("99/99/9999; ")); break;
+    case Formato::Cep: setInputMask(QStringLiteral("99999-999; ")); break;
+    case Formato::CpfCnpj: maximoDigitado_ = 14; break;
+    case Formato::Valor: setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+    case Formato::Texto: break;
     }
     vinculo_->pendente = [this] { return pendente(); };
     vinculo_->escritaPendente = [this] { return escreve(); };
     connect(vinculo_, &VinculoCampo::campoMudou, this, &TDBEdit::campoMudou);
 }
 
-void TDBEdit::Vincula(TTabela* tabela, const QString& campo)
-{
-    vinculo_->Vincula(tabela, campo);
-}
+void TDBEdit::Vincula(TTabela* tabela, const QString& campo) { vinculo_->Vincula(tabela, campo); }
 
-void TDBEdit::DefineRotulo(QLabel* rotulo)
-{
-    vinculo_->DefineRotulo(rotulo);
-}
+void TDBEdit::DefineRotulo(QLabel* rotulo) { vinculo_->DefineRotulo(rotulo); }
 
 void TDBEdit::Mostra()
 {
@@ -51,10 +36,7 @@ void TDBEdit::campoMudou()
         Mostra();
 }
 
-bool TDBEdit::pendente() const
-{
-    return !isReadOnly() && text() != exibido_;
-}
+bool TDBEdit::pendente() const { return !isReadOnly() && text() != exibido_; }
 
 bool TDBEdit::escreve()
 {
@@ -77,10 +59,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* evento)
     QLineEdit::keyPressEvent(evento);
 }
 
-bool TDBEdit::AceitaValor(const QPoint&) const
-{
-    return isEnabled() && !isReadOnly();
-}
+bool TDBEdit::AceitaValor(const QPoint&) const { return isEnabled() && !isReadOnly(); }
 
 bool TDBEdit::SoltaValor(const QPoint& ponto, const QString& texto)
 {

@@ -15,10 +15,7 @@
 
 namespace {
 
-bool EhEnter(int tecla)
-{
-    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
+bool EhEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
 // Cells drawn by DesenhaCelula.
 class DelegadoGrade : public DelegadoCelula {
@@ -35,9 +32,9 @@ public:
     void paint(QPainter* tela, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
     {
         const auto alinhamento = Qt::Alignment(indice.data(Qt::TextAlignmentRole).toInt());
-        const FormatoCelula formato = alinhamento & Qt::AlignRight    ? FormatoCelula::Direita
-                                      : alinhamento & Qt::AlignHCenter ? FormatoCelula::Centrada
-                                                                       : FormatoCelula::Esquerda;
+        const FormatoCelula formato = alinhamento & Qt::AlignRight ? FormatoCelula::Direita
+            : alinhamento & Qt::AlignHCenter                       ? FormatoCelula::Centrada
+                                                                   : FormatoCelula::Esquerda;
         tela->setFont(opcao.font);
         DesenhaCelula(*tela, opcao.rect, 2, 1, grade_->TipoDaCelula(indice.row(), indice.column()), formato,
                       indice.data().toString(), 2, opcao.palette);
@@ -47,17 +44,18 @@ private:
     TDBGrade* grade_;
 };
 
-} // namespace
+}  // namespace
 
-TDBGrade::TDBGrade(QWidget* pai) : QTableView(pai), modelo_(new ModeloTabela(this)), cabecalho_(new CabecalhoGrade(this))
+TDBGrade::TDBGrade(QWidget* pai)
+    : QTableView(pai), modelo_(new ModeloTabela(this)), cabecalho_(new CabecalhoGrade(this))
 {
     setModel(modelo_);
     setHorizontalHeader(cabecalho_);
     setItemDelegate(new DelegadoGrade(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::DoubleClicked);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
     setTabKeyNavigation(true);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -81,14 +79,11 @@ void TDBGrade::DefineSomenteLeitura(bool somenteLeitura)
 {
     somenteLeitura_ = somenteLeitura;
     setEditTriggers(somenteLeitura ? QAbstractItemView::NoEditTriggers
-                                   : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                                         | QAbstractItemView::DoubleClicked);
+                                   : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::DoubleClicked);
 }
 
-bool TDBGrade::Ativa() const
-{
-    return Tabela() && Tabela()->aberta();
-}
+bool TDBGrade::Ativa() const { return Tabela() && Tabela()->aberta(); }
 
 void TDBGrade::SelecionaColuna(int coluna)
 {
@@ -275,10 +270,7 @@ bool TDBGrade::edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* even
     return QTableView::edit(indice, gatilho, evento);
 }
 
-QLineEdit* TDBGrade::editorAberto() const
-{
-    return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
-}
+QLineEdit* TDBGrade::editorAberto() const { return qobject_cast<QLineEdit*>(indexWidget(currentIndex())); }
 
 bool TDBGrade::EscreveCelula(const QString& texto)
 {
@@ -384,18 +376,10 @@ void TDBGrade::ProcessaTecla(int tecla, Qt::KeyboardModifiers modificadores)
         else if (LinhaAnterior())
             SelecionaColuna(ultima);
         break;
-    case Qt::Key_Left:
-        SelecionaColuna(std::max(colunaAtual_ - 1, 0));
-        break;
-    case Qt::Key_Right:
-        SelecionaColuna(std::min(colunaAtual_ + 1, ultima));
-        break;
-    case Qt::Key_Up:
-        LinhaAnterior();
-        break;
-    case Qt::Key_Down:
-        ProximaLinha(true);
-        break;
+    case Qt::Key_Left: SelecionaColuna(std::max(colunaAtual_ - 1, 0)); break;
+    case Qt::Key_Right: SelecionaColuna(std::min(colunaAtual_ + 1, ultima)); break;
+    case Qt::Key_Up: LinhaAnterior(); break;
+    case Qt::Key_Down: ProximaLinha(true); break;
     case Qt::Key_Home:
         if (controle)
             PrimeiraLinha();
@@ -423,15 +407,11 @@ void TDBGrade::ProcessaTecla(int tecla, Qt::KeyboardModifiers modificadores)
         if (Tabela()->estado() != EstadoTabela::Navegando)
             CancelaLinha();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-void TDBGrade::TeclaNavegacao(int tecla, Qt::KeyboardModifiers modificadores)
-{
-    ProcessaTecla(tecla, modificadores);
-}
+void TDBGrade::TeclaNavegacao(int tecla, Qt::KeyboardModifiers modificadores) { ProcessaTecla(tecla, modificadores); }
 
 void TDBGrade::keyPressEvent(QKeyEvent* evento)
 {
@@ -440,10 +420,10 @@ void TDBGrade::keyPressEvent(QKeyEvent* evento)
         return;
     }
     const int k = evento->key();
-    const bool navegacao = k == Qt::Key_Tab || k == Qt::Key_Backtab || EhEnter(k) || k == Qt::Key_Left
-                           || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home
-                           || k == Qt::Key_End || k == Qt::Key_PageUp || k == Qt::Key_PageDown
-                           || k == Qt::Key_Escape || (k == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier));
+    const bool navegacao = k == Qt::Key_Tab || k == Qt::Key_Backtab || EhEnter(k) || k == Qt::Key_Left ||
+        k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End ||
+        k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Escape ||
+        (k == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier));
     if (navegacao) {
         if (EhEnter(k) && !enterComoTab_) {
             evento->ignore();
@@ -505,8 +485,8 @@ void TDBGrade::focusOutEvent(QFocusEvent* evento)
     QWidget* focado = QApplication::focusWidget();
     const bool paraDentro = focado && isAncestorOf(focado);
     // A row offered and left without typing goes away.
-    if (!paraDentro && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && Ativa()
-        && Tabela()->estado() == EstadoTabela::Inserindo && !linhaModificada_)
+    if (!paraDentro && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && Ativa() &&
+        Tabela()->estado() == EstadoTabela::Inserindo && !linhaModificada_)
         CancelaLinha();
     viewport()->update();
 }

@@ -17,15 +17,9 @@ TDBMemo::TDBMemo(QWidget* pai) : QPlainTextEdit(pai), vinculo_(new VinculoCampo(
     });
 }
 
-void TDBMemo::Vincula(TTabela* tabela, const QString& campo)
-{
-    vinculo_->Vincula(tabela, campo);
-}
+void TDBMemo::Vincula(TTabela* tabela, const QString& campo) { vinculo_->Vincula(tabela, campo); }
 
-void TDBMemo::DefineRotulo(QLabel* rotulo)
-{
-    vinculo_->DefineRotulo(rotulo);
-}
+void TDBMemo::DefineRotulo(QLabel* rotulo) { vinculo_->DefineRotulo(rotulo); }
 
 void TDBMemo::DefineLinhas(const QStringList& linhas)
 {
@@ -34,10 +28,7 @@ void TDBMemo::DefineLinhas(const QStringList& linhas)
     exibido_ = toPlainText();
 }
 
-QStringList TDBMemo::Linhas() const
-{
-    return toPlainText().split(u'\n');
-}
+QStringList TDBMemo::Linhas() const { return toPlainText().split(u'\n'); }
 
 void TDBMemo::Mostra()
 {

@@ -44,10 +44,7 @@ void TDBRadioGroup::DefinePergunta(const QString& pergunta)
         b->setAccessibleDescription(TextoSemAtalho(pergunta));
 }
 
-void TDBRadioGroup::Vincula(TTabela* tabela, const QString& campo)
-{
-    vinculo_->Vincula(tabela, campo);
-}
+void TDBRadioGroup::Vincula(TTabela* tabela, const QString& campo) { vinculo_->Vincula(tabela, campo); }
 
 QString TDBRadioGroup::Valor() const
 {
@@ -55,10 +52,7 @@ QString TDBRadioGroup::Valor() const
     return i >= 0 ? valores_.value(i) : QString();
 }
 
-QRadioButton* TDBRadioGroup::Botao(int indice) const
-{
-    return qobject_cast<QRadioButton*>(grupo_->button(indice));
-}
+QRadioButton* TDBRadioGroup::Botao(int indice) const { return qobject_cast<QRadioButton*>(grupo_->button(indice)); }
 
 void TDBRadioGroup::Mostra()
 {

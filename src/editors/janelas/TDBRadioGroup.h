@@ -18,8 +18,8 @@ class TDBRadioGroup : public QGroupBox {
 public:
     // `pergunta` is shown above the buttons (word-wrapped) and is the
     // group's accessible name; `colunas` buttons per line.
-    TDBRadioGroup(const QString& pergunta, const QStringList& itens, const QStringList& valores,
-                  QWidget* pai = nullptr, int colunas = 2);
+    TDBRadioGroup(const QString& pergunta, const QStringList& itens, const QStringList& valores, QWidget* pai = nullptr,
+                  int colunas = 2);
 
     // The two groups the editors and dialogs use most.
     static QStringList ItensSimNao() { return {QStringLiteral("SIM"), QStringLiteral("NÃO")}; }

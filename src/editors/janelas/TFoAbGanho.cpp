@@ -1,8 +1,8 @@
 #include "editors/janelas/TFoAbGanho.h"
 
 #include "editors/janelas/FigurasListaBens.h"
-#include "editors/janelas/TFoGanimove.h"
 #include "editors/janelas/TFoGanbmove.h"
+#include "editors/janelas/TFoGanimove.h"
 #include "editors/janelas/TFoGanparti.h"
 #include "editors/janelas/TGradeItens.h"
 #include "engine/Bens.h"
@@ -50,15 +50,36 @@ struct DefinicaoPagina {
 };
 
 const DefinicaoPagina kPaginas[TFoAbGanho::kTipos] = {
-    {"1", "Bem Imóvel", "ImgImovel", "SgImovel", "SpeedBarImovel",
+    {"1",
+     "Bem Imóvel",
+     "ImgImovel",
+     "SgImovel",
+     "SpeedBarImovel",
      {"BtNovoImovel", "SbAbrirImov", "SbEliminarImov", "SbFecharImov", "SbHelpImov"},
-     "tbgc_imove", "GC_IMOVE", "TX_BEM", "Relação de bens imóveis alienados"},
-    {"2", "Bem Móvel", "ImgMovel", "SgMovel", "SpeedBarMovel",
+     "tbgc_imove",
+     "GC_IMOVE",
+     "TX_BEM",
+     "Relação de bens imóveis alienados"},
+    {"2",
+     "Bem Móvel",
+     "ImgMovel",
+     "SgMovel",
+     "SpeedBarMovel",
      {"SbNovoMov", "SbAbrirMov", "SbEliminarMov", "SbFecharMov", "SbHelpMov"},
-     "tbgc_bmove", "GC_BMOVE", "TX_BEM", "Relação de bens móveis alienados"},
-    {"3", "Participação Societária", "ImgPart", "SgParticipacao", "SpeedBarParticip",
+     "tbgc_bmove",
+     "GC_BMOVE",
+     "TX_BEM",
+     "Relação de bens móveis alienados"},
+    {"3",
+     "Participação Societária",
+     "ImgPart",
+     "SgParticipacao",
+     "SpeedBarParticip",
      {"BtNovoPS", "SbAbrirPS", "SbEliminarPS", "SbFecharPS", "SpeedItem5"},
-     "tbgc_parti", "GC_PARTI", "NM_SOC", "Relação de participações societárias alienadas"},
+     "tbgc_parti",
+     "GC_PARTI",
+     "NM_SOC",
+     "Relação de participações societárias alienadas"},
 };
 
 struct DefinicaoBotao {
@@ -99,12 +120,10 @@ void mostraFalhaAbertura(const TTabela& tabela, const ErroBanco& erro)
     MostraMensagem(nullptr, MsgTabelaInacessivel, QStringLiteral(": '") + tabela.nomeTabela() + u'\'');
 }
 
-} // namespace
+}  // namespace
 
 TFoAbGanho::TFoAbGanho(const QString& cpf, QWidget* dono)
-    : QWidget(dono, Qt::Window)
-    , cpf_(cpf.left(14))
-    , abas_(new QTabWidget(this))
+    : QWidget(dono, Qt::Window), cpf_(cpf.left(14)), abas_(new QTabWidget(this))
 {
     setObjectName("FoAbGanho");
     setWindowTitle(QStringLiteral("Tipos de bens ou direitos alienados"));
@@ -255,25 +274,13 @@ void TFoAbGanho::SelecionaAba(int tipo)
         abas_->setCurrentIndex(tipo);
 }
 
-int TFoAbGanho::AbaAtual() const
-{
-    return abas_->currentIndex();
-}
+int TFoAbGanho::AbaAtual() const { return abas_->currentIndex(); }
 
-TGradeItens* TFoAbGanho::Grade(Tipo tipo) const
-{
-    return paginas_[tipo].grade;
-}
+TGradeItens* TFoAbGanho::Grade(Tipo tipo) const { return paginas_[tipo].grade; }
 
-TTabela* TFoAbGanho::Tabela(Tipo tipo) const
-{
-    return paginas_[tipo].tabela;
-}
+TTabela* TFoAbGanho::Tabela(Tipo tipo) const { return paginas_[tipo].tabela; }
 
-QToolButton* TFoAbGanho::Botao(const QString& nome) const
-{
-    return findChild<QToolButton*>(nome);
-}
+QToolButton* TFoAbGanho::Botao(const QString& nome) const { return findChild<QToolButton*>(nome); }
 
 bool TFoAbGanho::AbreEditor(int tipo, const QString& item)
 {
@@ -318,15 +325,9 @@ void TFoAbGanho::EliminarClick(int tipo)
     recarrega(tipo);
 }
 
-void TFoAbGanho::FecharClick()
-{
-    emit fechamentoPedido();
-}
+void TFoAbGanho::FecharClick() { emit fechamentoPedido(); }
 
-void TFoAbGanho::AjudaClick()
-{
-    JanelaAjuda::Mostra(AjudaPreenchimento);
-}
+void TFoAbGanho::AjudaClick() { JanelaAjuda::Mostra(AjudaPreenchimento); }
 
 void TFoAbGanho::AcompanhaEstado(Qt::WindowStates estado)
 {

@@ -19,8 +19,7 @@ public:
     enum Tipo { Imovel = 0, Movel = 1, Participacao = 2 };
     static constexpr int kTipos = 3;
 
-    inline static const char* const kTextoEditorIndisponivel =
-        "O editor deste tipo de bem ainda não está disponível.";
+    inline static const char* const kTextoEditorIndisponivel = "O editor deste tipo de bem ainda não está disponível.";
 
     TFoAbGanho(const QString& cpf, QWidget* dono = nullptr);
     ~TFoAbGanho() override;

@@ -5,12 +5,12 @@
 #include "editors/janelas/TDBRadioGroup.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemImovel.h"
-#include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/Valores.h"
+#include "shell/janelas/comum/ContextoAjuda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +23,7 @@ constexpr int kLargura = 640;
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-} // namespace
+}  // namespace
 
 TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
     : TFoPergunta(QStringLiteral("Lei nº 11.196, de 2005, art. 39"), AjudaAplicacaoResidencial, pai,
@@ -32,8 +32,8 @@ TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
       estado_(estado)
 {
     setObjectName(QStringLiteral("FoAplicMP252"));
-    QLabel* atencao = AdicionaTexto(QStringLiteral("LEIA COM ATENÇÃO") + kQuebra
-                                        + QStringLiteral("E RESPONDA À PERGUNTA NO FINAL DO TEXTO"),
+    QLabel* atencao = AdicionaTexto(QStringLiteral("LEIA COM ATENÇÃO") + kQuebra +
+                                        QStringLiteral("E RESPONDA À PERGUNTA NO FINAL DO TEXTO"),
                                     QStringLiteral("Label4"), kLargura);
     atencao->setAlignment(Qt::AlignCenter);
     QFont grande = atencao->font();
@@ -42,26 +42,32 @@ TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
     atencao->setFont(grande);
     AdicionaTexto(
         QStringList{
-            QStringLiteral("       De acordo com o artigo 39 da Lei nº 11.196, de 21 de novembro de 2005, fica isento do "
-                           "imposto de renda o ganho auferido por pessoa física residente no País na venda de imóveis "
-                           "residenciais, desde que o alienante, no prazo de cento e oitenta dias contados da celebração "
-                           "do contrato, aplique o produto da venda na aquisição de imóveis residenciais."),
-            QStringLiteral("       No caso de venda de mais de um imóvel, o prazo referido acima será contado a partir da "
-                           "data de celebração do contrato relativo à primeira operação."),
+            QStringLiteral(
+                "       De acordo com o artigo 39 da Lei nº 11.196, de 21 de novembro de 2005, fica isento do "
+                "imposto de renda o ganho auferido por pessoa física residente no País na venda de imóveis "
+                "residenciais, desde que o alienante, no prazo de cento e oitenta dias contados da celebração "
+                "do contrato, aplique o produto da venda na aquisição de imóveis residenciais."),
+            QStringLiteral(
+                "       No caso de venda de mais de um imóvel, o prazo referido acima será contado a partir da "
+                "data de celebração do contrato relativo à primeira operação."),
             QStringLiteral("       A aplicação parcial do produto da venda implicará tributação do ganho, "
                            "proporcionalmente, ao valor da parcela não aplicada."),
-            QStringLiteral("        No caso de aquisição de mais de um imóvel, a isenção aplicar-se-á ao ganho de capital "
-                           "correspondente à parcela empregada na aquisição de imóvel residencial."),
-            QStringLiteral("       A inobservância das condições estabelecidas acima importará em exigência do imposto com "
-                           "base no ganho de capital, acrescido de:")}
+            QStringLiteral(
+                "        No caso de aquisição de mais de um imóvel, a isenção aplicar-se-á ao ganho de capital "
+                "correspondente à parcela empregada na aquisição de imóvel residencial."),
+            QStringLiteral(
+                "       A inobservância das condições estabelecidas acima importará em exigência do imposto com "
+                "base no ganho de capital, acrescido de:")}
             .join(kQuebra),
         QStringLiteral("Label1"), kLargura);
-    AdicionaTexto(QStringList{QStringLiteral("         I - juros de mora, calculados a partir do segundo mês subseqüente "
-                                             "ao do recebimento do valor ou de parcela do valor do imóvel vendido; e"),
-                              QStringLiteral("        II - multa, de mora ou de ofício, calculada a partir do segundo mês "
-                                             "seguinte ao do recebimento do valor ou de parcela do valor do imóvel "
-                                             "vendido, se o imposto não for pago até trinta dias após o prazo de que "
-                                             "trata o primeiro parágrafo.")}
+    AdicionaTexto(QStringList{QStringLiteral(
+                                  "         I - juros de mora, calculados a partir do segundo mês subseqüente "
+                                  "ao do recebimento do valor ou de parcela do valor do imóvel vendido; e"),
+                              QStringLiteral(
+                                  "        II - multa, de mora ou de ofício, calculada a partir do segundo mês "
+                                  "seguinte ao do recebimento do valor ou de parcela do valor do imóvel "
+                                  "vendido, se o imposto não for pago até trinta dias após o prazo de que "
+                                  "trata o primeiro parágrafo.")}
                       .join(kQuebra),
                   QStringLiteral("Label3"), kLargura);
     const QString pergunta = QStringLiteral(
@@ -129,8 +135,7 @@ bool TFoAplicMP252::confereAplicado()
         aceito = valor <= estado_.ResultadoImovel()->ObtemValorAlienacao();
         if (!aceito)
             MostraMensagem(this, MsgAplicacaoMaiorQueAlienacao);
-    } catch (const AbortoSilencioso&) {
-    }
+    } catch (const AbortoSilencioso&) { }
     if (!aceito)
         vrAplicado_->setFocus(Qt::OtherFocusReason);
     conferindo_ = false;

@@ -42,14 +42,11 @@ struct DefinicaoIndicador {
 };
 
 const DefinicaoIndicador kIndicadores[] = {
-    {"LbMemoria", "M", QChar()},
-    {"LbSom", "+", QLatin1Char('+')},
-    {"LbSub", "--", QLatin1Char('-')},
-    {"LbMult", "x", QLatin1Char('x')},
-    {"LbDiv", "/", QLatin1Char('/')},
+    {"LbMemoria", "M", QChar()},       {"LbSom", "+", QLatin1Char('+')}, {"LbSub", "--", QLatin1Char('-')},
+    {"LbMult", "x", QLatin1Char('x')}, {"LbDiv", "/", QLatin1Char('/')},
 };
 
-} // namespace
+}  // namespace
 
 AvisoCalculadora& AvisosCalculadora()
 {
@@ -57,15 +54,13 @@ AvisoCalculadora& AvisosCalculadora()
     return aviso;
 }
 
-TFoCalcula* TFoCalcula::Instancia()
-{
-    return instancia;
-}
+TFoCalcula* TFoCalcula::Instancia() { return instancia; }
 
 TFoCalcula::TFoCalcula(QWidget* dono)
-    : QWidget(dono, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                        | Qt::WindowCloseButtonHint)
-    , dono_(dono)
+    : QWidget(dono,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowCloseButtonHint),
+      dono_(dono)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FoCalcula"));
@@ -195,8 +190,7 @@ QWidget* TFoCalcula::criaPainelDisplay()
     return painel_;
 }
 
-QAbstractButton* TFoCalcula::botao(const QString& nome, const QString& texto,
-                                   void (EstadoCalculadora::*acao)())
+QAbstractButton* TFoCalcula::botao(const QString& nome, const QString& texto, void (EstadoCalculadora::*acao)())
 {
     auto* b = new QPushButton(texto, this);
     b->setObjectName(nome);
@@ -254,15 +248,9 @@ QWidget* TFoCalcula::criaTeclado()
     return teclado;
 }
 
-QAbstractButton* TFoCalcula::Botao(const QString& nome) const
-{
-    return findChild<QAbstractButton*>(nome);
-}
+QAbstractButton* TFoCalcula::Botao(const QString& nome) const { return findChild<QAbstractButton*>(nome); }
 
-QLabel* TFoCalcula::Indicador(const QString& nome) const
-{
-    return findChild<QLabel*>(nome);
-}
+QLabel* TFoCalcula::Indicador(const QString& nome) const { return findChild<QLabel*>(nome); }
 
 void TFoCalcula::executa(void (EstadoCalculadora::*acao)())
 {
@@ -290,9 +278,9 @@ void TFoCalcula::atualiza()
         fita_->append(linhas.at(linhasNaFita_));
     fita_->verticalScrollBar()->setValue(fita_->verticalScrollBar()->maximum());
 
-    QRadioButton* marcado = estado.Decimais() == DecimaisCalculadora::Fixa2   ? fixa2_
-                            : estado.Decimais() == DecimaisCalculadora::Fixa4 ? fixa4_
-                                                                               : livre_;
+    QRadioButton* marcado = estado.Decimais() == DecimaisCalculadora::Fixa2 ? fixa2_
+        : estado.Decimais() == DecimaisCalculadora::Fixa4                   ? fixa4_
+                                                                            : livre_;
     marcado->setChecked(true);
 }
 
@@ -386,15 +374,14 @@ bool TFoCalcula::trataTecla(QKeyEvent* evento)
 
 bool TFoCalcula::eventFilter(QObject* objeto, QEvent* evento)
 {
-    const bool noVisor = objeto == painel_ || objeto == display_
-                         || (objeto->parent() == painel_ && qobject_cast<QLabel*>(objeto));
+    const bool noVisor =
+        objeto == painel_ || objeto == display_ || (objeto->parent() == painel_ && qobject_cast<QLabel*>(objeto));
     switch (evento->type()) {
     case QEvent::Resize:
         if (objeto == display_)
             ajustaFonteDisplay();
         break;
-    case QEvent::KeyPress:
-        return trataTecla(static_cast<QKeyEvent*>(evento)) || objeto == display_;
+    case QEvent::KeyPress: return trataTecla(static_cast<QKeyEvent*>(evento)) || objeto == display_;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(evento);
@@ -425,8 +412,8 @@ bool TFoCalcula::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::DragMove:
         if (objeto == display_) {
             auto* arrasto = static_cast<QDropEvent*>(evento);
-            if (arrasto->mimeData()->hasText() && qobject_cast<QLineEdit*>(arrasto->source())
-                && arrasto->source() != display_)
+            if (arrasto->mimeData()->hasText() && qobject_cast<QLineEdit*>(arrasto->source()) &&
+                arrasto->source() != display_)
                 arrasto->acceptProposedAction();
             else
                 arrasto->ignore();
@@ -442,8 +429,7 @@ bool TFoCalcula::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -479,10 +465,7 @@ void AbreCalculadora(QWidget* dono)
     instancia->activateWindow();
 }
 
-bool CalculadoraAberta()
-{
-    return instancia != nullptr;
-}
+bool CalculadoraAberta() { return instancia != nullptr; }
 
 void FechaCalculadora()
 {

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 int& Abertos()
 {
     static int abertos = 0;
@@ -49,7 +48,7 @@ QList<ColunaGrade> Colunas()
     };
 }
 
-} // namespace
+}  // namespace
 
 TFoDialcoef::TFoDialcoef(TTabela& reduc, double custo, QWidget* pai)
     : TFoDesdobramento(QStringLiteral("Desdobramento do custo de aquisição"), AjudaDesdobramentoAnual, reduc,
@@ -66,15 +65,9 @@ TFoDialcoef::TFoDialcoef(TTabela& reduc, double custo, QWidget* pai)
     ++Abertos();
 }
 
-TFoDialcoef::~TFoDialcoef()
-{
-    --Abertos();
-}
+TFoDialcoef::~TFoDialcoef() { --Abertos(); }
 
-bool TFoDialcoef::Aberto()
-{
-    return Abertos() > 0;
-}
+bool TFoDialcoef::Aberto() { return Abertos() > 0; }
 
 void TFoDialcoef::BtOkClick()
 {

@@ -20,7 +20,7 @@ public:
     // Fixes the size, centres the box and shows it modally.
     int exec() override;
     // Only the dialog's buttons close it.
-    void reject() override {}
+    void reject() override { }
 
     // The buttons at the bottom, right-aligned, in the order they are added.
     QDialogButtonBox& Botoes() const { return *botoes_; }

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 const QStringList kPrimeiraPergunta = {
     QStringLiteral("   Houve   no  imóvel  alienado  edificação, ampliação ou reforma"),
     QStringLiteral("    a partir de 1º de janeiro de 1989?"),
@@ -26,16 +25,13 @@ const QStringList kSegundaPergunta = {
 };
 
 // The question as one line, the answer group's accessible name.
-QString TextoSemQuebras(const QStringList& linhas)
-{
-    return linhas.join(u' ').simplified();
-}
+QString TextoSemQuebras(const QStringList& linhas) { return linhas.join(u' ').simplified(); }
 
-} // namespace
+}  // namespace
 
 TFoDialred::TFoDialred(TTabela& imove, QWidget* pai)
-    : TFoPergunta(QStringLiteral("Informações para a redução do ganho de capital"), AjudaReducao, pai),
-      imove_(imove), memo_(new TDBMemo(this))
+    : TFoPergunta(QStringLiteral("Informações para a redução do ganho de capital"), AjudaReducao, pai), imove_(imove),
+      memo_(new TDBMemo(this))
 {
     setObjectName(QStringLiteral("FoDialred"));
     memo_->setObjectName(QStringLiteral("Memo1"));

@@ -5,14 +5,19 @@
 
 namespace {
 
-
 const QStringList kExplicacao = {
-    QStringLiteral("De acordo com a sua resposta,"),    QStringLiteral("houve no  imóvel alienado edifi-"),
-    QStringLiteral("cação, ampliação, reforma ou"),     QStringLiteral("trata-se de imóvel adquirido em"),
-    QStringLiteral("partes e em datas diferentes, a"),  QStringLiteral("partir de 1° de janeiro de 1996."),
-    QStringLiteral("Informe nas linhas do quadro ao"),  QStringLiteral("lado o total mensal dos valores"),
-    QStringLiteral("pagos,  desde  a  aquisição  do "), QStringLiteral("imóvel, inclusive os pagos antes"),
-    QStringLiteral("de 1996."),                         QStringLiteral("O total do custo será transportado"),
+    QStringLiteral("De acordo com a sua resposta,"),
+    QStringLiteral("houve no  imóvel alienado edifi-"),
+    QStringLiteral("cação, ampliação, reforma ou"),
+    QStringLiteral("trata-se de imóvel adquirido em"),
+    QStringLiteral("partes e em datas diferentes, a"),
+    QStringLiteral("partir de 1° de janeiro de 1996."),
+    QStringLiteral("Informe nas linhas do quadro ao"),
+    QStringLiteral("lado o total mensal dos valores"),
+    QStringLiteral("pagos,  desde  a  aquisição  do "),
+    QStringLiteral("imóvel, inclusive os pagos antes"),
+    QStringLiteral("de 1996."),
+    QStringLiteral("O total do custo será transportado"),
     QStringLiteral("para a ficha  Apuração."),
 };
 
@@ -28,7 +33,7 @@ QList<ColunaGrade> Colunas()
     };
 }
 
-} // namespace
+}  // namespace
 
 TFoDialreforma::TFoDialreforma(TTabela& reforma, QWidget* pai)
     : TFoDesdobramento(QStringLiteral("Desdobramento do custo de aquisição"), AjudaDesdobramentoMensal, reforma,

@@ -59,12 +59,11 @@ const char* const kMaisDeDozeRecebimentos =
     "Há um número maior que 12 registros na tabela de alienação a prazo. Favor mudar a pergunta \"A alienação "
     "foi a prazo\" para Não e depois para Sim a fim de corrigir o erro.";
 
-} // namespace
+}  // namespace
 
-TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QStringList& entradasMenu,
-                           QWidget* lista)
-    : QWidget(lista, Qt::Window), estado_(estado), lista_(qobject_cast<TFoAbGanho*>(lista)),
-      menu_(new QMenuBar(this)), navegacao_(new TNavegacaoFichas(estado->Tipo(), abas, this))
+TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QStringList& entradasMenu, QWidget* lista)
+    : QWidget(lista, Qt::Window), estado_(estado), lista_(qobject_cast<TFoAbGanho*>(lista)), menu_(new QMenuBar(this)),
+      navegacao_(new TNavegacaoFichas(estado->Tipo(), abas, this))
 {
     estado_->setParent(this);
     setObjectName(estado_->objectName());
@@ -94,20 +93,11 @@ TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QS
 
 TFoEditorBem::~TFoEditorBem() = default;
 
-QPushButton* TFoEditorBem::BtSair() const
-{
-    return cabecalho_->sair();
-}
+QPushButton* TFoEditorBem::BtSair() const { return cabecalho_->sair(); }
 
-QString TFoEditorBem::NrItem() const
-{
-    return estado_->ObtemNrItem();
-}
+QString TFoEditorBem::NrItem() const { return estado_->ObtemNrItem(); }
 
-void TFoEditorBem::MontaJanela()
-{
-    cabecalho_->MontaJanela(menu_, navegacao_);
-}
+void TFoEditorBem::MontaJanela() { cabecalho_->MontaJanela(menu_, navegacao_); }
 
 void TFoEditorBem::AdicionaPaginas(const QList<QWidget*>& paginas)
 {
@@ -423,8 +413,8 @@ bool TFoEditorBem::Fecha()
         item.edita();
     const QStringList fichas = CamposFichas();
     for (int pagina = 0; pagina < fichas.size(); ++pagina)
-        item.campo(fichas[pagina]).defineTexto(estado_->Fichas()->FichaHabilitada(pagina) ? QStringLiteral("S")
-                                                                                           : QStringLiteral("N"));
+        item.campo(fichas[pagina])
+            .defineTexto(estado_->Fichas()->FichaHabilitada(pagina) ? QStringLiteral("S") : QStringLiteral("N"));
     // The months typed are written as when the window loses the focus.
     DescartaLinhasVazias();
     estado_->GravaAoDesativar();
@@ -498,8 +488,8 @@ void TFoEditorBem::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
     // A question of this window (a modal box) is not a departure from it.
-    if (evento->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !fechando_
-        && !fechado_ && estado_->Carregado() && !QApplication::activeModalWidget())
+    if (evento->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !fechando_ && !fechado_ &&
+        estado_->Carregado() && !QApplication::activeModalWidget())
         GravaAoDesativar();
 }
 

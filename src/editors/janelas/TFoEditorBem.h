@@ -85,7 +85,7 @@ protected:
     void LigaEventosComuns(TTabela& datas, const QString& campoDescricao, const QStringList& camposValor);
 
     // What the editor adds once the item is loaded (grids, lists).
-    virtual void VinculaEntradas() {}
+    virtual void VinculaEntradas() { }
     // The editor's required fields of the identification page, each with
     // Exige; its own checks may refuse by aborting.
     virtual void ConfereIdentificacao() = 0;
@@ -93,7 +93,7 @@ protected:
     void Exige(TTabela& tabela, const QString& campo, CodigoMensagem codigo);
     // Rows appended to the editor's grids and never typed in are dropped
     // before the tables are posted.
-    virtual void DescartaLinhasVazias() {}
+    virtual void DescartaLinhasVazias() { }
     // A page was shown: caption, focus and what the page computes.
     virtual void PaginaMostrada(int pagina) = 0;
 

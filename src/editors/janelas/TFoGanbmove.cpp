@@ -23,10 +23,16 @@ namespace {
 const QString kBmove = QStringLiteral("TbGc_bmove");
 const QString kApura = QStringLiteral("TbGc_apura");
 
-const QStringList kOperacoes = {"Venda", "Desapropriação", "Dação em Pagamento", "Doação",
-                                "Proc. Causa Própria", "Prom. Compra e Venda", "Cessão de Direitos", "Outros"};
+const QStringList kOperacoes = {"Venda",
+                                "Desapropriação",
+                                "Dação em Pagamento",
+                                "Doação",
+                                "Proc. Causa Própria",
+                                "Prom. Compra e Venda",
+                                "Cessão de Direitos",
+                                "Outros"};
 
-} // namespace
+}  // namespace
 
 TFoGanbmove::TFoGanbmove(QWidget* lista)
     : TFoEditorBem(new EstadoItemMovel, {"Identificação", "Apuração", "Cálculo do Imposto"},
@@ -37,10 +43,7 @@ TFoGanbmove::TFoGanbmove(QWidget* lista)
     ligaEventos();
 }
 
-EstadoItemMovel& TFoGanbmove::EstadoMovel() const
-{
-    return static_cast<EstadoItemMovel&>(Estado());
-}
+EstadoItemMovel& TFoGanbmove::EstadoMovel() const { return static_cast<EstadoItemMovel&>(Estado()); }
 
 QWidget* TFoGanbmove::paginaIdentificacao()
 {
@@ -56,8 +59,10 @@ QWidget* TFoGanbmove::paginaIdentificacao()
     natureza_->DefineRotulo(rotuloNatureza);
     natureza_->setMaximumWidth(Escala(this, 260));
     fb->addRow(rotuloNatureza, natureza_);
-    LinhaEdit(fb, QStringLiteral("Data de a&quisição"), kApura, QStringLiteral("DT_AQUIS"), TDBEdit::Formato::Data, 120);
-    LinhaEdit(fb, QStringLiteral("Data de a&lienação"), kApura, QStringLiteral("DT_ALIEN"), TDBEdit::Formato::Data, 120);
+    LinhaEdit(fb, QStringLiteral("Data de a&quisição"), kApura, QStringLiteral("DT_AQUIS"), TDBEdit::Formato::Data,
+              120);
+    LinhaEdit(fb, QStringLiteral("Data de a&lienação"), kApura, QStringLiteral("DT_ALIEN"), TDBEdit::Formato::Data,
+              120);
     LinhaEdit(fb, QStringLiteral("&Valor de alienação(R$)"), kApura, QStringLiteral("VR_ALIEN"),
               TDBEdit::Formato::Valor, 180);
     fb->addRow(CriaGrupoPrazo(QStringLiteral("A alienação foi a prazo/prestação?"), bem));
@@ -84,10 +89,7 @@ QWidget* TFoGanbmove::paginaApuracao()
     return pagina;
 }
 
-QWidget* TFoGanbmove::paginaCalculo()
-{
-    return CriaPaginaCalculo(kApura);
-}
+QWidget* TFoGanbmove::paginaCalculo() { return CriaPaginaCalculo(kApura); }
 
 void TFoGanbmove::ligaEventos()
 {
@@ -115,10 +117,7 @@ void TFoGanbmove::ligaEventos()
     };
 }
 
-void TFoGanbmove::VinculaEntradas()
-{
-    natureza_->Vincula(&Estado().TabelaItem(), QStringLiteral("TX_OPER"));
-}
+void TFoGanbmove::VinculaEntradas() { natureza_->Vincula(&Estado().TabelaItem(), QStringLiteral("TX_OPER")); }
 
 void TFoGanbmove::ConfereIdentificacao()
 {
@@ -138,9 +137,7 @@ void TFoGanbmove::PaginaMostrada(int pagina)
 {
     EstadoItemMovel& e = EstadoMovel();
     switch (pagina) {
-    case 0:
-        PreparaPagina(QStringLiteral("Bens Móveis - Identificação"), Edit(QStringLiteral("NM_ADQUIR")));
-        break;
+    case 0: PreparaPagina(QStringLiteral("Bens Móveis - Identificação"), Edit(QStringLiteral("NM_ADQUIR"))); break;
     case 1:
         PreparaPagina(QStringLiteral("Bens Móveis - Apuração do ganho de capital"), Edit(QStringLiteral("VR_PAGO")));
         break;
@@ -155,8 +152,7 @@ void TFoGanbmove::PaginaMostrada(int pagina)
         if (e.EhIsento())
             InformaIsencao();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -190,15 +186,9 @@ QString TFoGanbmove::PerguntaValorAlienacao() const
                           "você sair deste item, seus dados serão apagados. Deseja sair e excluir este bem?");
 }
 
-void TFoGanbmove::LimpaDadosNaoUsados()
-{
-    LimpaImpostos(TabelaDatas(), false);
-}
+void TFoGanbmove::LimpaDadosNaoUsados() { LimpaImpostos(TabelaDatas(), false); }
 
-QStringList TFoGanbmove::ImpostosDoPrazo() const
-{
-    return {"VR_IMPOSTO"};
-}
+QStringList TFoGanbmove::ImpostosDoPrazo() const { return {"VR_IMPOSTO"}; }
 
 bool AbreEditorBemMovel(const QString& nrItem, const QString& cpf, QWidget* lista)
 {

@@ -34,8 +34,8 @@
 #include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/AcessoTabelas.h"
-#include "store/CamposEntrada.h"
 #include "store/Campo.h"
+#include "store/CamposEntrada.h"
 #include "store/FiltroContribuinte.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
@@ -96,10 +96,7 @@ void Informa(const QString& texto, int botoes)
 }
 
 // The reinvestment observation for "S" as a box of its own: without "Obs.: ".
-QString MensagemIntegral()
-{
-    return QString::fromUtf8(kObservacaoIntegral).mid(6);
-}
+QString MensagemIntegral() { return QString::fromUtf8(kObservacaoIntegral).mid(6); }
 
 void GravaSeEditando(TTabela& tabela)
 {
@@ -112,12 +109,13 @@ struct Ampulheta {
     ~Ampulheta() { QApplication::restoreOverrideCursor(); }
 };
 
-} // namespace
+}  // namespace
 
 TFoGanimove::TFoGanimove(TFoAbGanho* lista)
     : QWidget(lista, Qt::Window), estado_(new EstadoItemImovel(this)), lista_(lista), menu_(new QMenuBar(this)),
-      navegacao_(new TNavegacaoFichas(1, {QStringLiteral("Identificação"), QStringLiteral("Apuração"),
-                                          QStringLiteral("Redução"), QStringLiteral("Cálculo do Imposto")},
+      navegacao_(new TNavegacaoFichas(1,
+                                      {QStringLiteral("Identificação"), QStringLiteral("Apuração"),
+                                       QStringLiteral("Redução"), QStringLiteral("Cálculo do Imposto")},
                                       this)),
       edAux_(new QLineEdit(this))
 {
@@ -127,8 +125,9 @@ TFoGanimove::TFoGanimove(TFoAbGanho* lista)
     DefineContextoAjuda(this, AjudaIdentificacaoImovel);
     menu_->setObjectName(QStringLiteral("MainMenu1"));
     navegacao_->setObjectName(QStringLiteral("TabControl1"));
-    navegacao_->CriaMenuFichas(menu_, {QStringLiteral("&Identificação"), QStringLiteral("&Apuração"),
-                                       QStringLiteral("&Redução"), QStringLiteral("Cá&lculo do Imposto")});
+    navegacao_->CriaMenuFichas(menu_,
+                               {QStringLiteral("&Identificação"), QStringLiteral("&Apuração"),
+                                QStringLiteral("&Redução"), QStringLiteral("Cá&lculo do Imposto")});
     for (QWidget* pagina : {paginaIdentificacao(), paginaApuracao(), paginaReducao(), paginaPrazo(), paginaCalculo()})
         navegacao_->AdicionaPagina(pagina);
 
@@ -192,15 +191,9 @@ TFoGanimove::TFoGanimove(TFoAbGanho* lista)
     setMinimumSize(Escala(this, 640), Escala(this, 373));
 }
 
-TFoGanimove::~TFoGanimove()
-{
-    navegacao_->DefineFichas(nullptr);
-}
+TFoGanimove::~TFoGanimove() { navegacao_->DefineFichas(nullptr); }
 
-QLabel* TFoGanimove::Rotulo(const QString& nome) const
-{
-    return rotulos_.value(nome);
-}
+QLabel* TFoGanimove::Rotulo(const QString& nome) const { return rotulos_.value(nome); }
 
 void TFoGanimove::CarregaItem(const QString& cpf, const QString& item)
 {
@@ -229,21 +222,23 @@ void TFoGanimove::vincula()
     uf_->DefineLista(&estado_->Tabela(QStringLiteral("TbTabuf")), QStringLiteral("SG_UF"), {QStringLiteral("NM_UF")});
     prazo_->Vincula(&imove, QStringLiteral("IN_PRAZO"));
     reforma_->Vincula(&imove, QStringLiteral("IN_REFORMA"));
-    gradeReforma_->Vincula(
-        &estado_->Tabela(QStringLiteral("TbGc_reforma")),
-        {{QStringLiteral("NR_ANO"), QStringLiteral("Ano"), Qt::AlignCenter},
-         {QStringLiteral("NR_MES"), QStringLiteral("Mes"), Qt::AlignCenter},
-         {QStringLiteral("VR_PARCELA"), QStringLiteral("Desdobramento do custo~de aquisição R$"), Qt::AlignRight},
-         {QStringLiteral("PC_PARC"), QStringLiteral("Custo mensal~sobre custo total %"), Qt::AlignRight},
-         {QStringLiteral("PC_RED60"), QStringLiteral("Percentual de redução~(Lei nº 11.196, de 2005 - FR1)"),
-          Qt::AlignRight},
-         {QStringLiteral("PC_RED35"), QStringLiteral("Percentual de redução~(Lei nº 11.196, de 2005 - FR2)"),
-          Qt::AlignRight}});
-    gradeReducao_->Vincula(
-        &estado_->Tabela(QStringLiteral("TbGc_reduc")),
-        {{QStringLiteral("PC_COEF"), QStringLiteral("Coeficiente~custo anual/ total (%)"), Qt::AlignRight},
-         {QStringLiteral("VR_PASRED"), QStringLiteral("Valor passível~de redução - Resultado 1"), Qt::AlignRight},
-         {QStringLiteral("PC_REDUC"), QStringLiteral("Percentual de~Redução (%)"), Qt::AlignRight}});
+    gradeReforma_->Vincula(&estado_->Tabela(QStringLiteral("TbGc_reforma")),
+                           {{QStringLiteral("NR_ANO"), QStringLiteral("Ano"), Qt::AlignCenter},
+                            {QStringLiteral("NR_MES"), QStringLiteral("Mes"), Qt::AlignCenter},
+                            {QStringLiteral("VR_PARCELA"), QStringLiteral("Desdobramento do custo~de aquisição R$"),
+                             Qt::AlignRight},
+                            {QStringLiteral("PC_PARC"), QStringLiteral("Custo mensal~sobre custo total %"),
+                             Qt::AlignRight},
+                            {QStringLiteral("PC_RED60"),
+                             QStringLiteral("Percentual de redução~(Lei nº 11.196, de 2005 - FR1)"), Qt::AlignRight},
+                            {QStringLiteral("PC_RED35"),
+                             QStringLiteral("Percentual de redução~(Lei nº 11.196, de 2005 - FR2)"), Qt::AlignRight}});
+    gradeReducao_->Vincula(&estado_->Tabela(QStringLiteral("TbGc_reduc")),
+                           {{QStringLiteral("PC_COEF"), QStringLiteral("Coeficiente~custo anual/ total (%)"),
+                             Qt::AlignRight},
+                            {QStringLiteral("VR_PASRED"), QStringLiteral("Valor passível~de redução - Resultado 1"),
+                             Qt::AlignRight},
+                            {QStringLiteral("PC_REDUC"), QStringLiteral("Percentual de~Redução (%)"), Qt::AlignRight}});
     for (TDBGrade* g : {gradeReforma_, gradeReducao_})
         g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     sgPrazo_->Vincula(estado_, &estado_->SgPrazo());
@@ -289,9 +284,7 @@ void TFoGanimove::paginaMudou(int pagina)
         return;
     try {
         switch (pagina) {
-        case 0:
-            setWindowTitle(TituloIdentificacao(QStringLiteral("1")));
-            break;
+        case 0: setWindowTitle(TituloIdentificacao(QStringLiteral("1"))); break;
         case 1: preparaApuracao(); break;
         case 2: preparaReducao(); break;
         case 3: preparaPrazo(); break;

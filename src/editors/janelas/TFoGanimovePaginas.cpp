@@ -20,8 +20,15 @@
 
 namespace {
 
-const QStringList kOperacoes = {"Venda", "Permuta com recebimento de torna", "Desapropriação", "Dação em Pagamento",
-                                "Doação", "Proc. Causa Própria", "Prom. Compra e Venda", "Cessão de Direitos", "Outros"};
+const QStringList kOperacoes = {"Venda",
+                                "Permuta com recebimento de torna",
+                                "Desapropriação",
+                                "Dação em Pagamento",
+                                "Doação",
+                                "Proc. Causa Própria",
+                                "Prom. Compra e Venda",
+                                "Cessão de Direitos",
+                                "Outros"};
 
 constexpr int kLarguraValor = 150;
 
@@ -47,7 +54,7 @@ private:
     int linha_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 TDBEdit* TFoGanimove::edit(const QString& campo, const QString& nomeObjeto, int formato)
 {
@@ -169,10 +176,11 @@ QWidget* TFoGanimove::paginaIdentificacao()
     prazo_ = new TDBRadioGroup(QStringLiteral("A alienação foi a prazo / prestação?"), TDBRadioGroup::ItensSimNao(),
                                TDBRadioGroup::ValoresSimNao(), pagina);
     prazo_->setObjectName(QStringLiteral("DBRadioGroup1"));
-    reforma_ = new TDBRadioGroup(QStringLiteral("Houve no imóvel alienado edificação, ampliação, reforma ou trata-se de "
-                                                "imóvel adquirido em partes e em datas diferentes, a partir de 1º de "
-                                                "janeiro de 1996?"),
-                                 TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pagina);
+    reforma_ =
+        new TDBRadioGroup(QStringLiteral("Houve no imóvel alienado edificação, ampliação, reforma ou trata-se de "
+                                         "imóvel adquirido em partes e em datas diferentes, a partir de 1º de "
+                                         "janeiro de 1996?"),
+                          TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pagina);
     reforma_->setObjectName(QStringLiteral("DBRadioGroup2"));
 
     auto* esquerda = new QVBoxLayout;
@@ -222,7 +230,7 @@ QWidget* TFoGanimove::paginaApuracao()
     linhas.layout()->addWidget(custoTorna_, 2, 0, 1, 2);
     LinhasResultado resultado;
     resultado.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 1"), QStringLiteral("Label28")),
-                   rotuloValor(QStringLiteral("LaTotBmi_vr_result1")));
+                       rotuloValor(QStringLiteral("LaTotBmi_vr_result1")));
 
     gradeReforma_ = new TDBGrade(pagina);
     gradeReforma_->setObjectName(QStringLiteral("DBGrBmi_reforma"));
@@ -253,7 +261,8 @@ QWidget* TFoGanimove::paginaReducao()
     LinhasResultado simples;
     simples.adiciona(legenda(QStringLiteral("Valor passível de Redução - Resultado 1"), QStringLiteral("Label18")),
                      rotuloValor(QStringLiteral("LaTotBmi_vr_pasred")));
-    simples.adiciona(legenda(QStringLiteral("Percentual de Redução (Lei nº 7.713, de 1988)"), QStringLiteral("Label19")),
+    simples.adiciona(legenda(QStringLiteral("Percentual de Redução (Lei nº 7.713, de 1988)"),
+                             QStringLiteral("Label19")),
                      rotuloValor(QStringLiteral("LaTotBmi_pc_reduc")));
     simples.layout()->setColumnMinimumWidth(1, kLarguraValor);
     linhasReducaoSimples_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -262,10 +271,10 @@ QWidget* TFoGanimove::paginaReducao()
     ls->addLayout(simples.layout());
 
     LinhasResultado linhas;
-    const std::pair<const char*, const char*> valores[] = {
-        {"Label30", "LaTotBmi_reduc"},     {"Label29", "LaTotBmi_vr_result2"}, {"Label20", "LaTotBmi_ft_reduc60"},
-        {"Label15", "LaTotBmi_vr_reduc60"}, {"Label17", "LaTotBmi_vr_result3"}, {"Label37", "LaTotBmi_ft_reduc35"},
-        {"Label38", "LaTotBmi_vr_reduc35"}, {"Label39", "LaTotBmi_vr_result4"}};
+    const std::pair<const char*, const char*> valores[] =
+        {{"Label30", "LaTotBmi_reduc"},      {"Label29", "LaTotBmi_vr_result2"}, {"Label20", "LaTotBmi_ft_reduc60"},
+         {"Label15", "LaTotBmi_vr_reduc60"}, {"Label17", "LaTotBmi_vr_result3"}, {"Label37", "LaTotBmi_ft_reduc35"},
+         {"Label38", "LaTotBmi_vr_reduc35"}, {"Label39", "LaTotBmi_vr_result4"}};
     const char* const textos[] = {"Valor de redução (Lei nº 7.713, de 1988)",
                                   "Ganho de capital - Resultado 2",
                                   "Percentual de redução (Lei nº 11.196, de 2005 - FR1)",
@@ -329,8 +338,8 @@ QWidget* TFoGanimove::paginaCalculo()
     LinhasResultado aplicacao;
     TDBEdit* aplicado = edit("VR_APLICA", "DBEdIm_vr_aplic", int(TDBEdit::Formato::Valor));
     aplicado->setToolTip(QStringLiteral("Valor aplicado na aquisição de imóvel residencial"));
-    QLabel* rotuloAplicado = legenda(QStringLiteral("&Valor aplicado na aquisição de imóvel residencial"),
-                                     QStringLiteral("Label21"));
+    QLabel* rotuloAplicado =
+        legenda(QStringLiteral("&Valor aplicado na aquisição de imóvel residencial"), QStringLiteral("Label21"));
     aplicado->DefineRotulo(rotuloAplicado);
     aplicacao.adiciona(rotuloAplicado, aplicado);
     aplicacao.adiciona(legenda(QStringLiteral("Percentual do valor aplicado em relação ao valor de alienação "),

@@ -16,9 +16,9 @@
 #include "shell/ServicoMensagens.h"
 #include "shell/ValidacaoDocumentos.h"
 #include "shell/Valores.h"
-#include "store/AcessoTabelas.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
+#include "store/AcessoTabelas.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
 #include "store/EspeciesParticipacao.h"
@@ -39,10 +39,7 @@ const QString kParti = QStringLiteral("TbGc_parti");
 const QString kQuota = QStringLiteral("TbGc_quota");
 const QString kEspecies = QStringLiteral("TbTabespar");
 
-QString TextoEspecie(const TCampo& campo)
-{
-    return campo.vazio() ? QString() : NomeEspecie(campo.comoInteiro());
-}
+QString TextoEspecie(const TCampo& campo) { return campo.vazio() ? QString() : NomeEspecie(campo.comoInteiro()); }
 
 // "1 - Ação preferencial nominativa; 2 - ..." for the kinds the reference
 // table offers now.
@@ -74,18 +71,19 @@ void DefineEspecie(TCampo& campo, const QString& texto, TTabela& especies)
             return;
         }
     }
-    MostraAviso(QStringLiteral("Espécie de participação societária inválida. Informe: ") + EspeciesOferecidas(especies)
-                + QStringLiteral("."));
+    MostraAviso(QStringLiteral("Espécie de participação societária inválida. Informe: ") +
+                EspeciesOferecidas(especies) + QStringLiteral("."));
     Aborta();
 }
 
-} // namespace
+}  // namespace
 
 static bool LinhaCustoVazia(TTabela& t);
 static void DescartaLinhaSemEspecie(TTabela& t);
 
 TFoGanparti::TFoGanparti(QWidget* lista)
-    : TFoEditorBem(new EstadoItemParticipacao, {"Identificação", "Custo de Aquisição", "Apuração", "Cálculo do Imposto"},
+    : TFoEditorBem(new EstadoItemParticipacao,
+                   {"Identificação", "Custo de Aquisição", "Apuração", "Cálculo do Imposto"},
                    {"&Identificação", "&Custo de Aquisição", "&Apuração", "Cá&lculo do Imposto"}, lista)
 {
     QWidget* prazo = CriaPaginaPrazo();
@@ -122,7 +120,8 @@ QWidget* TFoGanparti::paginaIdentificacao()
     auto* sociedade = new QGroupBox(QStringLiteral("Especificação da participação societária"), pagina);
     auto* fs = new QFormLayout(sociedade);
     LinhaEdit(fs, QStringLiteral("Nome da &Sociedade"), kParti, QStringLiteral("NM_SOC"), TDBEdit::Formato::Texto);
-    LinhaEdit(fs, QStringLiteral("CNPJ da Socie&dade"), kParti, QStringLiteral("NR_SOC"), TDBEdit::Formato::CpfCnpj, 200)
+    LinhaEdit(fs, QStringLiteral("CNPJ da Socie&dade"), kParti, QStringLiteral("NR_SOC"), TDBEdit::Formato::CpfCnpj,
+              200)
         ->DefineMaximoDigitado(14);
     auto* cidadeUf = new QHBoxLayout;
     TDBEdit* cidade = CriaEdit(kParti, QStringLiteral("NM_CIDADE"), TDBEdit::Formato::Texto);
@@ -142,9 +141,10 @@ QWidget* TFoGanparti::paginaIdentificacao()
 
     auto* condicoes = new QGroupBox(QStringLiteral("Condições da alienação"), pagina);
     auto* fc = new QFormLayout;
-    LinhaEdit(fc, QStringLiteral("Data de a&lienação"), kParti, QStringLiteral("DT_ALIEN"), TDBEdit::Formato::Data, 120);
-    LinhaEdit(fc, QStringLiteral("&Valor de alienação(R$)"), kParti, QStringLiteral("VR_ALIEN"), TDBEdit::Formato::Valor,
-              180);
+    LinhaEdit(fc, QStringLiteral("Data de a&lienação"), kParti, QStringLiteral("DT_ALIEN"), TDBEdit::Formato::Data,
+              120);
+    LinhaEdit(fc, QStringLiteral("&Valor de alienação(R$)"), kParti, QStringLiteral("VR_ALIEN"),
+              TDBEdit::Formato::Valor, 180);
     especie_ = new TDBRadioGroup(QStringLiteral("Qual a espécie de participação societária?"),
                                  {QStringLiteral("Ações"), QStringLiteral("F.I.I."), QStringLiteral("Quotas/Outros")},
                                  {QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("Q")}, condicoes, 3);
@@ -227,14 +227,16 @@ void TFoGanparti::ligaEventos()
     cnpj.aoValidar = [foca](TCampo& c) { ValidaCnpjCpfFonte(c, foca); };
     cnpj.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
     cnpj.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
-    parti[QStringLiteral("SG_UF")].aoValidar = [form, &e](TCampo& c) { ValidaUf(c, e.Tabela(QStringLiteral("TbTabuf")), form); };
+    parti[QStringLiteral("SG_UF")].aoValidar = [form, &e](TCampo& c) {
+        ValidaUf(c, e.Tabela(QStringLiteral("TbTabuf")), form);
+    };
     // A new kind takes the cost rows and the months typed with it.
     TCampo& especie = parti[QStringLiteral("IN_ESPECIE")];
     especie.aoValidar = [&e](TCampo&) {
-        if (e.TemDadosDaEspecie()
-            && !PerguntaSimNao(QStringLiteral("Ao mudar a espécie de participação societária, o custo de aquisição "
-                                              "e os valores mensais já informados serão apagados. Deseja mudar a "
-                                              "espécie?")))
+        if (e.TemDadosDaEspecie() &&
+            !PerguntaSimNao(QStringLiteral("Ao mudar a espécie de participação societária, o custo de aquisição "
+                                           "e os valores mensais já informados serão apagados. Deseja mudar a "
+                                           "espécie?")))
             Aborta();
     };
     especie.aoMudar = [this, &e](TCampo&) {
@@ -283,17 +285,17 @@ void TFoGanparti::ligaEventosCusto()
 
 static bool LinhaCustoVazia(TTabela& t)
 {
-    return t.campo(QStringLiteral("CD_ESPECIE")).vazio() && t.campo(QStringLiteral("QT_ALIEN")).vazio()
-           && t.campo(QStringLiteral("VR_PONDER")).vazio();
+    return t.campo(QStringLiteral("CD_ESPECIE")).vazio() && t.campo(QStringLiteral("QT_ALIEN")).vazio() &&
+        t.campo(QStringLiteral("VR_PONDER")).vazio();
 }
 
 // The row being typed has no kind: an empty one is dropped; otherwise the
 // user decides whether to drop it or stay on it (an abort).
 static void DescartaLinhaSemEspecie(TTabela& t)
 {
-    if (!LinhaCustoVazia(t)
-        && !PerguntaSimNao(QStringLiteral("O campo espécie de participação deve ser preenchido e não o foi. Deseja "
-                                          "sair desta linha e deletar o registro?")))
+    if (!LinhaCustoVazia(t) &&
+        !PerguntaSimNao(QStringLiteral("O campo espécie de participação deve ser preenchido e não o foi. Deseja "
+                                       "sair desta linha e deletar o registro?")))
         Aborta();
     t.cancela();
 }
@@ -302,8 +304,8 @@ void TFoGanparti::DescartaLinhasVazias()
 {
     TTabela& quota = Estado().Tabela(kQuota);
     const EstadoTabela estado = quota.aberta() ? quota.estado() : EstadoTabela::Inativa;
-    if ((estado == EstadoTabela::Inserindo || estado == EstadoTabela::Editando)
-        && quota.campo(QStringLiteral("CD_ESPECIE")).vazio())
+    if ((estado == EstadoTabela::Inserindo || estado == EstadoTabela::Editando) &&
+        quota.campo(QStringLiteral("CD_ESPECIE")).vazio())
         DescartaLinhaSemEspecie(quota);
 }
 
@@ -358,14 +360,12 @@ void TFoGanparti::VinculaEntradas()
     uf_->Vincula(&parti, QStringLiteral("SG_UF"));
     uf_->DefineLista(&e.Tabela(QStringLiteral("TbTabuf")), QStringLiteral("SG_UF"), {QStringLiteral("NM_UF")});
     especie_->Vincula(&parti, QStringLiteral("IN_ESPECIE"));
-    custos_->Vincula(&e.Tabela(kQuota),
-                     {{QStringLiteral("CD_ESPECIE"), QStringLiteral("Espécie de participação~societária")},
-                      {QStringLiteral("QT_ALIEN"), QStringLiteral("Quantidade de quotas/~ações alienadas"),
-                       Qt::AlignRight},
-                      {QStringLiteral("VR_PONDER"), QStringLiteral("Custo médio pond./~unitário em Reais"),
-                       Qt::AlignRight},
-                      {QStringLiteral("VR_CUSTO"), QStringLiteral("Custo total de~aquisição em Reais"), Qt::AlignRight,
-                       true}});
+    custos_->Vincula(
+        &e.Tabela(kQuota),
+        {{QStringLiteral("CD_ESPECIE"), QStringLiteral("Espécie de participação~societária")},
+         {QStringLiteral("QT_ALIEN"), QStringLiteral("Quantidade de quotas/~ações alienadas"), Qt::AlignRight},
+         {QStringLiteral("VR_PONDER"), QStringLiteral("Custo médio pond./~unitário em Reais"), Qt::AlignRight},
+         {QStringLiteral("VR_CUSTO"), QStringLiteral("Custo total de~aquisição em Reais"), Qt::AlignRight, true}});
     custos_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     mostraRetencao();
 }
@@ -391,8 +391,8 @@ void TFoGanparti::filtraEspecies()
     TTabela& especies = e.Tabela(kEspecies);
     especies.defineFiltro(filtro);
     especies.defineFiltrado(true);
-    especies_->setText(QStringLiteral("Espécies de participação societária: ") + EspeciesOferecidas(especies)
-                       + QStringLiteral("."));
+    especies_->setText(QStringLiteral("Espécies de participação societária: ") + EspeciesOferecidas(especies) +
+                       QStringLiteral("."));
 }
 
 void TFoGanparti::ConfereIdentificacao()
@@ -400,8 +400,8 @@ void TFoGanparti::ConfereIdentificacao()
     TTabela& parti = TabelaDatas();
     Exige(parti, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
     Exige(parti, QStringLiteral("NM_SOC"), MsgFaltaNomeSociedade);
-    if (!ValidaCnpj(LeTexto(parti, QStringLiteral("NR_SOC")))
-        && LeTexto(parti, QStringLiteral("SG_UF")) != QLatin1String("EX")) {
+    if (!ValidaCnpj(LeTexto(parti, QStringLiteral("NR_SOC"))) &&
+        LeTexto(parti, QStringLiteral("SG_UF")) != QLatin1String("EX")) {
         MostraErro(QStringLiteral("CNPJ da sociedade não preenchido ou inválido"));
         FocaCampo(QStringLiteral("NR_SOC"));
         Aborta();
@@ -423,9 +423,7 @@ void TFoGanparti::PaginaMostrada(int pagina)
         filtraEspecies();
         PreparaPagina(QStringLiteral("Participações Societárias - Apuração do custo de aquisição"), custos_);
         break;
-    case 2:
-        PreparaPagina(QStringLiteral("Participações Societárias - Apuração do ganho de capital"), nullptr);
-        break;
+    case 2: PreparaPagina(QStringLiteral("Participações Societárias - Apuração do ganho de capital"), nullptr); break;
     case 3:
         PreparaPagina(QStringLiteral("Participações Societárias - Alienação a prazo/prestação e cálculo do imposto"),
                       Meses());
@@ -439,8 +437,7 @@ void TFoGanparti::PaginaMostrada(int pagina)
         if (e.EhIsento())
             InformaIsencao();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -457,7 +454,8 @@ bool TFoGanparti::ItemCompleto()
         if (c.vazio() || c.comoTexto().trimmed().isEmpty())
             return false;
     }
-    return !parti.campo(QStringLiteral("NR_SOC")).vazio() || LeTexto(parti, QStringLiteral("SG_UF")) == QLatin1String("EX");
+    return !parti.campo(QStringLiteral("NR_SOC")).vazio() ||
+        LeTexto(parti, QStringLiteral("SG_UF")) == QLatin1String("EX");
 }
 
 QString TFoGanparti::PerguntaExclusao() const
@@ -487,10 +485,7 @@ bool TFoGanparti::ConfereCusto()
     return false;
 }
 
-void TFoGanparti::LimpaDadosNaoUsados()
-{
-    Estado().Fichas()->DesabilitaFichas({1, 4}, TControlaNotebook::kLimpaDados);
-}
+void TFoGanparti::LimpaDadosNaoUsados() { Estado().Fichas()->DesabilitaFichas({1, 4}, TControlaNotebook::kLimpaDados); }
 
 QStringList TFoGanparti::ImpostosDoPrazo() const
 {

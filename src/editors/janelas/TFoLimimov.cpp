@@ -10,21 +10,21 @@ TFoLimimov::TFoLimimov(Pergunta pergunta, TTabela& imove, QWidget* pai)
 {
     const bool outroImovel = pergunta == OutroImovel;
     setObjectName(outroImovel ? QStringLiteral("FoLimimov1") : QStringLiteral("FoLimimov2"));
-    const QLabel* texto = AdicionaTexto(
-        outroImovel ? QStringLiteral("     Você possui outro imóvel, seja como proprietário individual, em condomínio "
-                                     "ou em comunhão?")
-                    : QStringLiteral("        Nos últimos cinco anos, você efetuou outra alienação  de imóvel a qualquer "
-                                     "título, tributada ou não?"),
-        QStringLiteral("Label1"));
+    const QLabel* texto =
+        AdicionaTexto(outroImovel
+                          ? QStringLiteral(
+                                "     Você possui outro imóvel, seja como proprietário individual, em condomínio "
+                                "ou em comunhão?")
+                          : QStringLiteral(
+                                "        Nos últimos cinco anos, você efetuou outra alienação  de imóvel a qualquer "
+                                "título, tributada ou não?"),
+                      QStringLiteral("Label1"));
     Resposta().Vincula(&imove, outroImovel ? QStringLiteral("IN_OUTRIMO") : QStringLiteral("IN_OUTRALI"));
     Resposta().setAccessibleName(texto->text().simplified());
     BtOk()->setFocus(Qt::OtherFocusReason);
 }
 
-void TFoLimimov::BtOkClick()
-{
-    Fecha(QDialog::Accepted);
-}
+void TFoLimimov::BtOkClick() { Fecha(QDialog::Accepted); }
 
 void PerguntaOutroImovel(TTabela& imove, QWidget* pai)
 {

@@ -47,10 +47,7 @@ QLabel* TFoPergunta::AdicionaTexto(const QString& texto, const QString& nomeObje
     return rotulo;
 }
 
-QString TFoPergunta::Valor() const
-{
-    return resposta_->Vinculo().TextoExibicao();
-}
+QString TFoPergunta::Valor() const { return resposta_->Vinculo().TextoExibicao(); }
 
 bool TFoPergunta::ExigeResposta()
 {

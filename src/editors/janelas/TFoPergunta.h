@@ -14,8 +14,8 @@ class TTabela;
 class TFoPergunta : public TFoDialogoEditor {
     Q_OBJECT
 public:
-    TFoPergunta(const QString& titulo, CodigoAjuda contextoAjuda, QWidget* pai = nullptr,
-                const QStringList& itens = {}, const QStringList& valores = {});
+    TFoPergunta(const QString& titulo, CodigoAjuda contextoAjuda, QWidget* pai = nullptr, const QStringList& itens = {},
+                const QStringList& valores = {});
 
     TDBRadioGroup& Resposta() const { return *resposta_; }
     QPushButton* BtOk() const { return ok_; }

@@ -62,7 +62,7 @@ QWidget* JanelaPrincipal(QWidget* w)
     return topo;
 }
 
-} // namespace
+}  // namespace
 
 TForm2::TForm2(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade, QWidget* pai)
     : QDialog(pai), planilha_(new PlanilhaCustoMedio(cpf, nrItem, especie, sociedade, this))
@@ -162,15 +162,20 @@ bool TForm2::Abre()
     if (!Executa([this] { planilha_->Abre(); }))
         return false;
     QList<ColunaGrade> colunas;
-    const QString titulos[PlanilhaCustoMedio::kColunas] = {
-        QStringLiteral("~Histórico"),       QStringLiteral("~Data "),        QStringLiteral("~Quant."),
-        QStringLiteral("Custo~Tot. Aquis."), QStringLiteral("~Quant."),      QStringLiteral("Custo~Total"),
-        QStringLiteral("~Quant."),          QStringLiteral("Valor~Acumul."), QStringLiteral("Custo Méd.~Pond. Unit.")};
+    const QString titulos[PlanilhaCustoMedio::kColunas] = {QStringLiteral("~Histórico"),
+                                                           QStringLiteral("~Data "),
+                                                           QStringLiteral("~Quant."),
+                                                           QStringLiteral("Custo~Tot. Aquis."),
+                                                           QStringLiteral("~Quant."),
+                                                           QStringLiteral("Custo~Total"),
+                                                           QStringLiteral("~Quant."),
+                                                           QStringLiteral("Valor~Acumul."),
+                                                           QStringLiteral("Custo Méd.~Pond. Unit.")};
     for (int c = 0; c < PlanilhaCustoMedio::kColunas; ++c)
         colunas << ColunaGrade{PlanilhaCustoMedio::CampoDaColuna(c), titulos[c],
-                               c == PlanilhaCustoMedio::ColHistorico ? Qt::AlignLeft
-                               : c == PlanilhaCustoMedio::ColData    ? Qt::AlignHCenter
-                                                                     : Qt::AlignRight};
+                               c == PlanilhaCustoMedio::ColHistorico  ? Qt::AlignLeft
+                                   : c == PlanilhaCustoMedio::ColData ? Qt::AlignHCenter
+                                                                      : Qt::AlignRight};
     grade_->Vincula(&planilha_->Tabela(), colunas);
     for (int c = 0; c < PlanilhaCustoMedio::kColunas; ++c)
         grade_->Cabecalho().DefineLinhas(c, 3);
@@ -236,7 +241,7 @@ void TForm2::ajustaColunas()
     int usado = 0;
     for (int c = 0; c < PlanilhaCustoMedio::kColunas; ++c) {
         const int largura = c + 1 < PlanilhaCustoMedio::kColunas ? larguraMinima(c) + sobra * kLarguras[c] / soma
-                                                                  : std::max(total - usado, larguraMinima(c));
+                                                                 : std::max(total - usado, larguraMinima(c));
         grade_->setColumnWidth(c, largura);
         usado += largura;
     }
@@ -268,12 +273,8 @@ void TForm2::BitBtn2Click()
         custo_ = planilha_->CustoTransportado();
         done(QDialog::Accepted);
         break;
-    case PlanilhaCustoMedio::Desfecho::Cancela:
-        done(QDialog::Rejected);
-        break;
-    case PlanilhaCustoMedio::Desfecho::Permanece:
-        grade_->setFocus();
-        break;
+    case PlanilhaCustoMedio::Desfecho::Cancela: done(QDialog::Rejected); break;
+    case PlanilhaCustoMedio::Desfecho::Permanece: grade_->setFocus(); break;
     }
 }
 
@@ -314,12 +315,10 @@ void TForm2::Imprime(Saida saida)
     const DesenhoImpressao desenho = Impressao();
     const QString titulo = QStringLiteral("ZELT2010");
     switch (saida) {
-    case Saida::Visualizacao:
-        VisualizaImpressao(this, titulo, desenho, QPageLayout::Landscape);
-        break;
+    case Saida::Visualizacao: VisualizaImpressao(this, titulo, desenho, QPageLayout::Landscape); break;
     case Saida::Pdf: {
-        const QString pasta = ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta do arquivo PDF"),
-                                                                    QDir::homePath(), this);
+        const QString pasta =
+            ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta do arquivo PDF"), QDir::homePath(), this);
         if (pasta.isEmpty())
             return;
         const QString arquivo = QDir(pasta).filePath(QStringLiteral("%1-PLANILHA-%2-%3.pdf")

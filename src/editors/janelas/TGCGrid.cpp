@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaximoColunas = 64;
 
-} // namespace
+}  // namespace
 
 TGCGrid::TGCGrid(QWidget* pai) : TDBGrade(pai)
 {
@@ -178,17 +178,15 @@ void TGCGrid::TeclaNavegacao(int tecla, Qt::KeyboardModifiers modificadores)
         return;
     bool recua = false;
     switch (tecla) {
-    case Qt::Key_Left:
-        recua = true;
-        [[fallthrough]];
+    case Qt::Key_Left: recua = true; [[fallthrough]];
     case Qt::Key_Right:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        recua = recua || tecla == Qt::Key_Backtab
-                || ((tecla == Qt::Key_Tab || tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
-                    && (modificadores & Qt::ShiftModifier));
+        recua = recua || tecla == Qt::Key_Backtab ||
+            ((tecla == Qt::Key_Tab || tecla == Qt::Key_Return || tecla == Qt::Key_Enter) &&
+             (modificadores & Qt::ShiftModifier));
         Q_EMIT celulaSaida();
         const int coluna = ColunaAtual();
         // One column along the row; past either end the search goes on over
@@ -213,8 +211,7 @@ void TGCGrid::TeclaNavegacao(int tecla, Qt::KeyboardModifiers modificadores)
         ProcessaTecla(tecla, modificadores);
         ajustaAposPasso(tecla);
         return;
-    default:
-        ProcessaTecla(tecla, modificadores);
+    default: ProcessaTecla(tecla, modificadores);
     }
 }
 

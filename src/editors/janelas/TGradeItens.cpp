@@ -81,10 +81,9 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
-TGradeItens::TGradeItens(const QString& titulo, QWidget* pai)
-    : QTableWidget(0, 2, pai)
+TGradeItens::TGradeItens(const QString& titulo, QWidget* pai) : QTableWidget(0, 2, pai)
 {
     setHorizontalHeader(new CabecalhoTitulo(this));
     setHorizontalHeaderLabels({QStringLiteral("Item"), titulo});
@@ -174,8 +173,7 @@ void TGradeItens::linhaEscolhida(int linha)
     corrigindo_ = false;
 }
 
-QItemSelectionModel::SelectionFlags TGradeItens::selectionCommand(const QModelIndex& indice,
-                                                                 const QEvent* evento) const
+QItemSelectionModel::SelectionFlags TGradeItens::selectionCommand(const QModelIndex& indice, const QEvent* evento) const
 {
     if (indice.isValid() && ItemDaLinha(indice.row()).isEmpty())
         return QItemSelectionModel::NoUpdate;
@@ -200,7 +198,7 @@ void TGradeItens::ajustaMedidas()
     verticalHeader()->setDefaultSectionSize(linha);
     horizontalHeader()->setFixedHeight(titulo);
     const int largura = viewport()->width();
-    const int item = std::max(fmTitulo.horizontalAdvance(QStringLiteral("Item")) + 16,
-                              int(std::lround(largura * 40.0 / 541)));
+    const int item =
+        std::max(fmTitulo.horizontalAdvance(QStringLiteral("Item")) + 16, int(std::lround(largura * 40.0 / 541)));
     setColumnWidth(0, item);
 }

@@ -24,10 +24,7 @@ namespace {
 
 constexpr int kLinhasVisiveis = GradePrazo::kLinhaTotais;  // January to "Totais"
 
-bool EhEnter(int tecla)
-{
-    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
+bool EhEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
 // The month rows (1..13 of the grid) as model rows 0..12; the titles of
 // row 0 as the header.
@@ -50,7 +47,10 @@ public:
     }
 
     int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() || !grade_ ? 0 : kLinhasVisiveis; }
-    int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() || !grade_ ? 0 : grade_->Colunas(); }
+    int columnCount(const QModelIndex& pai = {}) const override
+    {
+        return pai.isValid() || !grade_ ? 0 : grade_->Colunas();
+    }
 
     QVariant data(const QModelIndex& indice, int papel) const override
     {
@@ -59,12 +59,10 @@ public:
         switch (papel) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-        case Qt::AccessibleTextRole:
-            return grade_->Celula(indice.row() + 1, indice.column());
+        case Qt::AccessibleTextRole: return grade_->Celula(indice.row() + 1, indice.column());
         case Qt::TextAlignmentRole:
             return int((indice.column() == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-        default:
-            return {};
+        default: return {};
         }
     }
 
@@ -88,7 +86,8 @@ private:
 // bookkeeping is a selection the user asked for, and is checked.
 class SelecaoConferida : public QItemSelectionModel {
 public:
-    SelecaoConferida(QAbstractItemModel* modelo, TGradeMeses* grade) : QItemSelectionModel(modelo, grade), grade_(grade) {}
+    SelecaoConferida(QAbstractItemModel* modelo, TGradeMeses* grade) : QItemSelectionModel(modelo, grade), grade_(grade)
+    { }
 
     bool livre = false;
 
@@ -109,7 +108,9 @@ class DelegadoMeses : public DelegadoCelula {
 public:
     explicit DelegadoMeses(TGradeMeses* grade) : DelegadoCelula(grade), grade_(grade)
     {
-        navega = [grade](int tecla, Qt::KeyboardModifiers modificadores) { grade->TeclaNavegacao(tecla, modificadores); };
+        navega = [grade](int tecla, Qt::KeyboardModifiers modificadores) {
+            grade->TeclaNavegacao(tecla, modificadores);
+        };
         aceitaCaractere = &TGradeMeses::CaractereAceito;
         textoInicial = [grade](const QModelIndex&) { return grade->property("textoOferecido").toString(); };
     }
@@ -140,7 +141,7 @@ private:
     TGradeMeses* grade_;
 };
 
-} // namespace
+}  // namespace
 
 TGradeMeses::TGradeMeses(QWidget* pai) : QTableView(pai), cabecalho_(new CabecalhoGrade(this))
 {
@@ -152,8 +153,8 @@ TGradeMeses::TGradeMeses(QWidget* pai) : QTableView(pai), cabecalho_(new Cabecal
     verticalHeader()->setVisible(false);
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::DoubleClicked);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
     setTabKeyNavigation(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RegistraEntrada(this, this);
@@ -171,31 +172,19 @@ void TGradeMeses::Vincula(EstadoItem* estado, GradePrazo* grade)
     sincroniza();
 }
 
-TControlaLinhas* TGradeMeses::linhas() const
-{
-    return estado_ && grade_ ? estado_->LinhasDe(*grade_) : nullptr;
-}
+TControlaLinhas* TGradeMeses::linhas() const { return estado_ && grade_ ? estado_->LinhasDe(*grade_) : nullptr; }
 
-TResultadosItem* TGradeMeses::resultado() const
-{
-    return estado_ ? estado_->Resultado() : nullptr;
-}
+TResultadosItem* TGradeMeses::resultado() const { return estado_ ? estado_->Resultado() : nullptr; }
 
-bool TGradeMeses::ativa() const
-{
-    return grade_ && linhas() && resultado();
-}
+bool TGradeMeses::ativa() const { return grade_ && linhas() && resultado(); }
 
-int TGradeMeses::anoAlienacao() const
-{
-    return resultado() ? resultado()->ObtemAnoAlienacao() : 0;
-}
+int TGradeMeses::anoAlienacao() const { return resultado() ? resultado()->ObtemAnoAlienacao() : 0; }
 
 bool TGradeMeses::CaractereAceito(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || u == u',' || u == u'-' || u == u'.' || u == u'/' || (u >= u'!' && u <= u'(')
-           || u == u'\b' || u == u'\t' || u == u'\n';
+    return (u >= u'0' && u <= u'9') || u == u',' || u == u'-' || u == u'.' || u == u'/' || (u >= u'!' && u <= u'(') ||
+        u == u'\b' || u == u'\t' || u == u'\n';
 }
 
 void TGradeMeses::sincroniza()
@@ -253,10 +242,7 @@ bool TGradeMeses::Seleciona(int linha, int coluna)
     return confere(linha, coluna);
 }
 
-QLineEdit* TGradeMeses::editorAberto() const
-{
-    return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
-}
+QLineEdit* TGradeMeses::editorAberto() const { return qobject_cast<QLineEdit*>(indexWidget(currentIndex())); }
 
 void TGradeMeses::fechaEditor()
 {
@@ -272,8 +258,8 @@ bool TGradeMeses::edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* e
     // editing is checked.
     if (gatilho != AllEditTriggers && !(editTriggers() & gatilho))
         return false;
-    if (!ativa() || !indice.isValid() || indice.row() + 1 != grade_->LinhaSelecionada()
-        || indice.column() != grade_->ColunaSelecionada())
+    if (!ativa() || !indice.isValid() || indice.row() + 1 != grade_->LinhaSelecionada() ||
+        indice.column() != grade_->ColunaSelecionada())
         return false;
     if (gatilho == AnyKeyPressed && evento && evento->type() == QEvent::KeyPress) {
         const QString texto = static_cast<QKeyEvent*>(evento)->text();
@@ -316,12 +302,9 @@ void TGradeMeses::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 bool TGradeMeses::ultimaDigitavel(int coluna) const
 {
     switch (grade_->Colunas()) {
-    case 8:
-        return coluna == 7;
-    case 9:
-        return coluna == 8;
-    default:
-        return coluna == 5;
+    case 8: return coluna == 7;
+    case 9: return coluna == 8;
+    default: return coluna == 5;
     }
 }
 
@@ -378,34 +361,19 @@ void TGradeMeses::TeclaNavegacao(int tecla, Qt::KeyboardModifiers modificadores)
         }
         tab(true);
         return;
-    case Qt::Key_Backtab:
-        tab(false);
-        return;
-    case Qt::Key_Left:
-        Seleciona(linha, coluna - 1);
-        return;
-    case Qt::Key_Right:
-        Seleciona(linha, coluna + 1);
-        return;
-    case Qt::Key_Up:
-        Seleciona(linha - 1, coluna);
-        return;
-    case Qt::Key_Down:
-        Seleciona(linha + 1, coluna);
-        return;
-    case Qt::Key_Home:
-        Seleciona(linha, 1);
-        return;
-    case Qt::Key_End:
-        Seleciona(linha, grade_->Colunas() - 1);
-        return;
+    case Qt::Key_Backtab: tab(false); return;
+    case Qt::Key_Left: Seleciona(linha, coluna - 1); return;
+    case Qt::Key_Right: Seleciona(linha, coluna + 1); return;
+    case Qt::Key_Up: Seleciona(linha - 1, coluna); return;
+    case Qt::Key_Down: Seleciona(linha + 1, coluna); return;
+    case Qt::Key_Home: Seleciona(linha, 1); return;
+    case Qt::Key_End: Seleciona(linha, grade_->Colunas() - 1); return;
     case Qt::Key_Delete:
-        if ((modificadores & Qt::ControlModifier) && linha >= GradePrazo::kPrimeiroMes
-            && linha <= GradePrazo::kUltimoMes)
+        if ((modificadores & Qt::ControlModifier) && linha >= GradePrazo::kPrimeiroMes &&
+            linha <= GradePrazo::kUltimoMes)
             ExcluiInformacaoLinha(*grade_, linha);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -417,9 +385,9 @@ void TGradeMeses::keyPressEvent(QKeyEvent* evento)
     }
     const int k = evento->key();
     const bool controle = evento->modifiers() & Qt::ControlModifier;
-    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || EhEnter(k) || k == Qt::Key_Left || k == Qt::Key_Right
-        || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End
-        || (k == Qt::Key_Delete && controle)) {
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || EhEnter(k) || k == Qt::Key_Left || k == Qt::Key_Right ||
+        k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End ||
+        (k == Qt::Key_Delete && controle)) {
         TeclaNavegacao(k, evento->modifiers());
         evento->accept();
         return;
@@ -452,18 +420,15 @@ void TGradeMeses::focusOutEvent(QFocusEvent* evento)
     QTableView::focusOutEvent(evento);
     const Qt::FocusReason razao = evento->reason();
     QWidget* focado = QApplication::focusWidget();
-    if (conferindo_ || (focado && isAncestorOf(focado)) || razao == Qt::ActiveWindowFocusReason
-        || razao == Qt::PopupFocusReason || razao == Qt::MenuBarFocusReason)
+    if (conferindo_ || (focado && isAncestorOf(focado)) || razao == Qt::ActiveWindowFocusReason ||
+        razao == Qt::PopupFocusReason || razao == Qt::MenuBarFocusReason)
         return;
     // Leaving the grid checks the cell being left.
     fechaEditor();
     confere(0, 0);
 }
 
-bool TGradeMeses::EntradaPendente() const
-{
-    return editorAberto() || naoConferida_;
-}
+bool TGradeMeses::EntradaPendente() const { return editorAberto() || naoConferida_; }
 
 bool TGradeMeses::ConfirmaEntrada()
 {
@@ -513,10 +478,7 @@ TipoCelula TGradeMeses::TipoDaCelula(int linha, int coluna) const
     return TipoCelula::Normal;
 }
 
-int TGradeMeses::LinhasTitulo(int coluna) const
-{
-    return cabecalho_->LinhasDe(coluna);
-}
+int TGradeMeses::LinhasTitulo(int coluna) const { return cabecalho_->LinhasDe(coluna); }
 
 void TGradeMeses::AjustaTitulos(int larguraTela)
 {

@@ -13,10 +13,10 @@
 #include "editors/janelas/EntradaVinculada.h"
 #include "editors/janelas/RecebeValor.h"
 
-#include <QPointer>
-#include <QTableView>
 #include "editors/EstadoItem.h"
 #include "editors/GradePrazo.h"
+#include <QPointer>
+#include <QTableView>
 
 class CabecalhoGrade;
 class QLineEdit;
@@ -68,7 +68,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     bool edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) override;
     // Typing starts editing; it never moves the selection to a matching cell.
-    void keyboardSearch(const QString&) override {}
+    void keyboardSearch(const QString&) override { }
 
 protected Q_SLOTS:
     void commitData(QWidget* editor) override;

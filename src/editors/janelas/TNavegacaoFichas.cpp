@@ -31,10 +31,7 @@ TNavegacaoFichas::TNavegacaoFichas(int tipo, const QStringList& abas, QWidget* p
     connect(abas_, &QTabBar::currentChanged, this, &TNavegacaoFichas::abaEscolhida);
 }
 
-int TNavegacaoFichas::AdicionaPagina(QWidget* pagina)
-{
-    return paginas_->addWidget(pagina);
-}
+int TNavegacaoFichas::AdicionaPagina(QWidget* pagina) { return paginas_->addWidget(pagina); }
 
 QMenu* TNavegacaoFichas::CriaMenuFichas(QMenuBar* barra, const QStringList& entradas)
 {
@@ -76,15 +73,9 @@ void TNavegacaoFichas::atualizaMenu()
     }
 }
 
-int TNavegacaoFichas::AbaAtual() const
-{
-    return abas_->currentIndex();
-}
+int TNavegacaoFichas::AbaAtual() const { return abas_->currentIndex(); }
 
-int TNavegacaoFichas::PaginaAtual() const
-{
-    return paginas_->currentIndex();
-}
+int TNavegacaoFichas::PaginaAtual() const { return paginas_->currentIndex(); }
 
 void TNavegacaoFichas::poeAba(int aba)
 {

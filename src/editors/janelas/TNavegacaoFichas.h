@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include "editors/TControlaNotebookMenu.h"
+#include <functional>
 
 class QMenu;
 class QMenuBar;

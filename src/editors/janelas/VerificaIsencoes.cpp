@@ -8,8 +8,7 @@
 #include "store/Campo.h"
 #include "store/Tabela.h"
 
-void VerificaIsencoes(TCampo& valor, TTabela& item, const QString& tipo, double adicao, double valorVenda,
-                      QWidget* pai)
+void VerificaIsencoes(TCampo& valor, TTabela& item, const QString& tipo, double adicao, double valorVenda, QWidget* pai)
 {
     const QDate alienacao = LeData(valor.tabela(), QStringLiteral("DT_ALIEN"));
     if (!alienacao.isValid() || alienacao.year() != 2010)

@@ -52,10 +52,7 @@ void VinculoCampo::conecta()
     connect(tabela_, &QObject::destroyed, this, &VinculoCampo::campoMudou, Qt::QueuedConnection);
 }
 
-TCampo* VinculoCampo::Campo() const
-{
-    return tabela_ ? tabela_->procuraCampo(campo_) : nullptr;
-}
+TCampo* VinculoCampo::Campo() const { return tabela_ ? tabela_->procuraCampo(campo_) : nullptr; }
 
 QString VinculoCampo::TextoExibicao() const
 {
@@ -100,10 +97,7 @@ bool VinculoCampo::Escolhe(const QString& valor)
     return aceito;
 }
 
-bool VinculoCampo::EntradaPendente() const
-{
-    return pendente && pendente();
-}
+bool VinculoCampo::EntradaPendente() const { return pendente && pendente(); }
 
 bool VinculoCampo::ConfirmaEntrada()
 {
@@ -147,8 +141,8 @@ bool VinculoCampo::eventFilter(QObject* alvo, QEvent* evento)
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int k = tecla->key();
-        const bool sai = k == Qt::Key_Tab || k == Qt::Key_Backtab
-                         || (enterSai && (k == Qt::Key_Return || k == Qt::Key_Enter));
+        const bool sai =
+            k == Qt::Key_Tab || k == Qt::Key_Backtab || (enterSai && (k == Qt::Key_Return || k == Qt::Key_Enter));
         // A refused entry keeps the focus: the key that would leave is dropped.
         if (sai && EntradaPendente() && !ConfirmaEntrada())
             return true;
@@ -157,13 +151,12 @@ bool VinculoCampo::eventFilter(QObject* alvo, QEvent* evento)
     case QEvent::FocusOut: {
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
         // Another window, a menu or a drop-down list is no leaving of the input.
-        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason
-            || razao == Qt::MenuBarFocusReason || confirmando_)
+        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason || razao == Qt::MenuBarFocusReason ||
+            confirmando_)
             return false;
         ConfirmaEntrada();
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include "store/Tabela.h"
+#include <functional>
 
 class QLabel;
 class QWidget;

@@ -69,7 +69,7 @@ QPlainTextEdit* criaTexto(QWidget* pai)
     return texto;
 }
 
-} // namespace
+}  // namespace
 
 QString TFoResumo::TextoExplicativo()
 {
@@ -77,11 +77,11 @@ QString TFoResumo::TextoExplicativo()
         QStringLiteral("Esta ficha mostra uma consolidação dos resultados. Estes dados, bem como os do"),
         QStringLiteral("Demonstrativo, devem ser exportados para a Declaração de Ajuste Anual TALU2011"),
         QStringLiteral("por meio do menu ferramentas opção Exportar para o TALU2011."),
-    }.join(u'\n');
+    }
+        .join(u'\n');
 }
 
-TFoResumo::TFoResumo(QWidget* pai)
-    : QDialog(pai)
+TFoResumo::TFoResumo(QWidget* pai) : QDialog(pai)
 {
     setObjectName("FoResumo");
     setWindowTitle(QStringLiteral("Consolidação dos resultados dos ganhos de capital - R$"));
@@ -164,10 +164,7 @@ void TFoResumo::keyPressEvent(QKeyEvent* evento)
         QDialog::keyPressEvent(evento);
 }
 
-TFoResumo* FoResumo()
-{
-    return permanente.data();
-}
+TFoResumo* FoResumo() { return permanente.data(); }
 
 void MostraConsolidacao(const QString& cpf, QWidget* pai)
 {

@@ -27,7 +27,7 @@ GeometriaPagina GeometriaDe(const QPrinter& impressora)
     return {impressora.width(), impressora.height(), impressora.logicalDpiY()};
 }
 
-} // namespace
+}  // namespace
 
 OrientacaoDuranteImpressao::OrientacaoDuranteImpressao(QPrinter* impressora, QPageLayout::Orientation orientacao)
     : impressora_(impressora)
@@ -107,40 +107,32 @@ void MostraPrevia(QWidget* pai, const QString& titulo, const std::function<void(
     previa.exec();
 }
 
-} // namespace
+}  // namespace
 
 void VisualizaImpressao(QWidget* pai, const QString& titulo, const DesenhoImpressao& desenho,
                         QPageLayout::Orientation orientacao)
 {
-    MostraPrevia(pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); }, orientacao);
+    MostraPrevia(
+        pai, titulo, [&desenho](QPrinter& p) { DesenhaEm(p, desenho); }, orientacao);
 }
 
-DestinoImpressora::DestinoImpressora(QPrinter& impressora)
-    : impressora_(impressora)
-{
-}
+DestinoImpressora::DestinoImpressora(QPrinter& impressora) : impressora_(impressora) { }
 
-GeometriaPagina DestinoImpressora::Geometria() const
-{
-    return GeometriaDe(impressora_);
-}
+GeometriaPagina DestinoImpressora::Geometria() const { return GeometriaDe(impressora_); }
 
 bool DestinoImpressora::Entrega(const QString&, TipoTrabalho, const TTelaGravada& paginas)
 {
     impressora_.setDocName(kTituloTrabalho);
     const bool desenhado = DesenhaEm(impressora_, [&paginas](TTelaImpressao& tela) { paginas.reproduz(tela); });
-    if (!desenhado || impressora_.printerState() == QPrinter::Aborted
-        || impressora_.printerState() == QPrinter::Error) {
+    if (!desenhado || impressora_.printerState() == QPrinter::Aborted ||
+        impressora_.printerState() == QPrinter::Error) {
         MostraAviso(QString::fromUtf8(kTextoImpressoraComProblemas));
         return false;
     }
     return true;
 }
 
-DestinoVisualizacao::DestinoVisualizacao(const GeometriaPagina& geometria)
-    : DestinoGravado(geometria)
-{
-}
+DestinoVisualizacao::DestinoVisualizacao(const GeometriaPagina& geometria) : DestinoGravado(geometria) { }
 
 GeometriaPagina DestinoVisualizacao::GeometriaPadrao()
 {

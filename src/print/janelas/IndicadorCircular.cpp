@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-IndicadorCircular::IndicadorCircular(QWidget* pai)
-    : QWidget(pai)
+IndicadorCircular::IndicadorCircular(QWidget* pai) : QWidget(pai)
 {
     setAccessibleName(QStringLiteral("Andamento da impressão"));
 }

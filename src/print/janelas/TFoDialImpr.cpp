@@ -54,8 +54,7 @@ const char* const kNomesMeses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",
 const char* const kTabelas[] = {"CONTRIBU", "GC_IMOVE", "GC_BMOVE", "GC_PARTI",
                                 "GC_APURA", "GC_QUOTA", "GC_ALIEN", "GC_REDUC"};
 
-template <typename T>
-T* nomeado(T* widget, const char* nome)
+template <typename T> T* nomeado(T* widget, const char* nome)
 {
     widget->setObjectName(QString::fromLatin1(nome));
     return widget;
@@ -107,11 +106,9 @@ QPrinter* ImpressoraConfirmada(QWidget* pai, bool* semImpressora = nullptr)
     return dialogo.exec() == QDialog::Accepted ? impressora : nullptr;
 }
 
-} // namespace
+}  // namespace
 
-TFoDialImpr::TFoDialImpr(const QString& cpfAberto, QWidget* pai)
-    : QDialog(pai)
-    , cpfAberto_(cpfAberto)
+TFoDialImpr::TFoDialImpr(const QString& cpfAberto, QWidget* pai) : QDialog(pai), cpfAberto_(cpfAberto)
 {
     setObjectName("FoDialImpr");
     setWindowTitle(QStringLiteral("Impressão"));
@@ -123,8 +120,8 @@ TFoDialImpr::~TFoDialImpr() = default;
 
 void TFoDialImpr::montaJanela()
 {
-    label1_ = nomeado(new QLabel(QStringLiteral("Selecione os contribuintes cujos dados deseja imprimir."), this),
-                      "Label1");
+    label1_ =
+        nomeado(new QLabel(QStringLiteral("Selecione os contribuintes cujos dados deseja imprimir."), this), "Label1");
     label2_ = nomeado(new QLabel(QStringLiteral("CPF selecionado"), this), "Label2");
     edcpf_ = nomeado(new QLineEdit(this), "Edcpf");
     edcpf_->setReadOnly(true);
@@ -281,7 +278,8 @@ QWidget* TFoDialImpr::criaPaginaDarf()
     auto* pagina = nomeado(new QWidget, "darf");
     auto* grupo = nomeado(new QGroupBox(QStringLiteral("Seleção do Darf"), pagina), "GbDarf");
     auto* layout = new QGridLayout(grupo);
-    layout->addWidget(new QLabel(QStringLiteral("Selecione o mês de RECEBIMENTO cujo Darf você deseja imprimir."), grupo),
+    layout->addWidget(new QLabel(QStringLiteral("Selecione o mês de RECEBIMENTO cujo Darf você deseja imprimir."),
+                                 grupo),
                       0, 0, 1, 3);
     layout->addWidget(new QLabel(QStringLiteral("O vencimento é o último dia útil do mês seguinte ao do recebimento."),
                                  grupo),
@@ -298,10 +296,7 @@ QWidget* TFoDialImpr::criaPaginaDarf()
     return pagina;
 }
 
-TFoDialImpr::Pagina TFoDialImpr::PaginaAtual() const
-{
-    return Pagina(noteimpre_->currentIndex());
-}
+TFoDialImpr::Pagina TFoDialImpr::PaginaAtual() const { return Pagina(noteimpre_->currentIndex()); }
 
 TFoDialImpr::Saida TFoDialImpr::SaidaEscolhida() const
 {
@@ -365,8 +360,7 @@ bool TFoDialImpr::AbreTabelas()
             } else {
                 try {
                     MostraMensagem(this, MsgArquivoNaoAberto, QStringLiteral(": ") + QString::fromLatin1(nome));
-                } catch (const AbortoSilencioso&) {
-                }
+                } catch (const AbortoSilencioso&) { }
             }
             return false;
         }
@@ -421,10 +415,7 @@ QStringList TFoDialImpr::cpfsSelecionados() const
     return cpfs;
 }
 
-QString TFoDialImpr::cpfDoEdcpf() const
-{
-    return SemPontuacao(edcpf_->text());
-}
+QString TFoDialImpr::cpfDoEdcpf() const { return SemPontuacao(edcpf_->text()); }
 
 void TFoDialImpr::mostraCpfSelecionado()
 {
@@ -448,15 +439,9 @@ void TFoDialImpr::NoteimprePageChanged()
         mostraImprimir(rbTudo_->isChecked());
 }
 
-void TFoDialImpr::RbTudoClick()
-{
-    mostraImprimir(true);
-}
+void TFoDialImpr::RbTudoClick() { mostraImprimir(true); }
 
-void TFoDialImpr::RbpartesClick()
-{
-    mostraImprimir(false);
-}
+void TFoDialImpr::RbpartesClick() { mostraImprimir(false); }
 
 void TFoDialImpr::RbDarfClick(bool marcado)
 {
@@ -499,8 +484,7 @@ void TFoDialImpr::BtOKClick()
         }
         break;
     }
-    default:
-        return;
+    default: return;
     }
     mostraImprimir(true);
     mostraPagina(Itens);
@@ -559,16 +543,14 @@ std::unique_ptr<DestinoImpressao> TFoDialImpr::destinoEscolhido()
 {
     switch (SaidaEscolhida()) {
     case Saida::Pdf: {
-        const QString pasta = ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta dos arquivos PDF"),
-                                                                    QDir::homePath(), this);
+        const QString pasta =
+            ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta dos arquivos PDF"), QDir::homePath(), this);
         if (pasta.isEmpty())
             return {};
         return std::make_unique<DestinoPdf>(pasta);
     }
-    case Saida::Visualizacao:
-        return std::make_unique<DestinoVisualizacao>(DestinoVisualizacao::GeometriaPadrao());
-    case Saida::Impressora:
-        break;
+    case Saida::Visualizacao: return std::make_unique<DestinoVisualizacao>(DestinoVisualizacao::GeometriaPadrao());
+    case Saida::Impressora: break;
     }
     bool semImpressora = false;
     QPrinter* impressora = ImpressoraConfirmada(this, &semImpressora);
@@ -608,8 +590,10 @@ void TFoDialImpr::BtImprimirClick()
     const std::unique_ptr<DestinoImpressao> destino = criaDestino ? criaDestino() : destinoEscolhido();
     if (!destino)
         return;
-    const OrientacaoDuranteImpressao retrato(
-        SaidaEscolhida() == Saida::Impressora && !criaDestino ? ImpressoraPrograma() : nullptr, QPageLayout::Portrait);
+    const OrientacaoDuranteImpressao retrato(SaidaEscolhida() == Saida::Impressora && !criaDestino
+                                                 ? ImpressoraPrograma()
+                                                 : nullptr,
+                                             QPageLayout::Portrait);
 
     TImpressao impressao(*destino, escolha);
     impressao.interrompe = [this] {
@@ -654,8 +638,8 @@ void TFoDialImpr::TiTempTimer()
     if (!impressao_)
         return;
     gaindica_->defineValor(int(impressao_->Andamento() * kFimIndicador));
-    laPagina_->setText(QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ")
-                       + QString::number(impressao_->PaginaAtual()));
+    laPagina_->setText(QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
+                       QString::number(impressao_->PaginaAtual()));
     // The small picture creeps up and left while pages go out.
     QWidget* pagina = noteimpre_->widget(Resumo);
     if (figura_->isHidden()) {

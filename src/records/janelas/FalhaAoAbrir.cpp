@@ -13,8 +13,7 @@ bool FalhaAoAbrir(QDialog* janela, const std::function<void()>& carrega)
         return false;
     } catch (const ErroZelt& e) {
         MostraErro(e.texto());
-    } catch (const AbortoSilencioso&) {
-    }
+    } catch (const AbortoSilencioso&) { }
     QTimer::singleShot(0, janela, &QDialog::reject);
     return true;
 }

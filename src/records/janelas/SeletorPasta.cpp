@@ -11,10 +11,8 @@
 #include <QVBoxLayout>
 
 SeletorPasta::SeletorPasta(UsoPasta uso, QWidget* pai)
-    : QWidget(pai)
-    , uso_(uso)
-    , caminho_(new QLineEdit(this))
-    , escolhe_(new QPushButton(QStringLiteral("&Procurar..."), this))
+    : QWidget(pai), uso_(uso), caminho_(new QLineEdit(this)),
+      escolhe_(new QPushButton(QStringLiteral("&Procurar..."), this))
 {
     setObjectName("DirLbBackup");
     caminho_->setObjectName("EdPasta");
@@ -46,7 +44,8 @@ void SeletorPasta::DefinePasta(const QString& pasta)
 
 bool SeletorPasta::Escolhe()
 {
-    const QString escolhida = ServicoArquivos::atual().escolhePasta(QStringLiteral("Selecione a pasta"), pasta_, window());
+    const QString escolhida =
+        ServicoArquivos::atual().escolhePasta(QStringLiteral("Selecione a pasta"), pasta_, window());
     if (escolhida.isEmpty())
         return false;
     const QString vazia = QStringLiteral("A unidade selecionada está vazia");

@@ -11,7 +11,7 @@ namespace {
 // Wide enough for the longer paragraphs to wrap into a few even lines.
 constexpr int kLarguraTexto = 460;
 
-} // namespace
+}  // namespace
 
 TFoAbArquivo::TFoAbArquivo(const QString& nomeObjeto, const QString& titulo, const QStringList& paragrafos,
                            QWidget* pai)
@@ -72,7 +72,6 @@ void MostraAbExport(QWidget* pai)
 
 void MostraAbCopia(QWidget* pai)
 {
-    TFoAbArquivo(QStringLiteral("FoAbCopia"), QStringLiteral("Cópia de segurança"), TFoAbArquivo::TextosCopia(),
-                 pai)
+    TFoAbArquivo(QStringLiteral("FoAbCopia"), QStringLiteral("Cópia de segurança"), TFoAbArquivo::TextosCopia(), pai)
         .exec();
 }

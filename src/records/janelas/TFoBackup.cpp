@@ -16,8 +16,7 @@ TFoBackup::TFoBackup(QWidget* pai)
                                 QStringLiteral("Cópia realizada com sucesso"), QStringLiteral("Cópia cancelada"),
                                 AjudaCopiaSeguranca, UsoPasta::CopiaSeguranca},
                                pai)
-{
-}
+{ }
 
 QString TFoBackup::TextoDaLinha(const Contribuinte& contribuinte) const
 {

@@ -17,8 +17,7 @@ TFoExporta::TFoExporta(QWidget* pai)
                                 QStringLiteral("Gravação realizada com sucesso"), QStringLiteral("Gravação cancelada"),
                                 AjudaExportacao, UsoPasta::Exportacao},
                                pai)
-{
-}
+{ }
 
 QString TFoExporta::TextoDaLinha(const Contribuinte& contribuinte) const
 {

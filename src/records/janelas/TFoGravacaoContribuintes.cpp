@@ -17,9 +17,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,14 +30,11 @@ namespace {
 constexpr int kLarguraLista = 48;
 constexpr int kLarguraMaximaLista = 76;
 
-} // namespace
+}  // namespace
 
 TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget* pai)
-    : QDialog(pai)
-    , textos_(textos)
-    , lista_(new QListWidget(this))
-    , pasta_(new SeletorPasta(textos.usoPasta, this))
-    , grava_(new QPushButton(QStringLiteral("&Gravar"), this))
+    : QDialog(pai), textos_(textos), lista_(new QListWidget(this)), pasta_(new SeletorPasta(textos.usoPasta, this)),
+      grava_(new QPushButton(QStringLiteral("&Gravar"), this))
 {
     setObjectName(textos.nomeObjeto);
     setWindowTitle(textos.titulo);
@@ -109,8 +106,8 @@ void TFoGravacaoContribuintes::AtualizaLista()
     }
     // Wide enough for the longest name, as far as a screen allows.
     const int caracteres = std::clamp(maisLonga + 2, kLarguraLista, kLarguraMaximaLista);
-    lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * caracteres
-                            + lista_->verticalScrollBar()->sizeHint().width() + 2 * lista_->frameWidth());
+    lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * caracteres +
+                            lista_->verticalScrollBar()->sizeHint().width() + 2 * lista_->frameWidth());
     grava_->setEnabled(false);
 }
 
@@ -140,8 +137,7 @@ void TFoGravacaoContribuintes::BtCopiaClick()
     {
         const QScopedValueRollback<bool> gravando(gravando_, true);
         completo = PercorreGravacoes(
-            int(escolhidas.size()),
-            [&](int i) { return Gravar(escolhidas[i]->data(Qt::UserRole).toString()); },
+            int(escolhidas.size()), [&](int i) { return Gravar(escolhidas[i]->data(Qt::UserRole).toString()); },
             [&](int i) { escolhidas[i]->setSelected(false); });
     }
     if (completo)
@@ -151,10 +147,7 @@ void TFoGravacaoContribuintes::BtCopiaClick()
     ListBox1Click();
 }
 
-void TFoGravacaoContribuintes::BtCancelaClick()
-{
-    reject();
-}
+void TFoGravacaoContribuintes::BtCancelaClick() { reject(); }
 
 void TFoGravacaoContribuintes::showEvent(QShowEvent* evento)
 {

@@ -2,10 +2,10 @@
 
 #include "records/Restauracao.h"
 #include "records/janelas/SeletorPasta.h"
-#include "store/Contribuintes.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/TrataEnter.h"
+#include "store/Contribuintes.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -23,10 +23,8 @@
 #include <QVBoxLayout>
 
 TFoRestore::TFoRestore(QWidget* pai)
-    : QDialog(pai)
-    , pasta_(new SeletorPasta(UsoPasta::CopiaSeguranca, this))
-    , arquivos_(new QListWidget(this))
-    , restaura_(new QPushButton(QStringLiteral("&Restaurar"), this))
+    : QDialog(pai), pasta_(new SeletorPasta(UsoPasta::CopiaSeguranca, this)), arquivos_(new QListWidget(this)),
+      restaura_(new QPushButton(QStringLiteral("&Restaurar"), this))
 {
     setObjectName("FoRestore");
     setWindowTitle(QStringLiteral("Restauração da cópia de segurança"));
@@ -47,9 +45,9 @@ TFoRestore::TFoRestore(QWidget* pai)
     arquivos_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The longest name the list shows, whole, beside a small file icon.
     arquivos_->setIconSize(QSize(16, 16));
-    arquivos_->setMinimumSize(fm.horizontalAdvance(QStringLiteral("00000000000-ZELT-2010-2010-EXPORTA-TALU-2011.DEC"))
-                                  + 16 + 3 * fm.horizontalAdvance(QLatin1Char('M'))
-                                  + arquivos_->verticalScrollBar()->sizeHint().width(),
+    arquivos_->setMinimumSize(fm.horizontalAdvance(QStringLiteral("00000000000-ZELT-2010-2010-EXPORTA-TALU-2011.DEC")) +
+                                  16 + 3 * fm.horizontalAdvance(QLatin1Char('M')) +
+                                  arquivos_->verticalScrollBar()->sizeHint().width(),
                               fm.height() * 12);
     rotuloArquivos->setBuddy(arquivos_);
     auto* colunaArquivos = new QVBoxLayout(direita);
@@ -102,10 +100,7 @@ void TFoRestore::AtualizaArquivos()
     FileListBox1Click();
 }
 
-void TFoRestore::FileListBox1Click()
-{
-    restaura_->setEnabled(!arquivos_->selectedItems().isEmpty());
-}
+void TFoRestore::FileListBox1Click() { restaura_->setEnabled(!arquivos_->selectedItems().isEmpty()); }
 
 void TFoRestore::BtRestauraClick()
 {
@@ -128,10 +123,7 @@ void TFoRestore::BtRestauraClick()
     FileListBox1Click();
 }
 
-void TFoRestore::BtCancelaClick()
-{
-    reject();
-}
+void TFoRestore::BtCancelaClick() { reject(); }
 
 void TFoRestore::keyPressEvent(QKeyEvent* evento)
 {

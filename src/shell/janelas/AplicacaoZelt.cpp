@@ -7,10 +7,7 @@
 
 #include <new>
 
-AplicacaoZelt::AplicacaoZelt(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+AplicacaoZelt::AplicacaoZelt(int& argc, char** argv) : QApplication(argc, argv) { }
 
 bool AplicacaoZelt::notify(QObject* receptor, QEvent* evento)
 {
@@ -54,7 +51,7 @@ bool faltouMemoria(std::exception_ptr erro)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TrataErroJanela(std::exception_ptr erro)
 {

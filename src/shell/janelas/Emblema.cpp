@@ -12,7 +12,7 @@ namespace {
 constexpr double kLadoDesenho = 113;
 constexpr int kMenorComAno = 64;
 
-} // namespace
+}  // namespace
 
 QImage DesenhaEmblema(int lado)
 {

@@ -19,11 +19,9 @@ constexpr int kPassosRaios = 60;
 constexpr int kPassosCirculos = 40;
 constexpr int kPassosPausa = 45;
 constexpr int kRaios = 16;
-} // namespace
+}  // namespace
 
-EmblemaAnimado::EmblemaAnimado(QWidget* pai)
-    : QWidget(pai)
-    , emblema_(QPixmap::fromImage(DesenhaEmblema(kLado)))
+EmblemaAnimado::EmblemaAnimado(QWidget* pai) : QWidget(pai), emblema_(QPixmap::fromImage(DesenhaEmblema(kLado)))
 {
     setFixedSize(kLado, kLado);
     recomeca();

@@ -47,15 +47,15 @@ bool gravaBruta(const QImage& imagem, const QString& arquivo, QImage::Format for
     // made them from premultiplied pixels: the same bytes reach the screen.
     const QImage pixels = imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(formato);
     QFile saida(arquivo);
-    if (criaPasta(arquivo) && saida.open(QIODevice::WriteOnly)
-        && saida.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes()
-        && saida.flush())
+    if (criaPasta(arquivo) && saida.open(QIODevice::WriteOnly) &&
+        saida.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) == pixels.sizeInBytes() &&
+        saida.flush())
         return true;
     std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(arquivo));
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,16 +70,16 @@ int main(int argc, char** argv)
     }
     for (int lado : kLadosIcone) {
         const QImage emblema = DesenhaEmblema(lado);
-        const bool daJanela = std::find(std::begin(kLadosIconeJanela), std::end(kLadosIconeJanela), lado)
-                              != std::end(kLadosIconeJanela);
-        if (!gravaPng(emblema, QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado))
-            || (daJanela
-                && !gravaBruta(emblema, QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado), kFormatoEmblema)))
+        const bool daJanela =
+            std::find(std::begin(kLadosIconeJanela), std::end(kLadosIconeJanela), lado) != std::end(kLadosIconeJanela);
+        if (!gravaPng(emblema, QStringLiteral("%1/%2x%2/apps/zelt2010.png").arg(args[1]).arg(lado)) ||
+            (daJanela &&
+             !gravaBruta(emblema, QStringLiteral("%1/emblema-%2.argb").arg(args[2]).arg(lado), kFormatoEmblema)))
             return 1;
     }
     for (Icone icone : kIcones) {
-        if (!gravaBruta(DesenhaFerramenta(icone), QStringLiteral("%1/%2.argb").arg(args[2], QLatin1String(NomeIcone(icone))),
-                        kFormatoFiguras))
+        if (!gravaBruta(DesenhaFerramenta(icone),
+                        QStringLiteral("%1/%2.argb").arg(args[2], QLatin1String(NomeIcone(icone))), kFormatoFiguras))
             return 1;
     }
     return 0;

@@ -22,12 +22,9 @@ bool semTela()
     return plataforma == "offscreen" || plataforma == "minimal";
 }
 
-} // namespace
+}  // namespace
 
-Inicializacao::Inicializacao(QStringList argumentos)
-    : argumentos_(std::move(argumentos))
-{
-}
+Inicializacao::Inicializacao(QStringList argumentos) : argumentos_(std::move(argumentos)) { }
 
 Inicializacao::~Inicializacao()
 {
@@ -39,8 +36,8 @@ Inicializacao::~Inicializacao()
 void Inicializacao::PreparaPlataforma(int argc, char** argv)
 {
     const bool save = argc > 1 && QByteArray(argv[1]).toUpper() == "SAVE";
-    if (save && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (save && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -94,10 +91,8 @@ int Inicializacao::executa()
     // A SAVE run has no window to bring forward: it only learns that it
     // cannot run.
     switch (instancia.adquire(!save)) {
-    case InstanciaUnica::Resultado::Primeira:
-        break;
-    case InstanciaUnica::Resultado::OutraAtendeu:
-        return 0;
+    case InstanciaUnica::Resultado::Primeira: break;
+    case InstanciaUnica::Resultado::OutraAtendeu: return 0;
     case InstanciaUnica::Resultado::OutraMuda:
         MostraInformacao(QString::fromUtf8(kTextoSegundaCopia), QString::fromUtf8(kTituloSegundaCopia));
         return kSaidaOutraCopia;

@@ -61,10 +61,7 @@ bool espera(int fd, short eventos, int ms)
 class Conexao : public QObject {
 public:
     Conexao(int fd, QObject* dono, std::function<void()> aoPedir)
-        : QObject(dono)
-        , fd_(fd)
-        , aviso_(fd, QSocketNotifier::Read, this)
-        , aoPedir_(std::move(aoPedir))
+        : QObject(dono), fd_(fd), aviso_(fd, QSocketNotifier::Read, this), aoPedir_(std::move(aoPedir))
     {
         connect(&aviso_, &QSocketNotifier::activated, this, &Conexao::le);
     }
@@ -121,8 +118,8 @@ bool pedeAtivacao(const QString& nome)
     const socklen_t tamanho = endereco(nome, &e);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&e), tamanho) != 0) {
         // A full queue: the other copy may be busy for a moment.
-        if (errno != EAGAIN || !espera(fd, POLLOUT, kEsperaRespostaMs)
-            || ::connect(fd, reinterpret_cast<const sockaddr*>(&e), tamanho) != 0)
+        if (errno != EAGAIN || !espera(fd, POLLOUT, kEsperaRespostaMs) ||
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&e), tamanho) != 0)
             return false;
     }
     if (::send(fd, kPedido, sizeof kPedido - 1, MSG_NOSIGNAL) != ssize_t(sizeof kPedido - 1))
@@ -142,7 +139,7 @@ bool pedeAtivacao(const QString& nome)
     return resposta.startsWith(kResposta);
 }
 
-} // namespace
+}  // namespace
 
 QString InstanciaUnica::CaminhoTrava()
 {
@@ -163,9 +160,7 @@ QString InstanciaUnica::NomeServidor()
     return QStringLiteral("ZELT2010-") + QString::fromLatin1(marca.left(16));
 }
 
-InstanciaUnica::InstanciaUnica(QObject* pai)
-    : QObject(pai)
-    , trava_(CaminhoTrava())
+InstanciaUnica::InstanciaUnica(QObject* pai) : QObject(pai), trava_(CaminhoTrava())
 {
     // The lock lasts the whole run, however long it is.
     trava_.setStaleLockTime(0);
@@ -200,8 +195,8 @@ void InstanciaUnica::escuta()
 #ifndef Q_OS_LINUX
     ::unlink(e.sun_path);  // we hold the lock: any socket file left is stale
 #endif
-    if (::bind(servidor_, reinterpret_cast<const sockaddr*>(&e), tamanho) != 0
-        || ::listen(servidor_, kFilaConexoes) != 0) {
+    if (::bind(servidor_, reinterpret_cast<const sockaddr*>(&e), tamanho) != 0 ||
+        ::listen(servidor_, kFilaConexoes) != 0) {
         ::close(servidor_);
         servidor_ = -1;
         return;

@@ -37,8 +37,7 @@ void marcaAberto(const QString& cpf)
 // its creation until the close that made it is over, however it ends.
 class AvisoFechamento {
 public:
-    AvisoFechamento()
-        : aviso_(FoPrincipal(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    AvisoFechamento() : aviso_(FoPrincipal(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     {
         aviso_.setObjectName("FoAguarde");
         aviso_.setWindowTitle(QStringLiteral("Aguarde."));
@@ -76,17 +75,11 @@ void listaFechada(TFoAbGanho* lista, bool peloUsuario)
         QMetaObject::invokeMethod(FoPrincipal(), &TFoPrincipal::FecharDeclaracaoClick, Qt::QueuedConnection);
 }
 
-} // namespace
+}  // namespace
 
-QString CpfAberto()
-{
-    return cpfAberto;
-}
+QString CpfAberto() { return cpfAberto; }
 
-bool FechandoContribuinte()
-{
-    return fechando;
-}
+bool FechandoContribuinte() { return fechando; }
 
 void AbreContribuinte(const QString& cpf)
 {
@@ -129,10 +122,7 @@ void RestauraContribuinte(const QString& cpf)
     CriaBens(cpf);
 }
 
-TFoAbGanho* FoAbGanho()
-{
-    return listaAberta.data();
-}
+TFoAbGanho* FoAbGanho() { return listaAberta.data(); }
 
 void AbreListaBens(const QString& cpf)
 {

@@ -43,11 +43,9 @@ QFrame* painel(const QList<QLabel*>& rotulos, QWidget* pai)
     return quadro;
 }
 
-} // namespace
+}  // namespace
 
-TFSobre::TFSobre(QWidget* pai)
-    : QDialog(pai)
-    , lateral_(new QWidget(this))
+TFSobre::TFSobre(QWidget* pai) : QDialog(pai), lateral_(new QWidget(this))
 {
     setObjectName("FSobre");
     setWindowTitle(QStringLiteral("Sobre Zelt 2010"));

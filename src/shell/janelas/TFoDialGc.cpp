@@ -34,7 +34,7 @@ QPlainTextEdit* criaTexto(const QString& texto, const QString& nome, QWidget* pa
     return memo;
 }
 
-} // namespace
+}  // namespace
 
 QString TFoDialGc::TextoSuperior()
 {
@@ -43,13 +43,15 @@ QString TFoDialGc::TextoSuperior()
         QStringLiteral("Este programa deve ser utilizado pela pessoa física residente no país que alienar, em"),
         QStringLiteral("qualquer mês de 2010, bens ou direitos, exceto as participações societárias negociadas"),
         QStringLiteral("em bolsa de valores. Também deve utilizá-lo o contribuinte que receber, em 2010,  parcela"),
-        QStringLiteral("relativa  à alienação a  prazo/prestação efetuada em anos anteriores, cuja tributação foi diferida."),
+        QStringLiteral(
+            "relativa  à alienação a  prazo/prestação efetuada em anos anteriores, cuja tributação foi diferida."),
         QString(),
         QStringLiteral("Não utilize este aplicativo para apuração de ganho de capital decorrente da alienação de"),
         QStringLiteral("bens ou direitos e da liquidação ou resgate de aplicações financeiras, adquiridos em"),
         QStringLiteral("moeda estrangeira. Neste caso, deve ser usado o aplicativo Zelt em Moeda"),
         QStringLiteral("Estrangeira."),
-    }.join('\n');
+    }
+        .join('\n');
 }
 
 QString TFoDialGc::TextoInferior()
@@ -58,11 +60,11 @@ QString TFoDialGc::TextoInferior()
         QStringLiteral("Para esclarecimentos sobre a obrigatoriedade e  preenchimento  do  Demonstrativo de"),
         QStringLiteral("Apuração dos Zelt e sobre as vantagens que o programa oferece, clique no"),
         QStringLiteral("botão Ajuda ou pressione F1."),
-    }.join('\n');
+    }
+        .join('\n');
 }
 
-TFoDialGc::TFoDialGc(QWidget* pai)
-    : QDialog(pai)
+TFoDialGc::TFoDialGc(QWidget* pai) : QDialog(pai)
 {
     setObjectName("FoDialGc");
     setWindowTitle(QStringLiteral("Imposto de Renda - Zelt 2010"));

@@ -80,28 +80,28 @@ const DefinicaoItem kItens[] = {
     {"MiContribuinte", "MiFechar", "&Fechar...", "", AjudaFechar, 0, &TFoPrincipal::FecharDeclaracaoClick},
     {"MiContribuinte", "MiExcluir", "&Excluir...", "", AjudaExcluir, 0, &TFoPrincipal::ExcluirDeclaracaoClick},
     {"MiContribuinte", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
-    {"MiContribuinte", "MiConfigurarImpr", "&Configurar Impressora ...", "",
-     AjudaImpressora, 0, &TFoPrincipal::MiConfigurarImprClick},
+    {"MiContribuinte", "MiConfigurarImpr", "&Configurar Impressora ...", "", AjudaImpressora, 0,
+     &TFoPrincipal::MiConfigurarImprClick},
     {"MiContribuinte", "MiImprimir", "&Imprimir ...", "Ctrl+P", AjudaImprimir, 0, &TFoPrincipal::Declarao1Click},
     {"MiContribuinte", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
     {"MiContribuinte", "MiSair", "Sai&r do Programa", "Alt+F4", AjudaSair, 0, &TFoPrincipal::MiSairClick},
     {"MiPreenchimento", "MiBemImovel", "Bem &Imóvel", "", AjudaPreenchimento, 1, &TFoPrincipal::MiBemImovelClick},
     {"MiPreenchimento", "MiBemMovel", "Bem &Móvel", "", AjudaPreenchimento, 2, &TFoPrincipal::MiBemImovelClick},
-    {"MiPreenchimento", "MiParticipacaoSocietaria", "Participação &Societária", "",
-     AjudaPreenchimento, 3, &TFoPrincipal::MiBemImovelClick},
-    {"MiFerramentas", "MiVerificarpendencias", "&Verificar pendências ...", "",
-     AjudaPendencias, 0, &TFoPrincipal::MiVerificarPendenciasClick},
+    {"MiPreenchimento", "MiParticipacaoSocietaria", "Participação &Societária", "", AjudaPreenchimento, 3,
+     &TFoPrincipal::MiBemImovelClick},
+    {"MiFerramentas", "MiVerificarpendencias", "&Verificar pendências ...", "", AjudaPendencias, 0,
+     &TFoPrincipal::MiVerificarPendenciasClick},
     {"MiFerramentas", "MiSeguranca", nullptr, nullptr, SemAjuda, 0, nullptr},
     {"MiSeguranca", "MiGravar", "&Gravar ...", "Ctrl+B", AjudaCopiaSeguranca, 0, &TFoPrincipal::icopia1Click},
     {"MiSeguranca", "MiRestaurar", "&Restaurar...", "Ctrl+T", AjudaCopiaSeguranca, 0, &TFoPrincipal::MiRestaurarClick},
-    {"MiFerramentas", "ExportarparaTALU2000", "&Exportar para TALU2011...", "",
-     AjudaExportacao, 0, &TFoPrincipal::ExportarparaTALU2000Click},
+    {"MiFerramentas", "ExportarparaTALU2000", "&Exportar para TALU2011...", "", AjudaExportacao, 0,
+     &TFoPrincipal::ExportarparaTALU2000Click},
     {"MiFerramentas", "MiCalculadora", "&Calculadora", "", AjudaCalculadora, 0, &TFoPrincipal::CalculadoraClick},
     {"MiAjuda", "Contedo1", "&Conteúdo", "", AjudaConteudo, 1, &TFoPrincipal::MiAjudaCampoClick},
     {"MiAjuda", "MiManual", "&Instruções de Preenchimento", "", AjudaInstrucoes, 2, &TFoPrincipal::MiAjudaCampoClick},
     {"MiAjuda", "MiAjudaCampo", "&Ajuda de Campo", "F1", SemAjuda, 0, &TFoPrincipal::MiAjudaCampoClick},
-    {"MiAjuda", "PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "",
-     AjudaProgramas, 4, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", AjudaProgramas, 4,
+     &TFoPrincipal::MiAjudaCampoClick},
     {"MiAjuda", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
     {"MiAjuda", "MiSobre", "&Sobre ...", "", SemAjuda, 0, &TFoPrincipal::MiSobreClick},
 };
@@ -118,14 +118,20 @@ struct DefinicaoBotaoBarra {
 
 const DefinicaoBotaoBarra kBotoesBarra[] = {
     {"SpeedButton10", "Novo", "Cria novo demonstrativo", Icone::Novo, 0, &TFoPrincipal::NovaDeclaracaoClick, false},
-    {"SbAbrirDeclaracao", "Selecionar", "Abre uma declaração já existente", Icone::Abrir, 0, &TFoPrincipal::AbrirDeclaracaoClick, false},
-    {"SbFecharDeclaracao", "Fechar", "Fecha a declaração", Icone::Fechar, 0, &TFoPrincipal::FecharDeclaracaoClick, false},
+    {"SbAbrirDeclaracao", "Selecionar", "Abre uma declaração já existente", Icone::Abrir, 0,
+     &TFoPrincipal::AbrirDeclaracaoClick, false},
+    {"SbFecharDeclaracao", "Fechar", "Fecha a declaração", Icone::Fechar, 0, &TFoPrincipal::FecharDeclaracaoClick,
+     false},
     {"SbImprimir", "Imprimir", "Imprime uma declaração", Icone::Imprimir, 0, &TFoPrincipal::Declarao1Click, false},
-    {"SbVerificar", "Verificar pendências", nullptr, Icone::Verificar, 0, &TFoPrincipal::MiVerificarPendenciasClick, true},
+    {"SbVerificar", "Verificar pendências", nullptr, Icone::Verificar, 0, &TFoPrincipal::MiVerificarPendenciasClick,
+     true},
     {"SbCalculadora", "Calculadora", nullptr, Icone::Calculadora, 0, &TFoPrincipal::CalculadoraClick, false},
-    {"icopia", "Gravar Cópia de Segurança", "Grava cópia de segurança", Icone::GravarCopia, 0, &TFoPrincipal::icopia1Click, true},
-    {"iconversao", "Restaurar Cópia de Segurança", nullptr, Icone::RestaurarCopia, 0, &TFoPrincipal::MiRestaurarClick, false},
-    {"SpeedButton2", "Exportar para TALU2011", nullptr, Icone::Exportar, 0, &TFoPrincipal::ExportarparaTALU2000Click, false},
+    {"icopia", "Gravar Cópia de Segurança", "Grava cópia de segurança", Icone::GravarCopia, 0,
+     &TFoPrincipal::icopia1Click, true},
+    {"iconversao", "Restaurar Cópia de Segurança", nullptr, Icone::RestaurarCopia, 0, &TFoPrincipal::MiRestaurarClick,
+     false},
+    {"SpeedButton2", "Exportar para TALU2011", nullptr, Icone::Exportar, 0, &TFoPrincipal::ExportarparaTALU2000Click,
+     false},
     {"SpeedButton8", "Ajuda", nullptr, Icone::Ajuda, 24, &TFoPrincipal::MiAjudaCampoClick, true},
     {"SBConsolid", "Consolidação", nullptr, std::nullopt, 0, &TFoPrincipal::SBConsolidClick, true},
 };
@@ -138,12 +144,9 @@ const QStringList kComandosDaCalculadora = {"MiCalculadora", "SbCalculadora"};
 
 const QColor kCorFundo(255, 255, 179);
 
-} // namespace
+}  // namespace
 
-TFoPrincipal* FoPrincipal()
-{
-    return principal.data();
-}
+TFoPrincipal* FoPrincipal() { return principal.data(); }
 
 QString TituloPrincipal(const QString& cpf, const QString& nome)
 {
@@ -159,9 +162,7 @@ void AtualizaTitulo(const QString& cpf, const QString& nome)
         principal->setWindowTitle(TituloPrincipal(cpf, nome));
 }
 
-TFoPrincipal::TFoPrincipal(QWidget* pai)
-    : QMainWindow(pai)
-    , ocioso_(new TratadorOcioso(this))
+TFoPrincipal::TFoPrincipal(QWidget* pai) : QMainWindow(pai), ocioso_(new TratadorOcioso(this))
 {
     principal = this;
     setObjectName("FoPrincipal");
@@ -211,8 +212,8 @@ void TFoPrincipal::criaMenu()
     barraMenu->setObjectName("MmMenuPrincipal");
     QHash<QString, QMenu*> menus;
     for (const DefinicaoMenu& d : kMenus) {
-        QMenu* menu = d.submenu ? new QMenu(QString::fromUtf8(d.texto), this)
-                                : barraMenu->addMenu(QString::fromUtf8(d.texto));
+        QMenu* menu =
+            d.submenu ? new QMenu(QString::fromUtf8(d.texto), this) : barraMenu->addMenu(QString::fromUtf8(d.texto));
         menu->setObjectName(d.nome);
         menu->installEventFilter(this);
         menus.insert(d.nome, menu);
@@ -260,10 +261,7 @@ void TFoPrincipal::criaBarraDeFerramentas()
     }
 }
 
-QAction* TFoPrincipal::Comando(const QString& nome) const
-{
-    return findChild<QAction*>(nome);
-}
+QAction* TFoPrincipal::Comando(const QString& nome) const { return findChild<QAction*>(nome); }
 
 void TFoPrincipal::habilita(const QStringList& nomes, bool habilitado)
 {
@@ -280,10 +278,7 @@ void TFoPrincipal::HabilitaComandos(bool contribuinteAberto)
     habilita(kComandosDaCalculadora, !CalculadoraAberta());
 }
 
-void TFoPrincipal::AtualizaListaContribuintes()
-{
-    habilita(kComandosDoCadastro, ExisteContribuinte());
-}
+void TFoPrincipal::AtualizaListaContribuintes() { habilita(kComandosDoCadastro, ExisteContribuinte()); }
 
 void TFoPrincipal::ajustaLimites()
 {
@@ -320,10 +315,7 @@ void TFoPrincipal::Exibe()
     showMaximized();
 }
 
-CodigoAjuda TFoPrincipal::ContextoAtual() const
-{
-    return ocioso_->contextoAtual();
-}
+CodigoAjuda TFoPrincipal::ContextoAtual() const { return ocioso_->contextoAtual(); }
 
 CodigoAjuda TFoPrincipal::ContextoDoComandoAjuda(int tag) const
 {
@@ -407,7 +399,7 @@ bool fechaAntesDe(TFoPrincipal& janela, const QString& pergunta, CodigoAjuda con
     return janela.FechaDeclaracao();
 }
 
-} // namespace
+}  // namespace
 
 void TFoPrincipal::NovaDeclaracaoClick()
 {
@@ -428,10 +420,7 @@ void TFoPrincipal::AbrirDeclaracaoClick()
         AbreContribuinte(cpf);
 }
 
-void TFoPrincipal::FecharDeclaracaoClick()
-{
-    FechaDeclaracao();
-}
+void TFoPrincipal::FecharDeclaracaoClick() { FechaDeclaracao(); }
 
 bool TFoPrincipal::FechaDeclaracao()
 {
@@ -452,8 +441,9 @@ bool TFoPrincipal::FechaDeclaracao()
 
 void TFoPrincipal::ExcluirDeclaracaoClick()
 {
-    if (!fechaAntesDe(*this, QStringLiteral("Para excluir contribuintes, é necessário fechar o demonstrativo. "
-                                            "Deseja prosseguir?")))
+    if (!fechaAntesDe(*this,
+                      QStringLiteral("Para excluir contribuintes, é necessário fechar o demonstrativo. "
+                                     "Deseja prosseguir?")))
         return;
     // The command is off while nobody is registered; there is nothing to show.
     if (ExisteContribuinte())
@@ -461,10 +451,7 @@ void TFoPrincipal::ExcluirDeclaracaoClick()
     AtualizaListaContribuintes();
 }
 
-void TFoPrincipal::MiConfigurarImprClick()
-{
-    ConfiguraImpressora(this);
-}
+void TFoPrincipal::MiConfigurarImprClick() { ConfiguraImpressora(this); }
 
 void TFoPrincipal::Declarao1Click()
 {
@@ -480,10 +467,7 @@ void TFoPrincipal::Declarao1Click()
     ImprimeDeclaracoes(cpf, this);
 }
 
-void TFoPrincipal::MiSairClick()
-{
-    close();
-}
+void TFoPrincipal::MiSairClick() { close(); }
 
 void TFoPrincipal::MiBemImovelClick()
 {
@@ -502,16 +486,18 @@ void TFoPrincipal::MiVerificarPendenciasClick()
 
 void TFoPrincipal::icopia1Click()
 {
-    if (!fechaAntesDe(*this, QStringLiteral("Para fazer a cópia de segurança, é necessário fechar o demonstrativo. "
-                                            "Deseja prosseguir?")))
+    if (!fechaAntesDe(*this,
+                      QStringLiteral("Para fazer a cópia de segurança, é necessário fechar o demonstrativo. "
+                                     "Deseja prosseguir?")))
         return;
     CopiaSeguranca(this);
 }
 
 void TFoPrincipal::MiRestaurarClick()
 {
-    if (!fechaAntesDe(*this, QStringLiteral("Para restaurar a cópia de segurança, é necessário fechar o "
-                                            "demonstrativo. Deseja prosseguir?")))
+    if (!fechaAntesDe(*this,
+                      QStringLiteral("Para restaurar a cópia de segurança, é necessário fechar o "
+                                     "demonstrativo. Deseja prosseguir?")))
         return;
     RestauraCopia(this);
     AtualizaListaContribuintes();
@@ -519,21 +505,16 @@ void TFoPrincipal::MiRestaurarClick()
 
 void TFoPrincipal::ExportarparaTALU2000Click()
 {
-    if (!fechaAntesDe(*this, QStringLiteral("Para fazer a exportação para o TALU2011 é necessário fechar o "
-                                            "demonstrativo. Deseja prosseguir?")))
+    if (!fechaAntesDe(*this,
+                      QStringLiteral("Para fazer a exportação para o TALU2011 é necessário fechar o "
+                                     "demonstrativo. Deseja prosseguir?")))
         return;
     Exporta({}, this);
 }
 
-void TFoPrincipal::CalculadoraClick()
-{
-    AbreCalculadora(this);
-}
+void TFoPrincipal::CalculadoraClick() { AbreCalculadora(this); }
 
-bool TFoPrincipal::CalculadoraAberta() const
-{
-    return ::CalculadoraAberta();
-}
+bool TFoPrincipal::CalculadoraAberta() const { return ::CalculadoraAberta(); }
 
 void TFoPrincipal::MiAjudaCampoClick()
 {
@@ -541,10 +522,7 @@ void TFoPrincipal::MiAjudaCampoClick()
     JanelaAjuda::Mostra(ContextoDoComandoAjuda(tag));
 }
 
-void TFoPrincipal::MiSobreClick()
-{
-    MostraSobre(this);
-}
+void TFoPrincipal::MiSobreClick() { MostraSobre(this); }
 
 void TFoPrincipal::SBConsolidClick()
 {
@@ -557,10 +535,7 @@ void TFoPrincipal::SBConsolidClick()
     MostraConsolidacao(CpfAberto(), this);
 }
 
-bool TFoPrincipal::ExisteContribuinte() const
-{
-    return ::ExisteContribuinte();
-}
+bool TFoPrincipal::ExisteContribuinte() const { return ::ExisteContribuinte(); }
 
 void TFoPrincipal::closeEvent(QCloseEvent* evento)
 {

@@ -13,21 +13,18 @@ namespace {
 
 bool podeReceberFoco(const QWidget* w)
 {
-    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus
-        && w->window()->isEnabled();
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && w->window()->isEnabled();
 }
 
-} // namespace
+}  // namespace
 
 bool EhDaBarraDeFerramentas(const QWidget* controle)
 {
-    return controle
-        && (qobject_cast<const QToolBar*>(controle)
-            || qobject_cast<const QToolBar*>(controle->parentWidget()));
+    return controle &&
+        (qobject_cast<const QToolBar*>(controle) || qobject_cast<const QToolBar*>(controle->parentWidget()));
 }
 
-TratadorOcioso::TratadorOcioso(QObject* pai)
-    : QObject(pai)
+TratadorOcioso::TratadorOcioso(QObject* pai) : QObject(pai)
 {
     if (auto* despachante = QAbstractEventDispatcher::instance(thread()))
         connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this, &TratadorOcioso::processa);
@@ -38,8 +35,7 @@ void TratadorOcioso::processa()
     if (QObject* alvo = ControleAFocar()) {
         auto* controle = qobject_cast<QWidget*>(alvo);
         // While a box is up the control's window is blocked; wait for it.
-        if (QApplication::activeModalWidget() && controle
-            && QApplication::activeModalWidget() != controle->window())
+        if (QApplication::activeModalWidget() && controle && QApplication::activeModalWidget() != controle->window())
             return;
         if (podeReceberFoco(controle))
             controle->setFocus(Qt::OtherFocusReason);

@@ -30,10 +30,9 @@ QLabel* rotulo(const QString& texto, const char* nome, QWidget* pai)
     return l;
 }
 
-} // namespace
+}  // namespace
 
-TFoConfExcl::TFoConfExcl(const QString& nome, const QString& cpf, bool varios, QWidget* pai)
-    : QDialog(pai)
+TFoConfExcl::TFoConfExcl(const QString& nome, const QString& cpf, bool varios, QWidget* pai) : QDialog(pai)
 {
     setObjectName("FoConfExcl");
     setWindowTitle(QStringLiteral("Confirmação de exclusão"));
@@ -83,10 +82,7 @@ QPushButton* TFoConfExcl::Botao(Resposta resposta) const
     return nullptr;
 }
 
-void TFoConfExcl::reject()
-{
-    done(Cancelar);
-}
+void TFoConfExcl::reject() { done(Cancelar); }
 
 TFoConfExcl::Resposta TFoConfExcl::Pergunta(const QString& nome, const QString& cpf, bool varios, QWidget* pai)
 {

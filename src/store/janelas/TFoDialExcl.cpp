@@ -7,8 +7,8 @@
 #include "store/janelas/TFoConfExcl.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -29,11 +29,9 @@ public:
     Ampulheta& operator=(const Ampulheta&) = delete;
 };
 
-} // namespace
+}  // namespace
 
-TFoDialExcl::TFoDialExcl(QWidget* pai)
-    : QDialog(pai)
-    , lista_(new QListWidget(this))
+TFoDialExcl::TFoDialExcl(QWidget* pai) : QDialog(pai), lista_(new QListWidget(this))
 {
     setObjectName("FoDialExcl");
     setWindowTitle(QStringLiteral("Exclusão de contribuinte"));

@@ -9,8 +9,8 @@
 #include "store/Tabela.h"
 
 #include <QApplication>
-#include <QFormLayout>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +19,8 @@
 #include <QVBoxLayout>
 
 TFoDialNew::TFoDialNew(QWidget* pai)
-    : QDialog(pai)
-    , edCpf_(new QLineEdit(this))
-    , edNome_(new QLineEdit(this))
-    , tabela_(new TTabela(QStringLiteral("TbContribu"), this))
+    : QDialog(pai), edCpf_(new QLineEdit(this)), edNome_(new QLineEdit(this)),
+      tabela_(new TTabela(QStringLiteral("TbContribu"), this))
 {
     setObjectName("FoDialNew");
     setWindowTitle(QStringLiteral("Novo Contribuinte"));
@@ -65,15 +63,9 @@ TFoDialNew::TFoDialNew(QWidget* pai)
     connect(qApp, &QApplication::focusChanged, this, &TFoDialNew::focoMudou);
 }
 
-void TFoDialNew::AbreContribu()
-{
-    AbreTabela(*tabela_, QStringLiteral("CONTRIBU"));
-}
+void TFoDialNew::AbreContribu() { AbreTabela(*tabela_, QStringLiteral("CONTRIBU")); }
 
-QString TFoDialNew::Cpf() const
-{
-    return SemPontuacao(edCpf_->text()).trimmed();
-}
+QString TFoDialNew::Cpf() const { return SemPontuacao(edCpf_->text()).trimmed(); }
 
 void TFoDialNew::showEvent(QShowEvent* evento)
 {

@@ -6,17 +6,15 @@
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/Contribuintes.h"
 
-#include <QHeaderView>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFoDialOpen::TFoDialOpen(QWidget* pai)
-    : QDialog(pai)
-    , grade_(new QTableWidget(0, 2, this))
+TFoDialOpen::TFoDialOpen(QWidget* pai) : QDialog(pai), grade_(new QTableWidget(0, 2, this))
 {
     setObjectName("FoDialOpen");
     setWindowTitle(QStringLiteral("Seleção de contribuinte"));

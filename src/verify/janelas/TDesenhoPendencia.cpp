@@ -27,10 +27,10 @@ namespace {
 
 // Where the parts of a line go: picture, label, text, from the cell's left.
 struct PartesLinha {
-    int lado = 0;       // the picture's side; 0 for a title
+    int lado = 0;  // the picture's side; 0 for a title
     QFont fonteRotulo;
     QFont fonteTexto;
-    int largura = 0;    // the whole line
+    int largura = 0;  // the whole line
 };
 
 PartesLinha MedeLinha(const QString& linha, const QFont& fonte, int altura)
@@ -51,7 +51,7 @@ PartesLinha MedeLinha(const QString& linha, const QFont& fonte, int altura)
     return p;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap TDesenhoPendencia::Imagem(QChar tipo, int lado)
 {

@@ -39,11 +39,9 @@ QPushButton* criaBotao(const QString& texto, const QString& nome, QWidget* pai)
     return botao;
 }
 
-} // namespace
+}  // namespace
 
-TFoPendenc::TFoPendenc(TPendencias& pendencias, QWidget* pai)
-    : QDialog(pai)
-    , pendencias_(pendencias)
+TFoPendenc::TFoPendenc(TPendencias& pendencias, QWidget* pai) : QDialog(pai), pendencias_(pendencias)
 {
     setObjectName("FoPendenc");
     setWindowTitle(QStringLiteral("Verificação de Pendências"));
@@ -86,8 +84,8 @@ void TFoPendenc::montaJanela()
     linhaTotais->addSpacing(24);
     linhaTotais->addWidget(criaRotulo(QStringLiteral("Avisos:"), "LaAvisos", totais_));
     linhaTotais->addWidget(totalAvisos_);
-    interrompida_ = criaRotulo(QStringLiteral("Verificação de pendências interrompida pelo usuário!"),
-                               "LaInterrompida", this);
+    interrompida_ =
+        criaRotulo(QStringLiteral("Verificação de pendências interrompida pelo usuário!"), "LaInterrompida", this);
     interrompida_->hide();
 
     ok_ = criaBotao(QStringLiteral("&Ok"), "BtOk", this);
@@ -162,10 +160,7 @@ void TFoPendenc::executa()
     imprimir_->setEnabled(!pendencias_.Interrompida() && !pendencias_.Falhou());
 }
 
-void TFoPendenc::BtOkClick()
-{
-    accept();
-}
+void TFoPendenc::BtOkClick() { accept(); }
 
 void TFoPendenc::BtCancelarClick()
 {
@@ -208,12 +203,8 @@ void TFoPendenc::BtImprimirClick()
     }
     const auto desenho = [&dados](TTelaImpressao& tela) { ImprimeRelatorioPendencias(tela, dados); };
     switch (destinoImpressao(windowTitle(), desenho)) {
-    case SituacaoImpressao::Impresso:
-        MostraInformacao(QStringLiteral("     Impressão concluída!     "));
-        break;
-    case SituacaoImpressao::SemImpressora:
-        MostraAviso(QString::fromUtf8(kTextoSemImpressora));
-        break;
+    case SituacaoImpressao::Impresso: MostraInformacao(QStringLiteral("     Impressão concluída!     ")); break;
+    case SituacaoImpressao::SemImpressora: MostraAviso(QString::fromUtf8(kTextoSemImpressora)); break;
     case SituacaoImpressao::Falhou:
         MostraAviso(QStringLiteral(" Impressora com problemas ! Verifique, por favor. "));
         break;

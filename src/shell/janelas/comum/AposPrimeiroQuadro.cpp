@@ -15,8 +15,7 @@ class EsperaQuadro : public QObject {
 public:
     EsperaQuadro(QWidget* janela, std::function<void()> trabalho)
         : QObject(janela), janela_(janela), trabalho_(std::move(trabalho))
-    {
-    }
+    { }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
@@ -38,7 +37,7 @@ private:
     std::function<void()> trabalho_;
 };
 
-} // namespace
+}  // namespace
 
 void AposPrimeiroQuadro(QWidget* janela, std::function<void()> trabalho)
 {

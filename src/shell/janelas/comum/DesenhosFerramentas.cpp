@@ -72,9 +72,7 @@ void desenha(QPainter& p, Icone icone)
         p.drawLine(QPointF(22, 18), QPointF(22, 28));
         p.drawLine(QPointF(17, 23), QPointF(27, 23));
         break;
-    case Icone::Abrir:
-        pasta(p, true);
-        break;
+    case Icone::Abrir: pasta(p, true); break;
     case Icone::Fechar:
         pasta(p, false);
         p.setPen(QPen(kVermelho, 3, Qt::SolidLine, Qt::RoundCap));
@@ -131,7 +129,7 @@ void desenha(QPainter& p, Icone icone)
     }
 }
 
-} // namespace
+}  // namespace
 
 const char* NomeIcone(Icone icone)
 {

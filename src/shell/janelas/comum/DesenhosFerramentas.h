@@ -18,7 +18,7 @@ enum class Icone {
 };
 
 inline constexpr Icone kIcones[] = {
-    Icone::Novo,      Icone::Abrir,       Icone::Fechar,         Icone::Imprimir, Icone::Verificar,
+    Icone::Novo,        Icone::Abrir,       Icone::Fechar,         Icone::Imprimir, Icone::Verificar,
     Icone::Calculadora, Icone::GravarCopia, Icone::RestaurarCopia, Icone::Exportar, Icone::Ajuda,
 };
 

@@ -4,7 +4,4 @@
 
 #include <cmath>
 
-int Escala(const QWidget* w, int pixels)
-{
-    return int(std::lround(pixels * w->logicalDpiX() / 96.0));
-}
+int Escala(const QWidget* w, int pixels) { return int(std::lround(pixels * w->logicalDpiX() / 96.0)); }

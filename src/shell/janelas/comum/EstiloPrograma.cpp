@@ -11,11 +11,7 @@ namespace {
 // measured; until then it is known not to be null.
 class IconeAdiado : public QIconEngine {
 public:
-    IconeAdiado(QStyle* estilo, QStyle::StandardPixmap figura)
-        : estilo_(estilo)
-        , figura_(figura)
-    {
-    }
+    IconeAdiado(QStyle* estilo, QStyle::StandardPixmap figura) : estilo_(estilo), figura_(figura) { }
 
     void paint(QPainter* pintor, const QRect& area, QIcon::Mode modo, QIcon::State estado) override
     {
@@ -61,7 +57,7 @@ private:
     std::optional<QIcon> icone_;
 };
 
-} // namespace
+}  // namespace
 
 EstiloPrograma::EstiloPrograma() = default;
 

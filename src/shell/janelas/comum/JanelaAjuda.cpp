@@ -16,12 +16,9 @@ namespace {
 
 QPointer<JanelaAjuda> janela;
 
-} // namespace
+}  // namespace
 
-JanelaAjuda* JanelaAjuda::Instancia()
-{
-    return janela.data();
-}
+JanelaAjuda* JanelaAjuda::Instancia() { return janela.data(); }
 
 JanelaAjuda* JanelaAjuda::Mostra(CodigoAjuda contexto)
 {
@@ -35,8 +32,7 @@ JanelaAjuda* JanelaAjuda::Mostra(CodigoAjuda contexto)
     return janela;
 }
 
-JanelaAjuda::JanelaAjuda()
-    : texto_(new QTextBrowser(this))
+JanelaAjuda::JanelaAjuda() : texto_(new QTextBrowser(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The program ends with its main window, help open or not.
@@ -77,10 +73,7 @@ void JanelaAjuda::abre(CodigoAjuda contexto)
     texto_->setSource(QUrl::fromLocalFile(PaginaDoContexto(contexto)));
 }
 
-QUrl JanelaAjuda::pagina() const
-{
-    return texto_->source();
-}
+QUrl JanelaAjuda::pagina() const { return texto_->source(); }
 
 // A box opened with exec() blocks every other window; the viewer opened from
 // its Help button is made the box's transient so it stays usable.

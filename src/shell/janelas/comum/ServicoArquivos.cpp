@@ -6,7 +6,7 @@ namespace {
 
 ServicoArquivos* instalado = nullptr;
 
-} // namespace
+}  // namespace
 
 ServicoArquivos& ServicoArquivos::atual()
 {
@@ -14,7 +14,4 @@ ServicoArquivos& ServicoArquivos::atual()
     return instalado ? *instalado : janela;
 }
 
-void ServicoArquivos::instala(ServicoArquivos* servico)
-{
-    instalado = servico;
-}
+void ServicoArquivos::instala(ServicoArquivos* servico) { instalado = servico; }

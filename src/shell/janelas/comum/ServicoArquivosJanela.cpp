@@ -17,7 +17,7 @@ QStringList Escolhe(QFileDialog& dialogo, const QString& rotuloNome, const QStri
     return dialogo.selectedFiles();
 }
 
-} // namespace
+}  // namespace
 
 QString ServicoArquivosJanela::escolhePasta(const QString& titulo, const QString& inicial, QWidget* pai)
 {
@@ -28,7 +28,7 @@ QString ServicoArquivosJanela::escolhePasta(const QString& titulo, const QString
 }
 
 QStringList ServicoArquivosJanela::escolheArquivos(const QString& titulo, const QString& inicial,
-                                                  const QStringList& padroes, QWidget* pai)
+                                                   const QStringList& padroes, QWidget* pai)
 {
     QFileDialog dialogo(pai, titulo, inicial);
     dialogo.setFileMode(QFileDialog::ExistingFiles);

@@ -87,7 +87,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 QWidget* ProximoControleFocavel(QWidget* form, QWidget* ativo)
 {
@@ -146,9 +146,7 @@ int ServicoMensagensJanela::mostra(const PedidoMensagem& pedido)
             resposta = clicado->property("botao").toInt();
     }
     if (resposta == BotaoNenhum)  // closed by the window frame
-        resposta = (pedido.botoes & BotaoCancelar) ? BotaoCancelar
-                 : (pedido.botoes & BotaoNao)      ? BotaoNao
-                                                   : BotaoOk;
+        resposta = (pedido.botoes & BotaoCancelar) ? BotaoCancelar : (pedido.botoes & BotaoNao) ? BotaoNao : BotaoOk;
     if (ativo && pedido.tipo == TipoCaixa::Aviso)
         DefineControleAFocar(ativo);
     return resposta;

@@ -11,8 +11,7 @@ class TeclasGrade : public QObject {
 public:
     TeclasGrade(QAbstractItemView* grade, std::function<void()> aoConfirmar)
         : QObject(grade), grade_(grade), aoConfirmar_(std::move(aoConfirmar))
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -40,8 +39,7 @@ protected:
                 return false;
             aoConfirmar_();
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -50,7 +48,7 @@ private:
     std::function<void()> aoConfirmar_;
 };
 
-} // namespace
+}  // namespace
 
 void NavegaPorLinhas(QAbstractItemView* grade, std::function<void()> aoConfirmar)
 {

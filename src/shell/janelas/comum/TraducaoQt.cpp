@@ -10,8 +10,8 @@ bool InstalaTraducaoQt()
     if (instalada)
         return true;
     auto* traducao = new QTranslator(QCoreApplication::instance());
-    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || !QCoreApplication::installTranslator(traducao)) {
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traducao)) {
         delete traducao;
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include "shell/janelas/comum/ServicoMensagensJanela.h"
 
-#include <QAbstractItemView>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QWidget>
 
