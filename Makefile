@@ -14,9 +14,12 @@ all: build
 deps:
 	@bash scripts/instalar-dependencias.sh
 
-# Ninja for a new build directory; one made earlier keeps its generator.
+# A new build directory is made for Ninja and clang, which compiles this
+# code (Qt's headers above all) in little more than half gcc's time; one
+# made earlier keeps its generator and compiler.
+NOVO_BUILD = -G Ninja -DCMAKE_CXX_COMPILER=clang++
 configure: deps
-	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,$(NOVO_BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pacotes=(
-  build-essential cmake ninja-build lld pkg-config
+  build-essential clang cmake ninja-build lld pkg-config
   qt6-base-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
@@ -15,9 +15,9 @@ if [ "${1:-}" = "--pacote" ]; then
   pacotes=(dpkg-dev file)
 fi
 
-# --fuzz: also the compiler and runtime of the fuzzer (make fuzz).
+# --fuzz: also the sanitizer and fuzzer runtime (make fuzz).
 if [ "${1:-}" = "--fuzz" ]; then
-  pacotes+=(clang libclang-rt-14-dev)
+  pacotes+=(libclang-rt-14-dev)
 fi
 
 faltam=()

@@ -110,7 +110,7 @@ QWidget* FormularioDemonstracao::paginaIdentificacao()
     auto* pagina = new QWidget(this);
     auto* adquirente = new QGroupBox("Adquirente", pagina);
     auto* fa = new QFormLayout(adquirente);
-    const auto linha = [this](QFormLayout* f, const QString& texto, TDBEdit* e) {
+    const auto linha = [](QFormLayout* f, const QString& texto, TDBEdit* e) {
         QLabel* r = Rotulo(texto, e->parentWidget());
         e->DefineRotulo(r);
         f->addRow(r, e);

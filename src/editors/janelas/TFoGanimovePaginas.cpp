@@ -104,7 +104,7 @@ QWidget* TFoGanimove::paginaIdentificacao()
 {
     auto* pagina = new QWidget(this);
     pagina->setObjectName(QStringLiteral("BI-Identificacao"));
-    const auto linha = [this](QFormLayout* f, const QString& texto, TDBEdit* e, const QString& dica = {}) {
+    const auto linha = [](QFormLayout* f, const QString& texto, TDBEdit* e, const QString& dica = {}) {
         auto* r = new QLabel(texto, e->parentWidget());
         e->DefineRotulo(r);
         if (!dica.isEmpty())
