@@ -13,6 +13,7 @@
 #include "shell/Erros.h"
 #include "shell/Valores.h"
 #include "store/AcessoTabelas.h"
+#include "store/Campo.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
@@ -121,6 +122,13 @@ void EstadoItem::DefineRotulo(const QString& nome, const QString& texto)
         return;
     atual = texto;
     Q_EMIT rotuloMudou(nome, texto);
+}
+
+void EstadoItem::AcompanhaDescricao(const QString& campo)
+{
+    TabelaItem().campo(campo).aoMudar = [this](TCampo& c) {
+        DefineRotulo(QStringLiteral("LaDescricao"), c.comoTexto());
+    };
 }
 
 void EstadoItem::DefineRotuloValor(const QString& nome, double valor)
@@ -330,6 +338,7 @@ void EstadoItem::GravaAoDesativar()
 {
     if (!Carregado())
         return;
+    DescartaLinhasVazias();
     GravaTabelasForm(this);
     if (resultado_->ObtemAnoAlienacao() == 2010)
         EscrevePercentualGanho();
