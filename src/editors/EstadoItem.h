@@ -27,9 +27,11 @@ class EstadoItem : public QObject {
 public:
     ~EstadoItem() override;
 
-    // Loads and computes one item ("01".."99"). With "NV" a new row is
-    // appended to the item table first: the table's insertion handlers
-    // (installed by the editor) give it its number, which becomes the item.
+    // Loads and computes one item ("01".."99"). With "NV" a new item is
+    // created first, in one transaction: its row of the item table, with
+    // the lowest free number of the kind (which becomes the item) and the
+    // answers the kind starts with, and for real estate and movable goods
+    // its GC_APURA row with the item's key.
     // Loading writes what an editor's loading writes (receipts of months
     // before a 2010 alienation are deleted; the deferral percentage of a
     // 2010 instalment sale is stored in its receipts). Any failure leaves
