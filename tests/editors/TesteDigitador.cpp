@@ -1,0 +1,165 @@
+// Every asset item of the reference taxpayers typed through the windows as
+// a user types it: the taxpayer opened from the main window, each item
+// created with the asset list's "Novo", its fields typed key by key, its
+// lists and answers clicked, its pages changed through the tabs or the
+// "F&ichas" menu, its months, breakdowns and cost rows typed into their
+// grids, the editors' questions answered from the item's stored row. Each
+// item is closed by another way in turn, the main window's commands among
+// them. What the windows stored must export the reference export file byte
+// for byte and verify as the reference says.
+#include "ApoioExportacao.h"
+#include "ApoioRegistros.h"
+#include "Digitacao.h"
+#include "DigitacaoItens.h"
+#include "DiretorioTeste.h"
+#include "ItensCaso.h"
+#include "LeituraCasos.h"
+#include "MensagensDigitador.h"
+#include "ProgramaDigitado.h"
+#include "RespostasDialogos.h"
+
+#include "records/Exportacao.h"
+#include "verify/VerificaPendencias.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+const char* const kTipos[] = {"imóvel", "móvel", "participação"};
+
+// Where the first real-estate sale with receipts comes among the items of
+// all the case files, in the order they are typed.
+int PrimeiroImovelComRecebimentos(const std::vector<std::string>& arquivos)
+{
+    int posicao = 0;
+    for (const std::string& arquivo : arquivos)
+        for (const ItemCaso& item : ItensDoCaso(LeCaso(QString::fromStdString(arquivo)).value("tables").toObject())) {
+            if (item.tipo == 0 && item.temRecebimentos())
+                return posicao;
+            ++posicao;
+        }
+    return 0;
+}
+
+// The lines of an export file but those the receipts of the real-estate
+// items `itens` make or change: their receipts (64) and their items (60),
+// the taxpayer's totals (16) and the trailer's counts (99).
+QList<QByteArray> SemOsRecebimentos(const QByteArray& arquivo, const QStringList& itens)
+{
+    QList<QByteArray> linhas;
+    for (const QByteArray& l : Linhas(arquivo)) {
+        const QByteArray tipo = l.left(2);
+        const bool doItem = (tipo == "60" && itens.contains(QString::fromLatin1(l.mid(13, 2)))) ||
+            (tipo == "64" && l.mid(13, 1) == "1" && itens.contains(QString::fromLatin1(l.mid(14, 2))));
+        if (tipo != "16" && tipo != "99" && !doItem)
+            linhas << l;
+    }
+    return linhas;
+}
+
+}  // namespace
+
+class TesteDigitador : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void itensDigitados_data();
+    void itensDigitados();
+};
+
+void TesteDigitador::initTestCase()
+{
+    // Leaving the program ends its main window, not the test.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// One row per taxpayer. The ways of closing go round over the items of all
+// taxpayers; the round starts so that "&Sair", the usual way out of an
+// editor, closes the first real-estate sale with receipts.
+void TesteDigitador::itensDigitados_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("primeiroFechamento");
+    const std::vector<std::string> arquivos = ArquivosCasos();
+    int fechamento = (kFechamentos - PrimeiroImovelComRecebimentos(arquivos) % kFechamentos) % kFechamentos;
+    for (const std::string& arquivo : arquivos) {
+        const QString nome = QString::fromStdString(arquivo);
+        QTest::newRow(arquivo.c_str()) << nome << fechamento;
+        fechamento = (fechamento + int(ItensDoCaso(LeCaso(nome).value("tables").toObject()).size())) % kFechamentos;
+    }
+}
+
+void TesteDigitador::itensDigitados()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(int, primeiroFechamento);
+    const QJsonObject caso = LeCaso(arquivo);
+    const QString cpf = caso.value("cpf").toString();
+    const QJsonObject tabelas = caso.value("tables").toObject();
+    const QList<ItemCaso> itens = ItensDoCaso(tabelas);
+
+    DiretorioTeste dados;
+    MensagensDigitador mensagens;
+    RespostasDialogos respostas(cpf);
+    CarregaTabelas({{"CONTRIBU", tabelas.value("CONTRIBU")}});
+    ProgramaDigitado programa(cpf, respostas);
+
+    QStringList problemas;
+    // The real-estate items with receipts closed by the editor itself
+    // ("&Sair", close box), whose closing does not write the months typed.
+    QStringList fechadosPeloEditor;
+    for (int i = 0; i < itens.size(); ++i) {
+        const ItemCaso& item = itens[i];
+        const auto fechamento = Fechamento((primeiroFechamento + i) % kFechamentos);
+        const QString nome =
+            QStringLiteral("%1 %2 (%3)").arg(kTipos[item.tipo], item.numero, NomeFechamento(fechamento));
+        QVERIFY2(programa.AbreContribuinte(), qPrintable(nome + ": " + programa.falha));
+        QWidget* editor = programa.NovoItem(item.tipo);
+        QVERIFY2(editor, qPrintable(nome + ": " + programa.falha));
+
+        mensagens.limpa();
+        respostas.DefineItem(&item, nome);
+        Digitacao digitacao(editor, nome);
+        DigitaItem(digitacao, item, i % 2 == 1);
+        const bool fechou = programa.FechaItem(editor, fechamento);
+        respostas.DefineItem(nullptr);
+        problemas << digitacao.falhas << respostas.falhas;
+        for (const QString& aviso : mensagens.avisos())
+            problemas << nome + QStringLiteral(": aviso \"") + aviso + u'"';
+        respostas.falhas.clear();
+        QVERIFY2(fechou, qPrintable(problemas.join(u'\n') + u'\n' + nome + ": " + programa.falha));
+        if (item.tipo == 0 && item.temRecebimentos() && PeloEditor(fechamento))
+            fechadosPeloEditor << item.numero;
+    }
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
+    QVERIFY2(programa.AbreContribuinte() && programa.FechaContribuinte(), qPrintable(programa.falha));
+
+    const QString pasta = dados.pasta("exportacao");
+    QCOMPARE(ExportaContribuinte(cpf, pasta), SituacaoExportacao::Gravado);
+    const QByteArray exportado = LeBytes(NomeArquivoExportacao(pasta, cpf));
+    const QByteArray referencia = LeBytes(ArquivoCaso(cpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC"));
+    if (!fechadosPeloEditor.isEmpty()) {
+        // Nothing but what those receipts make may differ.
+        QCOMPARE(SemOsRecebimentos(exportado, fechadosPeloEditor), SemOsRecebimentos(referencia, fechadosPeloEditor));
+        QEXPECT_FAIL("", "recebimentos do imóvel perdidos ao sair", Continue);
+    }
+    QVERIFY2(exportado == referencia,
+             qPrintable(QStringLiteral("imóveis com recebimentos fechados pelo editor: ") +
+                        fechadosPeloEditor.join(", ") + '\n' +
+                        QString::fromStdString(PrimeiraDiferenca(exportado, referencia))));
+
+    const QJsonObject esperado = caso.value("verification").toObject();
+    QStringList linhas;
+    for (const QJsonValue& l : esperado.value("lines").toArray())
+        linhas << l.toString();
+    const ResultadoVerificacao verificacao = VerificaPendencias(cpf, false);
+    QCOMPARE(verificacao.linhas, linhas);
+    QCOMPARE(int(verificacao.codigo), esperado.value("outcome").toInt());
+    QCOMPARE(verificacao.erros, esperado.value("errors").toInt());
+    QCOMPARE(verificacao.avisos, esperado.value("warnings").toInt());
+}
+
+QTEST_MAIN(TesteDigitador)
+#include "TesteDigitador.moc"
