@@ -18,38 +18,35 @@ namespace {
 const char* const kPaginasLista[] = {"Bem Imóvel", "Bem Móvel", "Participação Societária"};
 
 // The main window's command of each way that goes through it.
-QString Comando(Fechamento fechamento)
+QString Comando(Saida saida)
 {
-    switch (fechamento) {
-    case Fechamento::Fechar: return QStringLiteral("Fechar...");
-    case Fechamento::Novo: return QStringLiteral("Novo...");
-    case Fechamento::Selecionar: return QStringLiteral("Selecionar...");
-    case Fechamento::SairDoPrograma: return QStringLiteral("Sair do Programa");
-    case Fechamento::Copia: return QStringLiteral("Gravar ...");
-    case Fechamento::Restauracao: return QStringLiteral("Restaurar...");
-    case Fechamento::Exportacao: return QStringLiteral("Exportar para TALU2011...");
-    case Fechamento::Exclusao: return QStringLiteral("Excluir...");
-    case Fechamento::Sair:
-    case Fechamento::CaixaDeFechar: break;
+    switch (saida) {
+    case Saida::Fechar: return QStringLiteral("Fechar...");
+    case Saida::Novo: return QStringLiteral("Novo...");
+    case Saida::Selecionar: return QStringLiteral("Selecionar...");
+    case Saida::SairDoPrograma: return QStringLiteral("Sair do Programa");
+    case Saida::Copia: return QStringLiteral("Gravar ...");
+    case Saida::Restauracao: return QStringLiteral("Restaurar...");
+    case Saida::Exportacao: return QStringLiteral("Exportar para TALU2011...");
+    case Saida::Exclusao: return QStringLiteral("Excluir...");
+    case Saida::Sair:
+    case Saida::CaixaDeFechar: break;
     }
     return {};
 }
 
 }  // namespace
 
-QString NomeFechamento(Fechamento fechamento)
+QString NomeSaida(Saida saida)
 {
-    switch (fechamento) {
-    case Fechamento::Sair: return QStringLiteral("Sair");
-    case Fechamento::CaixaDeFechar: return QStringLiteral("caixa de fechar");
-    default: return Comando(fechamento);
+    switch (saida) {
+    case Saida::Sair: return QStringLiteral("Sair");
+    case Saida::CaixaDeFechar: return QStringLiteral("caixa de fechar");
+    default: return Comando(saida);
     }
 }
 
-bool PeloEditor(Fechamento fechamento)
-{
-    return fechamento == Fechamento::Sair || fechamento == Fechamento::CaixaDeFechar;
-}
+bool PeloEditor(Saida saida) { return saida == Saida::Sair || saida == Saida::CaixaDeFechar; }
 
 ProgramaDigitado::~ProgramaDigitado()
 {
@@ -131,7 +128,7 @@ QWidget* ProgramaDigitado::NovoItem(int tipo)
     return editor;
 }
 
-bool ProgramaDigitado::FechaItem(QWidget* editor, Fechamento fechamento)
+bool ProgramaDigitado::FechaItem(QWidget* editor, Saida saida)
 {
     const QPointer<QWidget> alvo = editor;
     // The user closes an editor he was typing in, also from the main
@@ -139,15 +136,15 @@ bool ProgramaDigitado::FechaItem(QWidget* editor, Fechamento fechamento)
     if (!Ativa(editor))
         return falhou(QStringLiteral("o editor não ficou ativo antes de fechar"));
     respostas_.recusadas.clear();
-    if (fechamento == Fechamento::Sair) {
+    if (saida == Saida::Sair) {
         QAbstractButton* sair = BotaoDoTexto(editor, QStringLiteral("Sair"));
         if (!sair)
             return falhou(QStringLiteral("sem o botão Sair"));
         Clica(sair);
-    } else if (fechamento == Fechamento::CaixaDeFechar) {
+    } else if (saida == Saida::CaixaDeFechar) {
         // What the window system's close box sends.
         editor->close();
-    } else if (!comanda(Comando(fechamento))) {
+    } else if (!comanda(Comando(saida))) {
         return false;
     }
     // A window closed goes with the deletions the program's own event loop
@@ -158,16 +155,16 @@ bool ProgramaDigitado::FechaItem(QWidget* editor, Fechamento fechamento)
     if (alvo)
         return falhou(QStringLiteral("o editor ficou aberto"));
 
-    const bool aberto = PeloEditor(fechamento) || fechamento == Fechamento::Selecionar;
+    const bool aberto = PeloEditor(saida) || saida == Saida::Selecionar;
     if (CpfAberto() != (aberto ? cpf_ : QString()))
         return falhou(QStringLiteral("contribuinte aberto depois de fechar: \"%1\"").arg(CpfAberto()));
     if (aberto && !(FoAbGanho() && FoAbGanho()->isVisible()))
         return falhou(QStringLiteral("a lista de bens não voltou"));
     // The commands with a window of their own open it once the taxpayer is closed.
-    const bool janelaPropria = !aberto && fechamento != Fechamento::Fechar && fechamento != Fechamento::SairDoPrograma;
+    const bool janelaPropria = !aberto && saida != Saida::Fechar && saida != Saida::SairDoPrograma;
     if (janelaPropria && respostas_.recusadas.isEmpty())
         return falhou(QStringLiteral("o comando não chegou à sua janela"));
-    if (fechamento == Fechamento::SairDoPrograma && janela_ && janela_->isVisible())
+    if (saida == Saida::SairDoPrograma && janela_ && janela_->isVisible())
         return falhou(QStringLiteral("o programa continuou"));
     respostas_.recusadas.clear();
     return true;

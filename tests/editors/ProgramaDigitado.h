@@ -12,7 +12,8 @@ class QWidget;
 class RespostasDialogos;
 class TFoPrincipal;
 
-enum class Fechamento {
+// The ways out of an editor, in the order the items take them in turn.
+enum class Saida {
     Sair,
     CaixaDeFechar,
     Fechar,
@@ -24,12 +25,12 @@ enum class Fechamento {
     Exportacao,
     Exclusao,
 };
-inline constexpr int kFechamentos = 10;
+inline constexpr int kSaidas = 10;
 
-QString NomeFechamento(Fechamento fechamento);
+QString NomeSaida(Saida saida);
 // The editor closes by itself: the taxpayer stays open, the asset list
 // comes back.
-bool PeloEditor(Fechamento fechamento);
+bool PeloEditor(Saida saida);
 
 class ProgramaDigitado {
 public:
@@ -44,7 +45,7 @@ public:
     // 2 participation) and its "Novo": the editor, the active window.
     QWidget* NovoItem(int tipo);
     // Closes `editor` that way and waits for it to go.
-    bool FechaItem(QWidget* editor, Fechamento fechamento);
+    bool FechaItem(QWidget* editor, Saida saida);
     // "Fechar..." of the main window.
     bool FechaContribuinte();
 

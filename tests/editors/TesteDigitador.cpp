@@ -81,20 +81,20 @@ void TesteDigitador::initTestCase()
 void TesteDigitador::itensDigitados_data()
 {
     QTest::addColumn<QString>("arquivo");
-    QTest::addColumn<int>("primeiroFechamento");
+    QTest::addColumn<int>("primeiraSaida");
     const std::vector<std::string> arquivos = ArquivosCasos();
-    int fechamento = (kFechamentos - PrimeiroImovelComRecebimentos(arquivos) % kFechamentos) % kFechamentos;
+    int saida = (kSaidas - PrimeiroImovelComRecebimentos(arquivos) % kSaidas) % kSaidas;
     for (const std::string& arquivo : arquivos) {
         const QString nome = QString::fromStdString(arquivo);
-        QTest::newRow(arquivo.c_str()) << nome << fechamento;
-        fechamento = (fechamento + int(ItensDoCaso(LeCaso(nome).value("tables").toObject()).size())) % kFechamentos;
+        QTest::newRow(arquivo.c_str()) << nome << saida;
+        saida = (saida + int(ItensDoCaso(LeCaso(nome).value("tables").toObject()).size())) % kSaidas;
     }
 }
 
 void TesteDigitador::itensDigitados()
 {
     QFETCH(QString, arquivo);
-    QFETCH(int, primeiroFechamento);
+    QFETCH(int, primeiraSaida);
     const QJsonObject caso = LeCaso(arquivo);
     const QString cpf = caso.value("cpf").toString();
     const QJsonObject tabelas = caso.value("tables").toObject();
@@ -112,9 +112,8 @@ void TesteDigitador::itensDigitados()
     QStringList fechadosPeloEditor;
     for (int i = 0; i < itens.size(); ++i) {
         const ItemCaso& item = itens[i];
-        const auto fechamento = Fechamento((primeiroFechamento + i) % kFechamentos);
-        const QString nome =
-            QStringLiteral("%1 %2 (%3)").arg(kTipos[item.tipo], item.numero, NomeFechamento(fechamento));
+        const auto saida = Saida((primeiraSaida + i) % kSaidas);
+        const QString nome = QStringLiteral("%1 %2 (%3)").arg(kTipos[item.tipo], item.numero, NomeSaida(saida));
         QVERIFY2(programa.AbreContribuinte(), qPrintable(nome + ": " + programa.falha));
         QWidget* editor = programa.NovoItem(item.tipo);
         QVERIFY2(editor, qPrintable(nome + ": " + programa.falha));
@@ -123,14 +122,14 @@ void TesteDigitador::itensDigitados()
         respostas.DefineItem(&item, nome);
         Digitacao digitacao(editor, nome);
         DigitaItem(digitacao, item, i % 2 == 1);
-        const bool fechou = programa.FechaItem(editor, fechamento);
+        const bool fechou = programa.FechaItem(editor, saida);
         respostas.DefineItem(nullptr);
         problemas << digitacao.falhas << respostas.falhas;
         for (const QString& aviso : mensagens.avisos())
             problemas << nome + QStringLiteral(": aviso \"") + aviso + u'"';
         respostas.falhas.clear();
         QVERIFY2(fechou, qPrintable(problemas.join(u'\n') + u'\n' + nome + ": " + programa.falha));
-        if (item.tipo == 0 && item.temRecebimentos() && PeloEditor(fechamento))
+        if (item.tipo == 0 && item.temRecebimentos() && PeloEditor(saida))
             fechadosPeloEditor << item.numero;
     }
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
