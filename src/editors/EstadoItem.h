@@ -22,14 +22,28 @@ class TControlaNotebookMenu;
 class TResultadosItem;
 class TTabela;
 
+// What closing an item decided.
+enum class Fechamento {
+    Fica,           // refused, or the user chose to stay: the editor stays open
+    Fecha,          // the item is kept as it stands
+    FechaExcluindo  // the user chose to leave and have the item deleted
+};
+
+// More receipts than months in the item's instalment table.
+inline constexpr const char* kMaisDeDozeRecebimentos =
+    "Há um número maior que 12 registros na tabela de alienação a prazo. Favor mudar a pergunta \"A alienação "
+    "foi a prazo\" para Não e depois para Sim a fim de corrigir o erro.";
+
 class EstadoItem : public QObject {
     Q_OBJECT
 public:
     ~EstadoItem() override;
 
-    // Loads and computes one item ("01".."99"). With "NV" a new row is
-    // appended to the item table first: the table's insertion handlers
-    // (installed by the editor) give it its number, which becomes the item.
+    // Loads and computes one item ("01".."99"). With "NV" a new item is
+    // created first, in one transaction: its row of the item table, with
+    // the lowest free number of the kind (which becomes the item) and the
+    // answers the kind starts with, and for real estate and movable goods
+    // its GC_APURA row with the item's key.
     // Loading writes what an editor's loading writes (receipts of months
     // before a 2010 alienation are deleted; the deferral percentage of a
     // 2010 instalment sale is stored in its receipts). Any failure leaves
@@ -75,15 +89,28 @@ public:
     // captions and boxes).
     virtual void PreparaPaginaPrazo() = 0;
     virtual void PreparaPaginaCalculo() = 0;
-    // When the editor loses the focus: the rows written (grava), the visible month
-    // grid (with the gain percentage of a 2010 sale) saved into GC_ALIEN,
-    // and the item recomputed in the taxpayer's collection when one exists.
+    // When the editor loses the focus: rows appended and never typed in
+    // dropped, the rows written, the visible month grid (with the gain
+    // percentage of a 2010 sale) saved into GC_ALIEN, and the item
+    // recomputed in the taxpayer's collection when one exists.
     void GravaAoDesativar();
+    // Rows appended to the kind's lists and never typed in are dropped
+    // before the tables are written; a row half typed may ask first.
+    virtual void DescartaLinhasVazias() { }
+
+    // Closing, once the window wrote the input it had pending: what was
+    // typed is written as when the window loses the focus, the page flags
+    // are stored with the item, and the item is checked and cleaned of the
+    // data that do not apply to it. Questions and warnings go through the
+    // message service. The item stays loaded; the editor unloads it.
+    Fechamento Fecha();
+    // The asset list's code for the deletion of the loaded item.
+    int CodigoExclusao() const;
 
     // After the exemption questions of a 2010 sale: an exempt or cash sale
     // keeps the cash page and loses the instalment page with its receipts;
     // a taxable instalment sale the other way round.
-    void FichasAposIsencoes();
+    virtual void FichasAposIsencoes();
     // The item recomputed in the taxpayer's collection, when one exists.
     void CalculaNaColecao();
     // The instalment page of the kind's editor (the cash page follows it).
@@ -98,6 +125,9 @@ public:
     TTabela& Tabela(const QString& nomeObjeto) const;
     TTabela& TabelaItem() const;  // GC_IMOVE, GC_BMOVE or GC_PARTI
     TTabela& TabelaAlien() const;
+    // The table holding DT_ALIEN, VR_ALIEN and the taxes: GC_APURA, or the
+    // item table of a participation.
+    virtual TTabela& TabelaValores() const = 0;
 
     // Null while no item is loaded.
     TResultadosItem* Resultado() const { return resultado_.get(); }
@@ -134,6 +164,28 @@ protected:
     virtual void Carrega() = 0;
     // The instalment page of the kind's editor; the cash page follows it.
     virtual int PaginaPrazo() const = 0;
+    // The closing of the kind: what is stored with the item before its page
+    // flags; the deletion question asked when the item lacks what it cannot
+    // be kept without (ItemCompleto, the rule of CompletudeItem.h); the
+    // question when a 2010 sale has no alienation value; the kind's own
+    // check of a 2010 sale (a question that may leave deleting: Fica or
+    // FechaExcluindo; Fecha goes on).
+    virtual void GravaAntesDasFichas() { }
+    bool ItemCompleto() const;
+    virtual QString PerguntaExclusao() const = 0;
+    virtual QString PerguntaValorAlienacao() const = 0;
+    virtual Fechamento ConfereOutrosValores() { return Fechamento::Fecha; }
+    // The data an exempt 2010 sale does not use (its receipts) and those an
+    // earlier year's sale does not use, deleted.
+    virtual void LimpaDadosDoIsento();
+    virtual void LimpaDadosNaoUsados() = 0;
+    // The taxes a taxable instalment sale does not keep; whether a cash
+    // sale loses its receipts at closing.
+    virtual QStringList ImpostosDoPrazo() const = 0;
+    virtual bool ApagaRecebimentosAVista() const { return false; }
+    // The answer of a deletion question: leave deleting, or stay.
+    static Fechamento SaiExcluindoSe(const QString& pergunta);
+
     // Movable goods and participations store the deferral percentage of a
     // 2010 instalment sale in its receipts when they load it.
     virtual bool GravaDiferimentoAoCarregar() const { return true; }
@@ -176,6 +228,9 @@ protected:
     // exclusive taxation.
     void PreparaGradePrazo();
 
+    // The header's description (LaDescricao) follows the item row's field.
+    void AcompanhaDescricao(const QString& campo);
+
     void DefineRotulo(const QString& nome, const QString& texto);
     void DefineRotuloValor(const QString& nome, double valor);
 
@@ -183,6 +238,10 @@ protected:
     QString NrItem;
 
 private:
+    // Closing: the page flags stored; the receipts of an instalment sale
+    // checked (false with more than 12).
+    void GravaFichas();
+    bool ConfereRegistrosPrazo();
     // New rows of the item's dependent tables get the item's key.
     void PreencheChaves(TTabela& tabela);
     // Writes the deferral percentage into every receipt of the item.

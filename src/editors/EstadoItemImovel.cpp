@@ -45,6 +45,7 @@ EstadoItemImovel::EstadoItemImovel(QObject* dono) : EstadoItem(1, QStringLiteral
                                   QStringLiteral("NR_CPF;NR_ITEM;NR_ANO;NR_MES;NR_ORDEM"));
     CriaTabela(QStringLiteral("TbTabuf"), QStringLiteral("TABUF.DB"), {});
 
+    AcompanhaDescricao(QStringLiteral("TX_BEM"));
     AdicionaCamposReduc(reduc);
     reduc.aoCalcularCampos = [this](TTabela& t) { CalculaCamposReducao(t); };
     AdicionaCamposReforma(reforma);
@@ -424,70 +425,48 @@ void EstadoItemImovel::AplicacaoMudou()
     MostraResultados();
 }
 
-void EstadoItemImovel::GravaFichasECustoTorna()
+void EstadoItemImovel::FichasAposIsencoes()
 {
-    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
+    Fichas()->HabilitaFichas({2});
+    if (EhIsento())
+        LimpaRespostaAplicacao();
+    EstadoItem::FichasAposIsencoes();
+}
+
+TTabela& EstadoItemImovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }
+
+void EstadoItemImovel::GravaAntesDasFichas()
+{
+    TTabela& apura = TabelaValores();
     apura.edita();
     apura.campo(QStringLiteral("VR_CUSTPERMUTA")).defineNumero(ResultadoImovel()->ObtemCustoTorna());
-    TTabela& imove = TabelaItem();
-    imove.edita();
-    const char* const indicadores[] = {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO", "IN_FICHAPRAZO",
-                                       "IN_FICHACALCULO"};
-    for (int pagina = 0; pagina < 5; ++pagina)
-        imove.campo(QString::fromLatin1(indicadores[pagina]))
-            .defineTexto(Fichas()->FichaHabilitada(pagina) ? QStringLiteral("S") : QStringLiteral("N"));
-    GravaTabelasForm(this);
-    CalculaComControlesSuspensos(TabelaAlien());
 }
 
-bool EstadoItemImovel::FaltaDadoEssencial() const
+QString EstadoItemImovel::PerguntaExclusao() const
 {
-    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
-    for (const char* campo : {"TX_BEM", "NM_ADQUIR", "IN_PRAZO"})
-        if (Indicador(campo).isEmpty())
-            return true;
-    for (const char* campo : {"DT_AQUIS", "DT_ALIEN"})
-        if (apura.campo(QString::fromLatin1(campo)).vazio())
-            return true;
-    return Indicador("IN_REFORMA").isEmpty() && ResultadoImovel()->ObtemAnoAlienacao() == 2010;
+    return QStringLiteral("A especificação do bem, o nome do adquirente, as datas de aquisição e alienação  e a "
+                          "resposta às perguntas \"A alienação foi a prazo/prestação?\" e \"Houve no imóvel "
+                          "alienado edificação, ampliação ou reforma a partir de 1º de janeiro de 1996?\" devem ser "
+                          "informadas. Se você sair deste imóvel, seus dados serão apagados. Deseja sair e excluir "
+                          "este bem?");
 }
 
-bool EstadoItemImovel::LimpaDadosNaoUsados()
+QString EstadoItemImovel::PerguntaValorAlienacao() const
 {
-    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
-    TTabela& reduc = Tabela(QStringLiteral("TbGc_reduc"));
-    if (ResultadoImovel()->ObtemAnoAlienacao() == 2010) {
-        if (apura.campo(QStringLiteral("VR_ALIEN")).vazio())
-            return false;
-        if (EhIsento()) {
-            ExcluiLinhasItem(reduc, Cpf, QStringLiteral(" "), NrItem);
-            ExcluiLinhasItem(TabelaAlien(), Cpf, Natureza(), NrItem);
-        }
-        return true;
-    }
-    LimpaImpostos(apura, true);
-    ExcluiLinhasItem(reduc, Cpf, QStringLiteral(" "), NrItem);
-    return true;
+    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
+                          "você sair deste item, seus dados serão apagados. Deseja sair e excluir este imóvel?");
 }
 
-bool EstadoItemImovel::ConfereRegistrosPrazo()
+void EstadoItemImovel::LimpaDadosDoIsento()
 {
-    TTabela& alien = TabelaAlien();
-    if (Indicador("IN_PRAZO") != QLatin1String("S")) {
-        ExcluiLinhasItem(alien, Cpf, Natureza(), NrItem);
-        return true;
-    }
-    TTabela& apura = Tabela(QStringLiteral("TbGc_apura"));
-    apura.edita();
-    if (!EhIsento()) {
-        apura.campo(QStringLiteral("VR_IMPOSTO")).limpa();
-        apura.campo(QStringLiteral("VR_APLICA")).limpa();
-    }
-    FiltraItem(alien);
-    if (alien.quantidade() > 12)
-        return false;
-    GravaTabelasForm(this);
-    if (TBens* colecao = Colecao())
-        colecao->CalculaItem(NrItem);
-    return true;
+    ExcluiLinhasItem(Tabela(QStringLiteral("TbGc_reduc")), Cpf, QStringLiteral(" "), NrItem);
+    EstadoItem::LimpaDadosDoIsento();
 }
+
+void EstadoItemImovel::LimpaDadosNaoUsados()
+{
+    LimpaImpostos(TabelaValores(), true);
+    ExcluiLinhasItem(Tabela(QStringLiteral("TbGc_reduc")), Cpf, QStringLiteral(" "), NrItem);
+}
+
+QStringList EstadoItemImovel::ImpostosDoPrazo() const { return {"VR_IMPOSTO", "VR_APLICA"}; }

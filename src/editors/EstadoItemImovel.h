@@ -12,6 +12,7 @@ class EstadoItemImovel : public EstadoItem {
     Q_OBJECT
 public:
     explicit EstadoItemImovel(QObject* dono = nullptr);
+    TTabela& TabelaValores() const override;
 
     TResultadosItemImovel* ResultadoImovel() const;
     GradePrazo& SgPrazoMP252() const { return *mp252_; }
@@ -20,6 +21,9 @@ public:
 
     void MostraResultados() override;
     void AjustaFichas() override;
+    // Also the reduction page, which every 2010 sale shows; an exempt sale
+    // has no reinvestment answer.
+    void FichasAposIsencoes() override;
     bool EhIsento() override;
     double RetornaIsentoPrazo() override;
     QString RetornaExclusivoVista() override;
@@ -69,22 +73,19 @@ public:
     // the amounts typed under the old answer no longer apply.
     void AplicacaoMudou();
 
-    // Closing. The page flags and the torna's cost stored with the item.
-    void GravaFichasECustoTorna();
-    // An answer the item cannot do without is missing.
-    bool FaltaDadoEssencial() const;
-    // The rows of pages that do not apply to the item as answered are
-    // deleted; false (nothing deleted) when the sale value of a 2010 sale
-    // is missing.
-    bool LimpaDadosNaoUsados();
-    // Receipts of a cash sale deleted, taxes of an instalment sale emptied,
-    // the rows written and the item recomputed in the taxpayer's
-    // collection; false when the item holds more than 12 monthly receipts.
-    bool ConfereRegistrosPrazo();
-
 protected:
     void Carrega() override;
     int PaginaPrazo() const override { return 3; }
+
+    // Closing: the torna's cost is stored with the item; the reductions go
+    // with the receipts of an exempt sale; a cash sale loses its receipts.
+    void GravaAntesDasFichas() override;
+    QString PerguntaExclusao() const override;
+    QString PerguntaValorAlienacao() const override;
+    void LimpaDadosDoIsento() override;
+    void LimpaDadosNaoUsados() override;
+    QStringList ImpostosDoPrazo() const override;
+    bool ApagaRecebimentosAVista() const override { return true; }
     bool GravaDiferimentoAoCarregar() const override { return false; }
     double PercentualGanho() override;
     TBens* Colecao() const override;

@@ -5,6 +5,7 @@
 #include "editors/RegrasPrazo.h"
 #include "editors/TControlaLinhas.h"
 #include "editors/TControlaNotebookMovel.h"
+#include "editors/TratadoresCampos.h"
 #include "engine/Bens.h"
 #include "engine/Isencoes.h"
 #include "engine/LeituraCampos.h"
@@ -18,6 +19,7 @@ EstadoItemMovel::EstadoItemMovel(QObject* dono) : EstadoItem(2, QStringLiteral("
     CriaTabela(QStringLiteral("TbGc_apura"), QStringLiteral("GC_APURA.DB"), QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM"));
     CriaTabela(QStringLiteral("TbGc_alien"), QStringLiteral("GC_ALIEN.DB"),
                QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM;NR_MES"));
+    AcompanhaDescricao(QStringLiteral("TX_BEM"));
     CriaGrade(QStringLiteral("SgPrazo"), 6);
     DeclaraRotulos({"LaTotBmi_Vr_Alien", "LaTotBmi_vr_result1", "LaTotResult", "LaTotImpDev", "LabIsentoPrazo",
                     "LabExclusivoPrazo", "LabIsentoVista", "LabExclusivoVista"},
@@ -110,3 +112,20 @@ double EstadoItemMovel::PercentualGanho()
 }
 
 TBens* EstadoItemMovel::Colecao() const { return Moveis && Moveis->ObtemCpf() == Cpf ? Moveis.get() : nullptr; }
+
+TTabela& EstadoItemMovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }
+
+QString EstadoItemMovel::PerguntaExclusao() const
+{
+    return QStringLiteral("A especificação do bem, o nome do adquirente, as datas de aquisição e alienação  e a "
+                          "resposta à pergunta \"A alienação foi a prazo/prestação?\" devem ser informados. Se você "
+                          "sair deste bem móvel, seus dados serão apagados. Deseja sair e excluir este bem?");
+}
+
+QString EstadoItemMovel::PerguntaValorAlienacao() const
+{
+    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
+                          "você sair deste item, seus dados serão apagados. Deseja sair e excluir este bem?");
+}
+
+void EstadoItemMovel::LimpaDadosNaoUsados() { LimpaImpostos(TabelaValores(), false); }

@@ -10,6 +10,7 @@ class EstadoItemMovel : public EstadoItem {
     Q_OBJECT
 public:
     explicit EstadoItemMovel(QObject* dono = nullptr);
+    TTabela& TabelaValores() const override;
 
     TResultadosItemMovel* ResultadoMovel() const;
 
@@ -25,4 +26,9 @@ protected:
     int PaginaPrazo() const override { return 2; }
     double PercentualGanho() override;
     TBens* Colecao() const override;
+
+    QString PerguntaExclusao() const override;
+    QString PerguntaValorAlienacao() const override;
+    void LimpaDadosNaoUsados() override;
+    QStringList ImpostosDoPrazo() const override { return {"VR_IMPOSTO"}; }
 };

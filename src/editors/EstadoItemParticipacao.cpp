@@ -5,12 +5,15 @@
 #include "editors/OperacoesGradePrazo.h"
 #include "editors/RegrasPrazo.h"
 #include "editors/TControlaLinhas.h"
+#include "editors/TControlaNotebookMenu.h"
 #include "editors/TControlaNotebookParticipacao.h"
 #include "engine/Bens.h"
 #include "engine/Isencoes.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemParticipacao.h"
 #include "shell/Convencoes.h"
+#include "shell/Erros.h"
+#include "shell/ServicoMensagens.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
 
@@ -32,6 +35,7 @@ EstadoItemParticipacao::EstadoItemParticipacao(QObject* dono) : EstadoItem(3, QS
     CriaTabela(QStringLiteral("TbTabuf"), QStringLiteral("TABUF.DB"), {});
     CriaTabela(QStringLiteral("TbTabespar"), QStringLiteral("TABESPAR.DB"), {});
 
+    AcompanhaDescricao(QStringLiteral("NM_SOC"));
     AdicionaCampoCustoQuota(quota);
     quota.aoCalcularCampos = [](TTabela& t) { CalculaCustoQuota(t); };
     parti.campo(QStringLiteral("VR_IMPOSTO")).aoMudar = [this](TCampo&) { ImpostoPagoMudou(); };
@@ -252,4 +256,60 @@ double EstadoItemParticipacao::PercentualGanho()
 TBens* EstadoItemParticipacao::Colecao() const
 {
     return Participacoes && Participacoes->ObtemCpf() == Cpf ? Participacoes.get() : nullptr;
+}
+
+QString EstadoItemParticipacao::PerguntaExclusao() const
+{
+    return QStringLiteral("O nome e o CNPJ da sociedade, o nome do adquirente, a data de alienação e a resposta à "
+                          "pergunta \"A alienação foi a prazo/prestação?\" devem ser informados. Se você sair, seus "
+                          "dados serão apagados. Deseja sair e excluir esta participação?");
+}
+
+QString EstadoItemParticipacao::PerguntaValorAlienacao() const
+{
+    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
+                          "você sair desta participação, seus dados serão apagados. Deseja sair e excluir esta "
+                          "participação?");
+}
+
+Fechamento EstadoItemParticipacao::ConfereOutrosValores()
+{
+    TTabela& quota = Tabela(QStringLiteral("TbGc_quota"));
+    quota.primeiro();
+    if (!quota.vazia())
+        return Fechamento::Fecha;
+    return SaiExcluindoSe(QStringLiteral("Informe o custo de aquisição. Se seu valor for zero, este valor deve ser "
+                                         "informado em alguma linha da página \"Custo de Aquisição\". Caso você saia "
+                                         "deste item, seus dados serão apagados. Deseja sair e excluir este item?"));
+}
+
+void EstadoItemParticipacao::LimpaDadosNaoUsados()
+{
+    Fichas()->DesabilitaFichas({1, 4}, TControlaNotebook::kLimpaDados);
+}
+
+QStringList EstadoItemParticipacao::ImpostosDoPrazo() const
+{
+    return {"VR_IMPOSTO", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"};
+}
+
+void EstadoItemParticipacao::DescartaLinhasVazias()
+{
+    TTabela& quota = Tabela(QStringLiteral("TbGc_quota"));
+    const EstadoTabela estado = quota.aberta() ? quota.estado() : EstadoTabela::Inativa;
+    if ((estado == EstadoTabela::Inserindo || estado == EstadoTabela::Editando) &&
+        quota.campo(QStringLiteral("CD_ESPECIE")).vazio())
+        DescartaLinhaSemEspecie();
+}
+
+void EstadoItemParticipacao::DescartaLinhaSemEspecie()
+{
+    TTabela& quota = Tabela(QStringLiteral("TbGc_quota"));
+    const bool vazia = quota.campo(QStringLiteral("CD_ESPECIE")).vazio() &&
+        quota.campo(QStringLiteral("QT_ALIEN")).vazio() && quota.campo(QStringLiteral("VR_PONDER")).vazio();
+    if (!vazia &&
+        !PerguntaSimNao(QStringLiteral("O campo espécie de participação deve ser preenchido e não o foi. Deseja "
+                                       "sair desta linha e deletar o registro?")))
+        Aborta();
+    quota.cancela();
 }

@@ -11,6 +11,8 @@ class EstadoItemParticipacao : public EstadoItem {
     Q_OBJECT
 public:
     explicit EstadoItemParticipacao(QObject* dono = nullptr);
+    TTabela& TabelaValores() const override { return TabelaItem(); }
+    void DescartaLinhasVazias() override;
 
     TResultadosItemParticipacao* ResultadoParticipacao() const;
 
@@ -37,12 +39,24 @@ public:
     void EspecieMudou();
     // Shares ("A") show the withholding field and the tax after compensation.
     bool RetencaoVisivel() const;
+    // The cost row being written has no kind: an empty one is dropped;
+    // otherwise the user decides whether to drop it or stay on it (an
+    // abort).
+    void DescartaLinhaSemEspecie();
 
 protected:
     void Carrega() override;
     int PaginaPrazo() const override { return 3; }
     double PercentualGanho() override;
     TBens* Colecao() const override;
+
+    // Closing: a 2010 sale needs a cost row; an earlier year's sale keeps
+    // neither cost rows nor cash taxes.
+    QString PerguntaExclusao() const override;
+    QString PerguntaValorAlienacao() const override;
+    Fechamento ConfereOutrosValores() override;
+    void LimpaDadosNaoUsados() override;
+    QStringList ImpostosDoPrazo() const override;
 
 private:
     QString Especie() const;

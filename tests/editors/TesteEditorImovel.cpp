@@ -476,7 +476,7 @@ void TesteEditorImovel::perderOFocoGuardaAGradeDaResposta()
     InsereReceita(kCpfTeste, "1", "01", "05", {{"VR_RECEB", 50000.00}, {"VR_APLICA", 20000.00}});
     QVERIFY(abreEditor("SbAbrirImov"));
     QCOMPARE(editor()->Navegacao().PaginaAtual(), 0);
-    editor()->AoDesativar();
+    editor()->GravaAoDesativar();
     const QMap<QString, QVariantMap> receitas = ReceitasGravadas("1", "01");
     QVERIFY(receitas.contains("05"));
     QCOMPARE(receitas["05"]["VR_RECEB"].toDouble(), 50000.00);

@@ -1,5 +1,7 @@
 #include "editors/janelas/TFoAbGanho.h"
 
+#include "editors/ExclusaoPendente.h"
+
 #include "editors/janelas/FigurasListaBens.h"
 #include "editors/janelas/TFoGanbmove.h"
 #include "editors/janelas/TFoGanimove.h"
@@ -339,12 +341,12 @@ void TFoAbGanho::AcompanhaEstado(Qt::WindowStates estado)
 
 void TFoAbGanho::executaExclusaoPendente(int codigo)
 {
-    const int tipo = codigo / 1000 - 1;
-    const int numero = codigo % 1000;
-    if (codigo / 100 != (tipo + 1) * 10 || tipo < 0 || tipo >= kTipos)
+    int natureza = 0;
+    int numero = 0;
+    if (!LeExclusaoPendente(codigo, natureza, numero))
         return;
-    Pagina& p = paginas_[tipo];
-    ExcluiItem(cpf_, p.natureza, NumeroItem(numero), colecao(tipo), false, p.tabela);
+    Pagina& p = paginas_[natureza - 1];
+    ExcluiItem(cpf_, p.natureza, NumeroItem(numero), colecao(natureza - 1), false, p.tabela);
 }
 
 void TFoAbGanho::aplicaExclusaoPendente()
@@ -378,8 +380,7 @@ QWidget* TFoAbGanho::EditorAberto() const
 {
     const QList<QWidget*> janelas = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* janela : janelas) {
-        const bool editor = qobject_cast<TFoGanimove*>(janela) || qobject_cast<TFoEditorBem*>(janela);
-        if (editor && janela->isWindow() && janela->isVisible())
+        if (qobject_cast<TFoEditorBem*>(janela) && janela->isWindow() && janela->isVisible())
             return janela;
     }
     return nullptr;

@@ -1,7 +1,5 @@
 #include "editors/janelas/TFoEditorBem.h"
 
-#include "editors/janelas/CabecalhoEditor.h"
-
 #include "editors/AjudaFichas.h"
 #include "editors/AlteracoesItem.h"
 #include "editors/ConferenciaGradePrazo.h"
@@ -27,6 +25,7 @@
 #include "shell/janelas/comum/Escala.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/TrataEnter.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
 #include "store/ItensBens.h"
@@ -55,10 +54,6 @@ namespace {
 // user says so (IN_BAIXO).
 constexpr double kLimiteValorBaixo = 20000.0;
 
-const char* const kMaisDeDozeRecebimentos =
-    "Há um número maior que 12 registros na tabela de alienação a prazo. Favor mudar a pergunta \"A alienação "
-    "foi a prazo\" para Não e depois para Sim a fim de corrigir o erro.";
-
 }  // namespace
 
 TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QStringList& entradasMenu, QWidget* lista)
@@ -70,14 +65,15 @@ TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QS
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TituloIdentificacao(estado_->Natureza()));
     navegacao_->CriaMenuFichas(menu_, entradasMenu);
-    navegacao_->validaSaida = [this](int pagina) { validaSaida(pagina); };
+    navegacao_->validaSaida = [this](int pagina) { ValidaSaida(pagina); };
     navegacao_->gravaTabelas = [this] { gravaTabelas(); };
     connect(navegacao_, &TNavegacaoFichas::paginaMudou, this, [this](int pagina) {
         if (!estado_->Carregado())
             return;
-        // The field help of every control on the page opens the page's help.
+        ExecutaNaJanela([this, pagina] { PaginaMostrada(pagina); });
+        // The page's help, once the questions asked on the way are answered:
+        // the field help of every control on the page opens it.
         DefineContextoAjuda(this, ContextoAjudaFicha(*estado_, pagina));
-        PaginaMostrada(pagina);
     });
     connect(estado_, &EstadoItem::rotuloMudou, this, [this](const QString& nome, const QString& texto) {
         if (QLabel* r = rotulos_.value(nome))
@@ -89,6 +85,14 @@ TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QS
     });
 
     cabecalho_ = std::make_unique<CabecalhoEditor>(this);
+    RegistraRotulo(cabecalho_->item());
+    RegistraRotulo(cabecalho_->descricao());
+}
+
+QLabel* TFoEditorBem::RegistraRotulo(QLabel* rotulo)
+{
+    rotulos_.insert(rotulo->objectName(), rotulo);
+    return rotulo;
 }
 
 TFoEditorBem::~TFoEditorBem() = default;
@@ -145,8 +149,7 @@ QLabel* TFoEditorBem::CriaRotuloValor(const QString& nome)
     r->setMinimumWidth(Escala(this, 140));
     r->setMaximumWidth(Escala(this, 180));
     r->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    rotulos_.insert(nome, r);
-    return r;
+    return RegistraRotulo(r);
 }
 
 void TFoEditorBem::LinhaValor(QFormLayout* layout, const QString& rotulo, const QString& nome)
@@ -194,7 +197,7 @@ QWidget* TFoEditorBem::CriaPaginaCalculo(const QString& tabela, const std::funct
     auto* aliquota = new QLabel(QStringLiteral("15%"), pagina);
     aliquota->setObjectName(QStringLiteral("LaAliquota"));
     aliquota->setAccessibleName(QStringLiteral("Alíquota"));
-    rotulos_.insert(aliquota->objectName(), aliquota);
+    RegistraRotulo(aliquota);
     f->addRow(new QLabel(QStringLiteral("Alíquota"), pagina), aliquota);
     LinhaValor(f, QStringLiteral("Imposto devido em reais"), QStringLiteral("LaTotImpDev"));
     if (retencao)
@@ -227,17 +230,10 @@ void TFoEditorBem::InformaIsencao()
     ServicoMensagens::atual().mostra(pedido);
 }
 
-void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QString& campoDescricao, const QStringList& camposValor)
+void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QStringList& camposValor)
 {
-    datas_ = &datas;
     EstadoItem& e = *estado_;
     TTabela& item = e.TabelaItem();
-    // A new item takes the lowest free number.
-    item.antesDeInserir = [](TTabela& t) { ProximoNumeroItem(t); };
-    item.depoisDeInserir = [&e](TTabela& t) {
-        QString numero;
-        NumeraNovoItem(t, e.ObtemCpf(), numero);
-    };
     QObject* form = this;
     const AcaoFoco foca = [this] { FocaProximoControle(this); };
 
@@ -246,7 +242,6 @@ void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QString& campoDescric
     documento.aoValidar = [form, &e](TCampo& c) { ValidaDocumentoAdquirente(c, e.ObtemCpf(), form); };
     documento.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
     documento.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
-    item[campoDescricao].aoMudar = [this](TCampo& c) { cabecalho_->descricao()->setText(c.comoTexto()); };
     item[QStringLiteral("IN_PRAZO")].aoMudar = [&e](TCampo& c) { AlteraVendaPrazo(c, e); };
 
     TCampo& alienacao = datas[QStringLiteral("DT_ALIEN")];
@@ -294,8 +289,6 @@ void TFoEditorBem::mostraRotulos()
     for (const QString& nome : estado_->NomesRotulos())
         if (QLabel* r = rotulos_.value(nome))
             r->setText(estado_->Rotulo(nome));
-    cabecalho_->item()->setText(estado_->Rotulo(QStringLiteral("LbItem")));
-    cabecalho_->descricao()->setText(estado_->Rotulo(QStringLiteral("LaDescricao")));
 }
 
 void TFoEditorBem::Mostra()
@@ -331,9 +324,11 @@ void TFoEditorBem::FocaCampo(const QString& campo)
         e->Vinculo().DevolveFoco();
 }
 
+TTabela& TFoEditorBem::TabelaDatas() const { return estado_->TabelaValores(); }
+
 int TFoEditorBem::AnoAlienacao() const
 {
-    const QDate data = LeData(*datas_, QStringLiteral("DT_ALIEN"));
+    const QDate data = LeData(TabelaDatas(), QStringLiteral("DT_ALIEN"));
     return data.isValid() ? data.year() : 1899;
 }
 
@@ -348,11 +343,11 @@ void TFoEditorBem::Exige(TTabela& tabela, const QString& campo, CodigoMensagem c
 
 void TFoEditorBem::gravaTabelas()
 {
-    DescartaLinhasVazias();
+    estado_->DescartaLinhasVazias();
     GravaTabelasForm(estado_);
 }
 
-void TFoEditorBem::validaSaida(int pagina)
+void TFoEditorBem::ValidaSaida(int pagina)
 {
     if (pagina == 0)
         ValidaIdentificacao();
@@ -363,7 +358,7 @@ void TFoEditorBem::ValidaIdentificacao()
     ConfereIdentificacao();
     TTabela& item = estado_->TabelaItem();
     if (AnoAlienacao() == 2010) {
-        TCampo& valor = datas_->campo(QStringLiteral("VR_ALIEN"));
+        TCampo& valor = TabelaDatas().campo(QStringLiteral("VR_ALIEN"));
         try {
             VerificaIsencoes(valor, item, estado_->Natureza(), 0, valor.comoNumero(), this);
         } catch (...) {
@@ -371,82 +366,28 @@ void TFoEditorBem::ValidaIdentificacao()
             throw;
         }
         estado_->FichasAposIsencoes();
-    } else if (AvisoAlienacaoAnterior(false, LeData(*datas_, QStringLiteral("DT_ALIEN")), this)) {
+    } else if (AvisoAlienacaoAnterior(false, LeData(TabelaDatas(), QStringLiteral("DT_ALIEN")), this)) {
         FocaCampo(QStringLiteral("DT_ALIEN"));
         Aborta();
     }
     gravaTabelas();
 }
 
-bool TFoEditorBem::ConfirmaExclusao(const QString& pergunta)
-{
-    if (!PerguntaSimNao(pergunta))
-        return false;
-    codigoExclusao_ = estado_->Tipo() * 1000 + NrItem().toInt();
-    return true;
-}
-
-void TFoEditorBem::ConfereRegistrosPrazo()
-{
-    if (LeTexto(estado_->TabelaItem(), QStringLiteral("IN_PRAZO")) != QLatin1String("S"))
-        return;
-    if (!estado_->EhIsento()) {
-        if (datas_->estado() == EstadoTabela::Navegando)
-            datas_->edita();
-        for (const QString& campo : ImpostosDoPrazo())
-            datas_->campo(campo).limpa();
-    }
-    if (estado_->TabelaAlien().quantidade() > 12) {
-        MostraAviso(QString::fromUtf8(kMaisDeDozeRecebimentos));
-        Aborta();
-    }
-}
-
 bool TFoEditorBem::Fecha()
 {
     if (!estado_->Carregado() || !isVisible())
         return true;
+    // What is typed in the window is written first, also when the close
+    // comes from another window (closing the taxpayer).
     if (!ConfirmaEntradaPendente(this) || !EntradaValida)
         return false;
-    TTabela& item = estado_->TabelaItem();
-    if (item.estado() == EstadoTabela::Navegando)
-        item.edita();
-    const QStringList fichas = CamposFichas();
-    for (int pagina = 0; pagina < fichas.size(); ++pagina)
-        item.campo(fichas[pagina])
-            .defineTexto(estado_->Fichas()->FichaHabilitada(pagina) ? QStringLiteral("S") : QStringLiteral("N"));
-    // The months typed are written as when the window loses the focus.
-    DescartaLinhasVazias();
-    estado_->GravaAoDesativar();
-    estado_->Resultado()->Calcula();
-
-    codigoExclusao_ = 0;
-    if (ItemCompleto()) {
-        bool segue = true;
-        if (AnoAlienacao() == 2010) {
-            if (datas_->campo(QStringLiteral("VR_ALIEN")).vazio()) {
-                if (!ConfirmaExclusao(PerguntaValorAlienacao()))
-                    return false;
-                segue = false;
-            } else if (!ConfereCusto()) {
-                segue = false;
-            } else if (estado_->EhIsento()) {
-                ExcluiLinhasItem(estado_->TabelaAlien(), estado_->ObtemCpf(), estado_->Natureza(), NrItem());
-            }
-        } else {
-            LimpaDadosNaoUsados();
-        }
-        if (segue) {
-            ConfereRegistrosPrazo();
-            GravaTabelasForm(estado_);
-            estado_->CalculaNaColecao();
-        }
-    } else if (!ConfirmaExclusao(PerguntaExclusao())) {
+    const Fechamento fim = estado_->Fecha();
+    if (fim == Fechamento::Fica)
         return false;
-    }
+    const int exclusao = fim == Fechamento::FechaExcluindo ? estado_->CodigoExclusao() : 0;
     estado_->DescarregaItem();
     if (lista_) {
-        lista_->DefineExclusaoPendente(codigoExclusao_);
+        lista_->DefineExclusaoPendente(exclusao);
         lista_->show();
     }
     return true;
@@ -460,12 +401,7 @@ void TFoEditorBem::closeEvent(QCloseEvent* evento)
     }
     bool fecha = false;
     fechando_ = true;
-    try {
-        fecha = Fecha();
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
+    ExecutaNaJanela([&] { fecha = Fecha(); });
     fechando_ = false;
     fechado_ = fecha;
     evento->setAccepted(fecha);
@@ -473,24 +409,27 @@ void TFoEditorBem::closeEvent(QCloseEvent* evento)
 
 void TFoEditorBem::GravaAoDesativar()
 {
-    if (!EntradaValida)
+    if (!estado_->Carregado() || !EntradaValida)
         return;
-    try {
-        DescartaLinhasVazias();
-        estado_->GravaAoDesativar();
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
+    ExecutaNaJanela([this] {
+        if (ConfirmaEntradaPendente(this))
+            estado_->GravaAoDesativar();
+    });
 }
 
 void TFoEditorBem::changeEvent(QEvent* evento)
 {
     QWidget::changeEvent(evento);
-    // A question of this window (a modal box) is not a departure from it.
-    if (evento->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !fechando_ && !fechado_ &&
-        estado_->Carregado() && !QApplication::activeModalWidget())
-        GravaAoDesativar();
+    if (evento->type() != QEvent::ActivationChange || isActiveWindow() || !isVisible() || desativacaoAgendada_)
+        return;
+    // Once the event that moved the focus elsewhere is over; a question of
+    // this window (a modal box) is not a departure from it.
+    desativacaoAgendada_ = true;
+    QTimer::singleShot(0, this, [this] {
+        desativacaoAgendada_ = false;
+        if (!isActiveWindow() && isVisible() && !fechando_ && !fechado_ && !QApplication::activeModalWidget())
+            GravaAoDesativar();
+    });
 }
 
 void TFoEditorBem::keyPressEvent(QKeyEvent* evento)

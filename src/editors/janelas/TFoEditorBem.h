@@ -1,13 +1,14 @@
 #pragma once
-// What the movable-goods and the share-participation editors share: the
-// window over one loaded item (its state, the pages with their tabs and
-// "F&ichas" menu, the header with the item number and description and
-// "&Sair"), the result labels kept in step with the state, the buyer, date,
-// value and instalment fields with their handlers, the instalment page
-// with its month grid, the check made when the identification page is
-// left (the editor adds its own required fields), the writing when the
-// window loses the focus, and the closing with its questions. Each editor
-// builds its pages and adds its own rules.
+// What the three statement editors share: the window over one loaded item
+// (its state, the pages with their tabs and "F&ichas" menu, the header with
+// the item number and description and "&Sair"), the result labels kept in
+// step with the state, the building blocks of the pages, the writing of
+// what was typed when the window loses the focus, and the closing: every
+// way the window closes ("Sair", the close box, the taxpayer or the
+// program closing) writes the pending input and runs the item state's
+// closing, whose answer keeps the window open, closes it, or leaves the
+// item's deletion to the asset list. Each editor builds its pages and shows
+// what its pages compute.
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -54,6 +55,8 @@ public:
 
     // Places the window below the main window and shows it.
     void Mostra();
+    // What was typed, written as when the window has lost the focus.
+    void GravaAoDesativar();
 
 protected:
     // `estado` becomes a child of the window; `lista` is the asset list it
@@ -80,9 +83,9 @@ protected:
     // The layout of the window: menu, header, pages.
     void MontaJanela();
 
-    // The field events both editors install: buyer, description, dates
-    // (`datas` holds DT_ALIEN and VR_ALIEN), instalment answer, money.
-    void LigaEventosComuns(TTabela& datas, const QString& campoDescricao, const QStringList& camposValor);
+    // The field events both editors install: buyer, dates (`datas` holds
+    // DT_ALIEN and VR_ALIEN), instalment answer, money.
+    void LigaEventosComuns(TTabela& datas, const QStringList& camposValor);
 
     // What the editor adds once the item is loaded (grids, lists).
     virtual void VinculaEntradas() { }
@@ -91,31 +94,19 @@ protected:
     virtual void ConfereIdentificacao() = 0;
     // Message `codigo` when the field is empty: the user stays on the page.
     void Exige(TTabela& tabela, const QString& campo, CodigoMensagem codigo);
-    // Rows appended to the editor's grids and never typed in are dropped
-    // before the tables are posted.
-    virtual void DescartaLinhasVazias() { }
     // A page was shown: caption, focus and what the page computes.
     virtual void PaginaMostrada(int pagina) = 0;
-
-    // Closing: the fields that keep the page flags (pages 0, 1, ...), the
-    // fields an item needs to be kept, the deletion question asked when one
-    // is missing, the question asked when the alienation value is missing,
-    // the cost check of the kind and the clearing of an earlier year's
-    // sale; the taxes emptied for a taxable instalment sale.
-    virtual QStringList CamposFichas() const = 0;
-    virtual bool ItemCompleto() = 0;
-    virtual QString PerguntaExclusao() const = 0;
-    virtual QString PerguntaValorAlienacao() const = 0;
-    virtual bool ConfereCusto() { return true; }
-    virtual void LimpaDadosNaoUsados() = 0;
-    virtual QStringList ImpostosDoPrazo() const = 0;
+    // The check of the page being left; it refuses by aborting. By default
+    // the identification page's (ValidaIdentificacao).
+    virtual void ValidaSaida(int pagina);
+    // The identification page's check: the editor's required fields, then
+    // the exemption questions of a 2010 sale and the pages they leave, or
+    // the question about an earlier year's sale; the rows are written.
+    void ValidaIdentificacao();
 
     // The table that holds DT_ALIEN and VR_ALIEN.
-    TTabela& TabelaDatas() const { return *datas_; }
+    TTabela& TabelaDatas() const;
     int AnoAlienacao() const;
-    // Asks the deletion question; "Sim" leaves the item's deletion to the
-    // asset list (and the window closes), "Não" keeps the window open.
-    bool ConfirmaExclusao(const QString& pergunta);
     // The information box of an exempt gain on the cash page.
     void InformaIsencao();
     // Focus on the input of the field, once the program is idle.
@@ -127,19 +118,18 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
+    // A label the state's figures and texts reach by its object name.
+    QLabel* RegistraRotulo(QLabel* rotulo);
+
 private:
     struct EditVinculado {
         TDBEdit* edit = nullptr;
         QString tabela;
     };
 
-    void validaSaida(int pagina);
     void gravaTabelas();
-    void ValidaIdentificacao();
-    // FormClose: false while the window must stay open.
+    // The closing: false while the window must stay open.
     bool Fecha();
-    void ConfereRegistrosPrazo();
-    void GravaAoDesativar();
     void mostraRotulos();
 
     EstadoItem* estado_;
@@ -151,13 +141,12 @@ private:
     TDBRadioGroup* prazo_ = nullptr;
     TGradeMeses* meses_ = nullptr;
     std::unique_ptr<CabecalhoEditor> cabecalho_;
-    TTabela* datas_ = nullptr;
-    int codigoExclusao_ = 0;
     bool fechando_ = false;
     bool fechado_ = false;
+    bool desativacaoAgendada_ = false;
 };
 
 // Loads the item ("NV" or "01".."99") of the taxpayer into `editor` and
-// shows it; true when it opened. A failure frees the window and goes on to
-// the caller.
+// shows it below the main window; true when it opened. A failure frees the
+// window and goes on to the caller.
 bool AbreEditorItem(TFoEditorBem* editor, const QString& nrItem, const QString& cpf);

@@ -95,7 +95,7 @@ void TFoGanbmove::ligaEventos()
 {
     EstadoItemMovel& e = EstadoMovel();
     TTabela& apura = e.Tabela(kApura);
-    LigaEventosComuns(apura, QStringLiteral("TX_BEM"), {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO"});
+    LigaEventosComuns(apura, {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO"});
     QObject* form = this;
     const AcaoFoco foca = [this] { FocaProximoControle(this); };
     TCampo& aquisicao = apura[QStringLiteral("DT_AQUIS")];
@@ -155,40 +155,6 @@ void TFoGanbmove::PaginaMostrada(int pagina)
     default: break;
     }
 }
-
-QStringList TFoGanbmove::CamposFichas() const
-{
-    return {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
-}
-
-bool TFoGanbmove::ItemCompleto()
-{
-    TTabela& bmove = Estado().TabelaItem();
-    TTabela& apura = TabelaDatas();
-    for (TCampo* c : {&bmove.campo(QStringLiteral("TX_BEM")), &bmove.campo(QStringLiteral("NM_ADQUIR")),
-                      &apura.campo(QStringLiteral("DT_AQUIS")), &apura.campo(QStringLiteral("DT_ALIEN")),
-                      &bmove.campo(QStringLiteral("IN_PRAZO"))})
-        if (c->vazio() || c->comoTexto().trimmed().isEmpty())
-            return false;
-    return true;
-}
-
-QString TFoGanbmove::PerguntaExclusao() const
-{
-    return QStringLiteral("A especificação do bem, o nome do adquirente, as datas de aquisição e alienação  e a "
-                          "resposta à pergunta \"A alienação foi a prazo/prestação?\" devem ser informados. Se você "
-                          "sair deste bem móvel, seus dados serão apagados. Deseja sair e excluir este bem?");
-}
-
-QString TFoGanbmove::PerguntaValorAlienacao() const
-{
-    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
-                          "você sair deste item, seus dados serão apagados. Deseja sair e excluir este bem?");
-}
-
-void TFoGanbmove::LimpaDadosNaoUsados() { LimpaImpostos(TabelaDatas(), false); }
-
-QStringList TFoGanbmove::ImpostosDoPrazo() const { return {"VR_IMPOSTO"}; }
 
 bool AbreEditorBemMovel(const QString& nrItem, const QString& cpf, QWidget* lista)
 {

@@ -20,12 +20,6 @@ protected:
     void VinculaEntradas() override;
     void ConfereIdentificacao() override;
     void PaginaMostrada(int pagina) override;
-    QStringList CamposFichas() const override;
-    bool ItemCompleto() override;
-    QString PerguntaExclusao() const override;
-    QString PerguntaValorAlienacao() const override;
-    void LimpaDadosNaoUsados() override;
-    QStringList ImpostosDoPrazo() const override;
 
 private:
     QWidget* paginaIdentificacao();

@@ -4,17 +4,11 @@
 // the gain, reductions, and the tax of an instalment or a cash sale). The
 // widgets are views over the item state (EstadoItemImovel), whose field
 // events hold the rules; the window adds the leave checks of its pages,
-// the questions it asks on the way, what it saves when it loses the focus
-// and the checks of closing.
-#include <QMap>
-#include <QPointer>
-#include <QWidget>
+// with the dialogs they open, and what each page shows.
+#include "editors/janelas/TFoEditorBem.h"
 
 class EstadoItemImovel;
 class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
 class TDBComboLista;
 class TDBEdit;
 class TDBGrade;
@@ -22,38 +16,19 @@ class TDBLookupCombo;
 class TDBRadioGroup;
 class TFoAbGanho;
 class TGradeMeses;
-class TNavegacaoFichas;
 
-class TFoGanimove : public QWidget {
+class TFoGanimove : public TFoEditorBem {
     Q_OBJECT
 public:
-    explicit TFoGanimove(TFoAbGanho* lista = nullptr);
-    ~TFoGanimove() override;
+    explicit TFoGanimove(QWidget* lista = nullptr);
 
-    // Loads the item ("NV" inserts a new one) and shows it on page 0.
-    void CarregaItem(const QString& cpf, const QString& item);
-    void DescarregaItem();
-
-    // The leave checks of the identification and the computation pages;
-    // a refusal aborts silently after its message.
-    void ValidaIdentificacao();
-    void ValidaApuracao();
-
-    // What the window saves when it loses the focus: the pending input,
-    // the rows, the visible month grid and the item's results.
-    void AoDesativar();
-
-    EstadoItemImovel& Estado() const { return *estado_; }
-    TNavegacaoFichas& Navegacao() const { return *navegacao_; }
-    // An input bound to a table field, by the field's name.
-    TDBEdit* Edit(const QString& campo) const { return edits_.value(campo); }
-    // A result label or a caption, by its object name.
-    QLabel* Rotulo(const QString& nome) const;
+    EstadoItemImovel& EstadoImovel() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void VinculaEntradas() override;
+    void ConfereIdentificacao() override;
+    void ValidaSaida(int pagina) override;
+    void PaginaMostrada(int pagina) override;
 
 private:
     // Building the pages.
@@ -62,33 +37,26 @@ private:
     QWidget* paginaReducao();
     QWidget* paginaPrazo();
     QWidget* paginaCalculo();
-    TDBEdit* edit(const QString& campo, const QString& nomeObjeto, int formato);
+    TDBEdit* edit(const QString& campo, const QString& nomeObjeto, TDBEdit::Formato formato);
     QLabel* rotuloValor(const QString& nome);
     QLabel* legenda(const QString& texto, const QString& nomeObjeto);
     QLabel* observacao(const QString& nomeObjeto);
+    void ligaEventos();
 
-    // Loading and the page preparations.
-    void vincula();
-    void paginaMudou(int pagina);
+    // The leave checks of the identification and the computation pages;
+    // a refusal aborts silently after its message.
+    void validaIdentificacao();
+    void validaApuracao();
+
+    // The page preparations.
     void preparaApuracao();
     void preparaReducao();
     void preparaPrazo();
     void preparaCalculo();
     void perguntaAplicacao();
-    void mostraRotulos();
     void mostraPermuta();
     void atualizaGrupos();
-    // Closing: false when the user stays in the editor.
-    bool confereFechamento();
 
-    EstadoItemImovel* estado_;
-    QPointer<TFoAbGanho> lista_;
-    QMenuBar* menu_;
-    TNavegacaoFichas* navegacao_;
-    QLineEdit* edAux_;
-    QMap<QString, TDBEdit*> edits_;
-    QMap<QString, QLabel*> rotulos_;
-    TDBRadioGroup* prazo_ = nullptr;
     TDBRadioGroup* reforma_ = nullptr;
     TDBComboLista* operacao_ = nullptr;
     TDBLookupCombo* uf_ = nullptr;
@@ -100,7 +68,6 @@ private:
     QWidget* grupoAplicacao_ = nullptr;
     QWidget* custoTorna_ = nullptr;
     QWidget* custoReforma_ = nullptr;
-    bool desativacaoAgendada_ = false;
 };
 
 // Creates and shows the editor over the asset list for the item ("NV" for

@@ -3,6 +3,9 @@
 // the cost breakdowns and the month grids.
 #include "editors/janelas/TFoGanimove.h"
 
+#include "editors/EstadoItem.h"
+#include "store/Tabela.h"
+
 #include "editors/janelas/TDBComboLista.h"
 #include "editors/janelas/TDBEdit.h"
 #include "editors/janelas/TDBGrade.h"
@@ -56,12 +59,14 @@ private:
 
 }  // namespace
 
-TDBEdit* TFoGanimove::edit(const QString& campo, const QString& nomeObjeto, int formato)
+TDBEdit* TFoGanimove::edit(const QString& campo, const QString& nomeObjeto, TDBEdit::Formato formato)
 {
-    auto* e = new TDBEdit(this, TDBEdit::Formato(formato));
-    e->setObjectName(nomeObjeto);
-    edits_.insert(campo, e);
-    return e;
+    const EstadoItem& e = Estado();
+    TTabela& imove = e.TabelaItem();
+    TDBEdit* entrada =
+        CriaEdit(imove.procuraCampo(campo) ? imove.objectName() : e.TabelaValores().objectName(), campo, formato);
+    entrada->setObjectName(nomeObjeto);
+    return entrada;
 }
 
 QLabel* TFoGanimove::rotuloValor(const QString& nome)
@@ -75,16 +80,14 @@ QLabel* TFoGanimove::rotuloValor(const QString& nome)
     // One line high: the free height of a page goes below its rows.
     r->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     r->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    rotulos_.insert(nome, r);
-    return r;
+    return RegistraRotulo(r);
 }
 
 QLabel* TFoGanimove::legenda(const QString& texto, const QString& nomeObjeto)
 {
     auto* r = new QLabel(texto, this);
     r->setObjectName(nomeObjeto);
-    rotulos_.insert(nomeObjeto, r);
-    return r;
+    return RegistraRotulo(r);
 }
 
 QLabel* TFoGanimove::observacao(const QString& nomeObjeto)
@@ -96,8 +99,7 @@ QLabel* TFoGanimove::observacao(const QString& nomeObjeto)
     r->setMargin(6);
     r->setTextInteractionFlags(Qt::TextSelectableByMouse);
     r->hide();
-    rotulos_.insert(nomeObjeto, r);
-    return r;
+    return RegistraRotulo(r);
 }
 
 QWidget* TFoGanimove::paginaIdentificacao()
@@ -120,24 +122,24 @@ QWidget* TFoGanimove::paginaIdentificacao()
 
     auto* adquirente = new QGroupBox(QStringLiteral("Adquirente"), pagina);
     QFormLayout* fa = formulario(adquirente);
-    linha(fa, QStringLiteral("&Nome"), edit("NM_ADQUIR", "DBEdIm_nm_adquir", int(TDBEdit::Formato::Texto)),
+    linha(fa, QStringLiteral("&Nome"), edit("NM_ADQUIR", "DBEdIm_nm_adquir", TDBEdit::Formato::Texto),
           QStringLiteral("Nome Completo da pessoa, física ou jurídica, a quem foi alienado o imóvel"));
-    TDBEdit* documento = edit("NR_ADQUIR", "DBEdIm_nr_adquir", int(TDBEdit::Formato::CpfCnpj));
+    TDBEdit* documento = edit("NR_ADQUIR", "DBEdIm_nr_adquir", TDBEdit::Formato::CpfCnpj);
     documento->DefineMaximoDigitado(14);
     linha(fa, QStringLiteral("CPF/CN&PJ"), documento,
           QStringLiteral("Indique o CPF, se pessoa física, ou o CGC, se jurídica, de quem adquiriu o imóvel"));
 
     auto* imovel = new QGroupBox(QStringLiteral("Dados do imóvel"), pagina);
     QFormLayout* fi = formulario(imovel);
-    linha(fi, QStringLiteral("&Especificação"), edit("TX_BEM", "DBEdIm_tx_bem", int(TDBEdit::Formato::Texto)),
+    linha(fi, QStringLiteral("&Especificação"), edit("TX_BEM", "DBEdIm_tx_bem", TDBEdit::Formato::Texto),
           QStringLiteral("Descrição do imóvel"));
     linha(fi, QStringLiteral("&Rua, Avenida, Praça, etc."),
-          edit("NM_LOGRA", "DBEdIm_nm_logra", int(TDBEdit::Formato::Texto)));
-    linha(fi, QStringLiteral("Nú&mero"), edit("NR_NUMERO", "DBEdIm_nr_numero", int(TDBEdit::Formato::Texto)));
-    linha(fi, QStringLiteral("C&omplemento"), edit("NM_COMPLEM", "DBEdIm_nm_complem", int(TDBEdit::Formato::Texto)));
-    linha(fi, QStringLiteral("&Bairro"), edit("NM_BAIRRO", "DBEdIm_nm_bairro", int(TDBEdit::Formato::Texto)));
-    linha(fi, QStringLiteral("M&unicípio"), edit("NM_MUNICIP", "DBEdIm_nm_municipio", int(TDBEdit::Formato::Texto)));
-    TDBEdit* cep = edit("NR_CEP", "DBEdIm_nr_cep", int(TDBEdit::Formato::Cep));
+          edit("NM_LOGRA", "DBEdIm_nm_logra", TDBEdit::Formato::Texto));
+    linha(fi, QStringLiteral("Nú&mero"), edit("NR_NUMERO", "DBEdIm_nr_numero", TDBEdit::Formato::Texto));
+    linha(fi, QStringLiteral("C&omplemento"), edit("NM_COMPLEM", "DBEdIm_nm_complem", TDBEdit::Formato::Texto));
+    linha(fi, QStringLiteral("&Bairro"), edit("NM_BAIRRO", "DBEdIm_nm_bairro", TDBEdit::Formato::Texto));
+    linha(fi, QStringLiteral("M&unicípio"), edit("NM_MUNICIP", "DBEdIm_nm_municipio", TDBEdit::Formato::Texto));
+    TDBEdit* cep = edit("NR_CEP", "DBEdIm_nr_cep", TDBEdit::Formato::Cep);
     auto* rotuloCep = new QLabel(QStringLiteral("CE&P"), imovel);
     cep->DefineRotulo(rotuloCep);
     // The mask's nine places and the frame, whatever the font.
@@ -164,18 +166,16 @@ QWidget* TFoGanimove::paginaIdentificacao()
     auto* rotuloOperacao = new QLabel(QStringLiteral("Na&tureza"), operacao);
     operacao_->DefineRotulo(rotuloOperacao);
     fo->addRow(rotuloOperacao, operacao_);
-    linha(fo, QStringLiteral("Data de a&quisição"), edit("DT_AQUIS", "DBEdIm_dt_aquis", int(TDBEdit::Formato::Data)));
-    linha(fo, QStringLiteral("Data de a&lienação"), edit("DT_ALIEN", "DBEdIm_dt_alien", int(TDBEdit::Formato::Data)));
-    TDBEdit* valor = edit("VR_ALIEN", "DBEdImvr_alien", int(TDBEdit::Formato::Valor));
+    linha(fo, QStringLiteral("Data de a&quisição"), edit("DT_AQUIS", "DBEdIm_dt_aquis", TDBEdit::Formato::Data));
+    linha(fo, QStringLiteral("Data de a&lienação"), edit("DT_ALIEN", "DBEdIm_dt_alien", TDBEdit::Formato::Data));
+    TDBEdit* valor = edit("VR_ALIEN", "DBEdImvr_alien", TDBEdit::Formato::Valor);
     QLabel* rotuloValorAlien = legenda(QStringLiteral("Valor de alienação (R$)"), QStringLiteral("LbValorAlien"));
     valor->DefineRotulo(rotuloValorAlien);
     fo->addRow(rotuloValorAlien, valor);
     for (const char* campo : {"DT_AQUIS", "DT_ALIEN", "VR_ALIEN"})
-        edits_.value(campo)->setMaximumWidth(kLarguraValor);
+        Edit(QString::fromLatin1(campo))->setMaximumWidth(kLarguraValor);
 
-    prazo_ = new TDBRadioGroup(QStringLiteral("A alienação foi a prazo / prestação?"), TDBRadioGroup::ItensSimNao(),
-                               TDBRadioGroup::ValoresSimNao(), pagina);
-    prazo_->setObjectName(QStringLiteral("DBRadioGroup1"));
+    TDBRadioGroup* prazo = CriaGrupoPrazo(QStringLiteral("A alienação foi a prazo / prestação?"), pagina);
     reforma_ =
         new TDBRadioGroup(QStringLiteral("Houve no imóvel alienado edificação, ampliação, reforma ou trata-se de "
                                          "imóvel adquirido em partes e em datas diferentes, a partir de 1º de "
@@ -189,7 +189,7 @@ QWidget* TFoGanimove::paginaIdentificacao()
     esquerda->addStretch();
     auto* direita = new QVBoxLayout;
     direita->addWidget(operacao);
-    direita->addWidget(prazo_);
+    direita->addWidget(prazo);
     direita->addWidget(reforma_);
     direita->addStretch();
     auto* layout = new QHBoxLayout(pagina);
@@ -210,7 +210,7 @@ QWidget* TFoGanimove::paginaApuracao()
     // The cost typed as one amount, or the total of the monthly breakdown.
     auto* custo = new QWidget(pagina);
     auto* pilha = new QStackedLayout(custo);
-    TDBEdit* custoDigitado = edit("VR_PAGO", "DBEditCustoAquis", int(TDBEdit::Formato::Valor));
+    TDBEdit* custoDigitado = edit("VR_PAGO", "DBEditCustoAquis", TDBEdit::Formato::Valor);
     pilha->addWidget(custoDigitado);
     pilha->addWidget(rotuloValor(QStringLiteral("LaTotBmi_Custo_Ref")));
     custo->setFixedSize(kLarguraValor, custoDigitado->sizeHint().height());
@@ -336,7 +336,7 @@ QWidget* TFoGanimove::paginaCalculo()
     grupoAplicacao_ = new QWidget(pagina);
     grupoAplicacao_->setObjectName(QStringLiteral("GrupoAplicacao"));
     LinhasResultado aplicacao;
-    TDBEdit* aplicado = edit("VR_APLICA", "DBEdIm_vr_aplic", int(TDBEdit::Formato::Valor));
+    TDBEdit* aplicado = edit("VR_APLICA", "DBEdIm_vr_aplic", TDBEdit::Formato::Valor);
     aplicado->setToolTip(QStringLiteral("Valor aplicado na aquisição de imóvel residencial"));
     QLabel* rotuloAplicado =
         legenda(QStringLiteral("&Valor aplicado na aquisição de imóvel residencial"), QStringLiteral("Label21"));
@@ -358,7 +358,7 @@ QWidget* TFoGanimove::paginaCalculo()
     depois.adiciona(legenda(QStringLiteral("Alíquota"), QStringLiteral("Label33")), aliquota);
     depois.adiciona(legenda(QStringLiteral("Imposto devido"), QStringLiteral("Label24")),
                     rotuloValor(QStringLiteral("LaTotImpDev")));
-    TDBEdit* pago = edit("VR_IMPOSTO", "DBEdIm_vr_imposto", int(TDBEdit::Formato::Valor));
+    TDBEdit* pago = edit("VR_IMPOSTO", "DBEdIm_vr_imposto", TDBEdit::Formato::Valor);
     pago->setToolTip(QStringLiteral("Total do Imposto Pago no ano"));
     QLabel* rotuloPago = legenda(QStringLiteral("Imposto &pago"), QStringLiteral("Label35"));
     pago->DefineRotulo(rotuloPago);

@@ -78,9 +78,6 @@ void DefineEspecie(TCampo& campo, const QString& texto, TTabela& especies)
 
 }  // namespace
 
-static bool LinhaCustoVazia(TTabela& t);
-static void DescartaLinhaSemEspecie(TTabela& t);
-
 TFoGanparti::TFoGanparti(QWidget* lista)
     : TFoEditorBem(new EstadoItemParticipacao,
                    {"Identificação", "Custo de Aquisição", "Apuração", "Cálculo do Imposto"},
@@ -220,7 +217,7 @@ void TFoGanparti::ligaEventos()
 {
     EstadoItemParticipacao& e = EstadoParticipacao();
     TTabela& parti = e.TabelaItem();
-    LigaEventosComuns(parti, QStringLiteral("NM_SOC"), {"VR_ALIEN", "VR_IMPOSTO", "VR_IMP_RENDA_FONTE"});
+    LigaEventosComuns(parti, {"VR_ALIEN", "VR_IMPOSTO", "VR_IMP_RENDA_FONTE"});
     QObject* form = this;
     const AcaoFoco foca = [this] { FocaProximoControle(this); };
     TCampo& cnpj = parti[QStringLiteral("NR_SOC")];
@@ -273,40 +270,14 @@ void TFoGanparti::ligaEventosCusto()
     custo.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValor(c, t, form); };
     quota[QStringLiteral("VR_CUSTO")].aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
     // A row without its kind is dropped, or kept for the user to finish.
-    quota.antesDeGravar = [](TTabela& t) {
+    quota.antesDeGravar = [&e](TTabela& t) {
         if (!t.campo(QStringLiteral("CD_ESPECIE")).vazio())
             return;
-        DescartaLinhaSemEspecie(t);
+        e.DescartaLinhaSemEspecie();
         Aborta();
     };
     quota.depoisDeGravar = [this](TTabela&) { recalculaCusto(); };
     quota.depoisDeExcluir = [this](TTabela&) { recalculaCusto(); };
-}
-
-static bool LinhaCustoVazia(TTabela& t)
-{
-    return t.campo(QStringLiteral("CD_ESPECIE")).vazio() && t.campo(QStringLiteral("QT_ALIEN")).vazio() &&
-        t.campo(QStringLiteral("VR_PONDER")).vazio();
-}
-
-// The row being typed has no kind: an empty one is dropped; otherwise the
-// user decides whether to drop it or stay on it (an abort).
-static void DescartaLinhaSemEspecie(TTabela& t)
-{
-    if (!LinhaCustoVazia(t) &&
-        !PerguntaSimNao(QStringLiteral("O campo espécie de participação deve ser preenchido e não o foi. Deseja "
-                                       "sair desta linha e deletar o registro?")))
-        Aborta();
-    t.cancela();
-}
-
-void TFoGanparti::DescartaLinhasVazias()
-{
-    TTabela& quota = Estado().Tabela(kQuota);
-    const EstadoTabela estado = quota.aberta() ? quota.estado() : EstadoTabela::Inativa;
-    if ((estado == EstadoTabela::Inserindo || estado == EstadoTabela::Editando) &&
-        quota.campo(QStringLiteral("CD_ESPECIE")).vazio())
-        DescartaLinhaSemEspecie(quota);
 }
 
 void TFoGanparti::recalculaCusto()
@@ -439,57 +410,6 @@ void TFoGanparti::PaginaMostrada(int pagina)
         break;
     default: break;
     }
-}
-
-QStringList TFoGanparti::CamposFichas() const
-{
-    return {"IN_FICHAIDENT", "IN_FICHACUSTO", "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
-}
-
-bool TFoGanparti::ItemCompleto()
-{
-    TTabela& parti = TabelaDatas();
-    for (const char* nome : {"NM_SOC", "NM_ADQUIR", "DT_ALIEN", "IN_PRAZO"}) {
-        const TCampo& c = parti.campo(QString::fromLatin1(nome));
-        if (c.vazio() || c.comoTexto().trimmed().isEmpty())
-            return false;
-    }
-    return !parti.campo(QStringLiteral("NR_SOC")).vazio() ||
-        LeTexto(parti, QStringLiteral("SG_UF")) == QLatin1String("EX");
-}
-
-QString TFoGanparti::PerguntaExclusao() const
-{
-    return QStringLiteral("O nome e o CNPJ da sociedade, o nome do adquirente, a data de alienação e a resposta à "
-                          "pergunta \"A alienação foi a prazo/prestação?\" devem ser informados. Se você sair, seus "
-                          "dados serão apagados. Deseja sair e excluir esta participação?");
-}
-
-QString TFoGanparti::PerguntaValorAlienacao() const
-{
-    return QStringLiteral("Informe o valor de alienação. Se seu valor for zero, este valor deve ser informado. Se "
-                          "você sair desta participação, seus dados serão apagados. Deseja sair e excluir esta "
-                          "participação?");
-}
-
-bool TFoGanparti::ConfereCusto()
-{
-    TTabela& quota = Estado().Tabela(kQuota);
-    quota.primeiro();
-    if (!quota.vazia())
-        return true;
-    if (!ConfirmaExclusao(QStringLiteral("Informe o custo de aquisição. Se seu valor for zero, este valor deve ser "
-                                         "informado em alguma linha da página \"Custo de Aquisição\". Caso você saia "
-                                         "deste item, seus dados serão apagados. Deseja sair e excluir este item?")))
-        Aborta();
-    return false;
-}
-
-void TFoGanparti::LimpaDadosNaoUsados() { Estado().Fichas()->DesabilitaFichas({1, 4}, TControlaNotebook::kLimpaDados); }
-
-QStringList TFoGanparti::ImpostosDoPrazo() const
-{
-    return {"VR_IMPOSTO", "VR_IMP_RENDA_FONTE", "VR_IMP_DEV_APOS_COMP"};
 }
 
 bool AbreEditorParticipacao(const QString& nrItem, const QString& cpf, QWidget* lista)

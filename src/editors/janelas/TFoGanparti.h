@@ -25,15 +25,7 @@ public:
 protected:
     void VinculaEntradas() override;
     void ConfereIdentificacao() override;
-    void DescartaLinhasVazias() override;
     void PaginaMostrada(int pagina) override;
-    QStringList CamposFichas() const override;
-    bool ItemCompleto() override;
-    QString PerguntaExclusao() const override;
-    QString PerguntaValorAlienacao() const override;
-    bool ConfereCusto() override;
-    void LimpaDadosNaoUsados() override;
-    QStringList ImpostosDoPrazo() const override;
 
 private:
     QWidget* paginaIdentificacao();

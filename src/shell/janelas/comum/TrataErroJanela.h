@@ -1,0 +1,29 @@
+#pragma once
+// Where a failure of a window's action ends up: the event loop's handler
+// (AplicacaoZelt::notify) and every window that must know an action failed
+// (a close that did not happen) hand it to TrataErroJanela, the one place
+// that tells the user.
+#include <exception>
+
+inline constexpr const char* kTextoRecursosInsuficientes =
+    "Os recursos do sistema são insuficientes para concluir esta operação. "
+    "Sua declaração foi fechada e você poderá reabri-la.";
+
+// Shows what a caught failure says: nothing for a silent abort or an empty
+// text, an error box with the text otherwise, the resources box when memory
+// ran out. Outside the GUI thread it only writes a warning.
+void TrataErroJanela(std::exception_ptr erro);
+
+// Runs a window's action where a failure must not leave the handler (a
+// close event, a deferred call): a failure goes to TrataErroJanela and the
+// answer is false.
+template <typename Acao> bool ExecutaNaJanela(Acao&& acao)
+{
+    try {
+        acao();
+        return true;
+    } catch (...) {
+        TrataErroJanela(std::current_exception());
+        return false;
+    }
+}
