@@ -43,22 +43,6 @@ int PrimeiroImovelComRecebimentos(const std::vector<std::string>& arquivos)
     return 0;
 }
 
-// The lines of an export file but those the receipts of the real-estate
-// items `itens` make or change: their receipts (64) and their items (60),
-// the taxpayer's totals (16) and the trailer's counts (99).
-QList<QByteArray> SemOsRecebimentos(const QByteArray& arquivo, const QStringList& itens)
-{
-    QList<QByteArray> linhas;
-    for (const QByteArray& l : Linhas(arquivo)) {
-        const QByteArray tipo = l.left(2);
-        const bool doItem = (tipo == "60" && itens.contains(QString::fromLatin1(l.mid(13, 2)))) ||
-            (tipo == "64" && l.mid(13, 1) == "1" && itens.contains(QString::fromLatin1(l.mid(14, 2))));
-        if (tipo != "16" && tipo != "99" && !doItem)
-            linhas << l;
-    }
-    return linhas;
-}
-
 }  // namespace
 
 class TesteDigitador : public QObject {
@@ -107,9 +91,6 @@ void TesteDigitador::itensDigitados()
     ProgramaDigitado programa(cpf, respostas);
 
     QStringList problemas;
-    // The real-estate items with receipts closed by the editor itself
-    // ("&Sair", close box), whose closing does not write the months typed.
-    QStringList fechadosPeloEditor;
     for (int i = 0; i < itens.size(); ++i) {
         const ItemCaso& item = itens[i];
         const auto saida = Saida((primeiraSaida + i) % kSaidas);
@@ -129,8 +110,6 @@ void TesteDigitador::itensDigitados()
             problemas << nome + QStringLiteral(": aviso \"") + aviso + u'"';
         respostas.falhas.clear();
         QVERIFY2(fechou, qPrintable(problemas.join(u'\n') + u'\n' + nome + ": " + programa.falha));
-        if (item.tipo == 0 && item.temRecebimentos() && PeloEditor(saida))
-            fechadosPeloEditor << item.numero;
     }
     QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
     QVERIFY2(programa.AbreContribuinte() && programa.FechaContribuinte(), qPrintable(programa.falha));
@@ -139,15 +118,7 @@ void TesteDigitador::itensDigitados()
     QCOMPARE(ExportaContribuinte(cpf, pasta), SituacaoExportacao::Gravado);
     const QByteArray exportado = LeBytes(NomeArquivoExportacao(pasta, cpf));
     const QByteArray referencia = LeBytes(ArquivoCaso(cpf + "-ZELT-2010-2010-EXPORTA-TALU2011.DEC"));
-    if (!fechadosPeloEditor.isEmpty()) {
-        // Nothing but what those receipts make may differ.
-        QCOMPARE(SemOsRecebimentos(exportado, fechadosPeloEditor), SemOsRecebimentos(referencia, fechadosPeloEditor));
-        QEXPECT_FAIL("", "recebimentos do imóvel perdidos ao sair", Continue);
-    }
-    QVERIFY2(exportado == referencia,
-             qPrintable(QStringLiteral("imóveis com recebimentos fechados pelo editor: ") +
-                        fechadosPeloEditor.join(", ") + '\n' +
-                        QString::fromStdString(PrimeiraDiferenca(exportado, referencia))));
+    QVERIFY2(exportado == referencia, PrimeiraDiferenca(exportado, referencia).c_str());
 
     const QJsonObject esperado = caso.value("verification").toObject();
     QStringList linhas;
