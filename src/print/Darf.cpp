@@ -104,8 +104,22 @@ void PreencheDarf(TPaginaImpressao& p, int l, const QString& valor, const QDate&
     p.Escreve(62, l + 5, QStringLiteral("4600"));
     p.Escreve(60, l + 9, VencimentoDarf(referencia.isValid() ? referencia.month() : 0));
     p.Escreve(58, l + 11, AlinhaDireita(valor, kLarguraValorImpresso));
-    p.Escreve(2, l + 8, p.Nome().left(40));
-    p.Escreve(2, l + 9, p.Nome().mid(40, 20));
+    const QStringList nome = LinhasNomeDarf(p.Nome());
+    p.Escreve(2, l + 8, nome[0]);
+    p.Escreve(2, l + 9, nome[1]);
+}
+
+QStringList LinhasNomeDarf(const QString& nome)
+{
+    constexpr int kPrimeira = 40;
+    constexpr int kSegunda = 20;
+    if (nome.size() <= kPrimeira)
+        return {nome, QString()};
+    // A blank right after the 40th character ends the line as well.
+    const qsizetype quebra = nome.left(kPrimeira + 1).lastIndexOf(u' ');
+    if (quebra <= 0)
+        return {nome.left(kPrimeira), nome.mid(kPrimeira, kSegunda)};
+    return {nome.left(quebra).trimmed(), nome.mid(quebra + 1).trimmed().left(kSegunda)};
 }
 
 bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao)

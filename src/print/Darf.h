@@ -3,6 +3,7 @@
 // the same slip on a page, ready to be paid at a bank.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TPaginaImpressao;
 class TTrabalhoImpressao;
@@ -23,6 +24,11 @@ QString VencimentoDarf(int mes);
 // and prints nothing (false). The page is the job's first, or a new one
 // after the job's earlier slips.
 bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao);
+
+// The taxpayer's name on the slip's two lines of 40 and 20 characters: the
+// first ends at the last blank that keeps it within 40 (at character 40
+// only when there is none), the second takes what follows, cut at 20.
+QStringList LinhasNomeDarf(const QString& nome);
 
 // The fixed drawing of one copy whose first line is `linha`, and its
 // variable fields.
