@@ -54,11 +54,29 @@ const TextoFixo kTextosFixos[] = {
 
 }  // namespace
 
-QString TextoDarfAbaixoDoMinimo()
+QString TextoDarfAbaixoDoMinimo(const QString& cpf, const QString& item, const QDate& referencia, const QString& valor)
 {
-    return QStringLiteral("É vedado o recolhimento de tributos administrados pela TLV cujo valor total seja "
-                          "inferior a R$10,00. Adicione esse valor aos tributos de código 4600 de períodos "
-                          "subseqüentes, até que o total seja igual ou superior a R$10,00.");
+    QString texto = QStringLiteral("É vedado o recolhimento de tributos administrados pela TLV cujo valor total seja "
+                                   "inferior a R$10,00. Adicione esse valor aos tributos de código 4600 de períodos "
+                                   "subseqüentes, até que o total seja igual ou superior a R$10,00.");
+    if (cpf.isEmpty())
+        return texto;
+    QStringList origem{QStringLiteral("CPF ") + FormataCpfCnpjImpressao(cpf)};
+    if (!item.isEmpty())
+        origem << item;
+    if (referencia.isValid())
+        origem << QStringLiteral("mês ") + referencia.toString(QStringLiteral("MM/yyyy"));
+    return texto + QStringLiteral("\n\n") + origem.join(QStringLiteral(", ")) + QStringLiteral(": R$ ") +
+        valor.trimmed() + u'.';
+}
+
+QString ItemDoDarf(int tipo, const QString& numero)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("bem imóvel ") + numero;
+    case 2: return QStringLiteral("bem móvel ") + numero;
+    default: return QStringLiteral("participação societária ") + numero;
+    }
 }
 
 QString VencimentoDarf(int mes)
@@ -122,10 +140,11 @@ QStringList LinhasNomeDarf(const QString& nome)
     return {nome.left(quebra).trimmed(), nome.mid(quebra + 1).trimmed().left(kSegunda)};
 }
 
-bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao)
+bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao,
+                 const QString& item)
 {
     if (ValorTexto(valor) < kValorMinimoDarf) {
-        MostraAviso(TextoDarfAbaixoDoMinimo());
+        MostraAviso(TextoDarfAbaixoDoMinimo(trabalho.Cpf(), item, referencia, valor));
         return false;
     }
     TPaginaImpressao& p = trabalho.ProximaFolha();

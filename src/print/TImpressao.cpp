@@ -204,7 +204,7 @@ void TImpressao::ImprimeDarfsDoItem(TTrabalhoImpressao& trabalho, EstadoItem& es
     const auto imprime = [&](const QString& valor, const QDate& referencia) {
         if (ValorTexto(valor) == 0)
             return;
-        if (ImprimeDarf(trabalho, valor, referencia, alienacao)) {
+        if (ImprimeDarf(trabalho, valor, referencia, alienacao, ItemDoDarf(estado.Tipo(), estado.ObtemNrItem()))) {
             resultado.impresso = true;
             if (aoProgredir)
                 aoProgredir();

@@ -97,7 +97,8 @@ TEST(ImprimeDarf, AbaixoDeDezReaisAvisaENaoImprime)
     EXPECT_FALSE(d.trabalho.Iniciado());
     ASSERT_EQ(d.mensagens.mostradas.size(), 1);
     EXPECT_EQ(d.mensagens.mostradas[0].tipo, TipoCaixa::Aviso);
-    EXPECT_EQ(d.mensagens.textos(), QStringList{TextoDarfAbaixoDoMinimo()});
+    EXPECT_EQ(d.mensagens.textos(),
+              QStringList{TextoDarfAbaixoDoMinimo() + "\n\nCPF 111.444.777-35, mês 03/2010: R$ 9,99."});
 
     EXPECT_TRUE(ImprimeDarf(d.trabalho, "10,00", {2010, 3, 15}, {2010, 3, 15}));
     EXPECT_EQ(d.mensagens.mostradas.size(), 1);

@@ -7,6 +7,7 @@
 #include "engine/Bens.h"
 #include "print/Darf.h"
 #include "print/DestinoImpressao.h"
+#include "print/FormatosImpressao.h"
 #include "print/TImpressao.h"
 #include "shell/Convencoes.h"
 
@@ -223,7 +224,12 @@ TEST_F(ExecucaoImpressao, DarfsDasParcelasEDaVendaAVista)
               (QList<Darf>{{"10/01/2010", "31/08/2010", "1.500,00"},
                            {"10/01/2010", "31/01/2011", "750,00"},
                            {"15/03/2010", "30/04/2010", "1.500,00"}}));
-    EXPECT_EQ(mensagens_.textos(), QStringList{TextoDarfAbaixoDoMinimo()});
+    // The warning says which slip was left out.
+    ASSERT_EQ(mensagens_.textos().size(), 1);
+    EXPECT_TRUE(mensagens_.textos()[0].startsWith(TextoDarfAbaixoDoMinimo()));
+    EXPECT_TRUE(mensagens_.textos()[0].endsWith("CPF " + FormataCpfCnpjImpressao(kCpf) +
+                                                ", bem móvel 01, mês 11/2010: R$ 9,99."))
+        << qPrintable(mensagens_.textos()[0]);
 
     // Only the months chosen.
     selecao.meses = {3, 12};
