@@ -42,12 +42,18 @@ int ColunaImpostoDevido(int colunas)
 
 }  // namespace
 
-QString MensagemFimImpressao(const ResultadoImpressao& r, bool darf)
+QString MensagemFimImpressao(const ResultadoImpressao& r, bool darf, const QString& pastaPdf)
 {
     if (r.falhou)
         return r.erro;
+    if (r.cancelado)
+        return QStringLiteral("Impressão interrompida. Contribuintes impressos: %1 de %2.")
+            .arg(r.entregues)
+            .arg(r.contribuintes);
     if (r.impresso)
-        return QStringLiteral("Fim de impressão.");
+        return pastaPdf.isEmpty()
+            ? QStringLiteral("Fim de impressão.")
+            : QStringLiteral("Fim de impressão. Os arquivos foram gravados na pasta %1.").arg(pastaPdf);
     if (darf)
         return QStringLiteral("Não existe Darf a ser impresso.");
     return QStringLiteral("Não foi realizada a impressão porque o CPF está sem Demonstrativo preenchido ou porque "
@@ -118,6 +124,7 @@ bool TImpressao::Protegido(ResultadoImpressao& resultado, int tipo, const QStrin
 ResultadoImpressao TImpressao::Executa(const QStringList& cpfs)
 {
     ResultadoImpressao resultado;
+    resultado.contribuintes = int(cpfs.size());
     for (const QString& cpf : cpfs) {
         if (Interrompido(resultado))
             break;
@@ -144,14 +151,18 @@ ResultadoImpressao TImpressao::Executa(const QStringList& cpfs)
             ImprimeAnexos(trabalho, resultado);
         trabalho_ = nullptr;
         bens.reset();
-        // A job that failed half-way is dropped; what was complete goes out.
-        if (resultado.falhou)
+        // A job that failed or was stopped half-way is dropped, so no file
+        // holds part of a taxpayer's document; what was complete went out.
+        if (resultado.falhou || resultado.cancelado)
             break;
         if (!trabalho.Entrega()) {
             resultado.falhou = true;
             break;
         }
+        ++resultado.entregues;
     }
+    if (resultado.cancelado)
+        resultado.impresso = resultado.entregues > 0;
     return resultado;
 }
 

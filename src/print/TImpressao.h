@@ -21,12 +21,15 @@ struct ResultadoImpressao {
     bool cancelado = false;  // the run was told to stop
     bool falhou = false;     // a job could not be drawn or sent
     QString erro;            // why a job could not be drawn: names the CPF and the item
+    int contribuintes = 0;   // taxpayers asked for
+    int entregues = 0;       // taxpayers whose whole job was sent
 };
 
-// What the user is told at the end of a run: "Fim de impressão.", why
-// nothing was printed, or the error that stopped it. Empty when the
-// destination has already told why it failed.
-QString MensagemFimImpressao(const ResultadoImpressao& resultado, bool darf);
+// What the user is told at the end of a run: "Fim de impressão." (with
+// the folder of a run to PDF files), that the run was interrupted and how
+// many taxpayers were printed, why nothing was printed, or the error that
+// stopped it. Empty when the destination has already told why it failed.
+QString MensagemFimImpressao(const ResultadoImpressao& resultado, bool darf, const QString& pastaPdf = {});
 
 class TImpressao {
 public:

@@ -142,20 +142,45 @@ TEST_F(ExecucaoImpressao, FalhaNoSegundoContribuinteMantemOPrimeiro)
     EXPECT_EQ(destino.Trabalhos()[0].cpf, kCpf);
 }
 
-TEST_F(ExecucaoImpressao, CancelarParaAntesDoItemSeguinte)
+TEST_F(ExecucaoImpressao, CancelarDescartaODocumentoPelaMetade)
 {
     TresMoveis(kCpf);
-    DestinoGravado destino;
-    TImpressao impressao(destino, {});
-    int perguntas = 0;
-    // Taxpayer, kind 1, kind 2, item 01: then stop.
-    impressao.interrompe = [&] { return ++perguntas > 4; };
-    const ResultadoImpressao r = impressao.Executa({kCpf});
-    EXPECT_TRUE(r.cancelado);
+    TresMoveis(kOutroCpf);
+    const struct {
+        const char* nome;
+        int perguntas;  // answered "go on" before the stop
+        int entregues;
+    } casos[] = {
+        // Taxpayer, kind 1, kind 2, item 01: then stop, within the first.
+        {"no meio do primeiro", 4, 0},
+        // The first taxpayer's items and consolidation done, stop before the second.
+        {"antes do segundo", 7, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DestinoGravado destino;
+        TImpressao impressao(destino, {});
+        int perguntas = 0;
+        impressao.interrompe = [&] { return ++perguntas > c.perguntas; };
+        const ResultadoImpressao r = impressao.Executa({kCpf, kOutroCpf});
+        EXPECT_TRUE(r.cancelado);
+        EXPECT_EQ(r.entregues, c.entregues);
+        EXPECT_EQ(MensagemFimImpressao(r, false, "/tmp/pdf"),
+                  QStringLiteral("Impressão interrompida. Contribuintes impressos: %1 de 2.").arg(c.entregues));
+        // Only whole documents went out, each with its consolidation page.
+        ASSERT_EQ(destino.Trabalhos().size(), c.entregues);
+        for (const auto& trabalho : destino.Trabalhos())
+            EXPECT_TRUE(Procura(trabalho.paginas, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$"));
+    }
+}
+
+TEST_F(ExecucaoImpressao, FimDeImpressaoEmPdfDizAPasta)
+{
+    ResultadoImpressao r;
+    r.impresso = true;
     EXPECT_EQ(MensagemFimImpressao(r, false), "Fim de impressão.");
-    ASSERT_EQ(destino.Trabalhos().size(), 1);
-    EXPECT_EQ(destino.Trabalhos()[0].paginas.pagina(), 1);
-    EXPECT_FALSE(Procura(destino.Trabalhos()[0].paginas, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$"));
+    EXPECT_EQ(MensagemFimImpressao(r, true, "/home/ana/darf"),
+              "Fim de impressão. Os arquivos foram gravados na pasta /home/ana/darf.");
 }
 
 TEST_F(ExecucaoImpressao, SemItensImprimeSoAConsolidacao)

@@ -1,5 +1,7 @@
 #include "print/janelas/TFoDialImpr.h"
 
+#include "print/GravacaoPdf.h"
+
 #include "engine/Bens.h"
 #include "print/EmblemaImpressao.h"
 #include "print/ItensImpressao.h"
@@ -622,7 +624,9 @@ void TFoDialImpr::BtImprimirClick()
     auto* previa = dynamic_cast<DestinoVisualizacao*>(destino.get());
     if (previa && r.impresso)
         previa->Mostra(this, kTituloTrabalho);
-    const QString texto = MensagemFimImpressao(r, escolha.darf);
+    const auto* pdf = dynamic_cast<const DestinoPdf*>(destino.get());
+    const QString texto =
+        MensagemFimImpressao(r, escolha.darf, pdf ? QDir::toNativeSeparators(pdf->Pasta()) : QString());
     if (r.falhou) {
         if (!texto.isEmpty())
             MostraErro(texto);
