@@ -68,6 +68,13 @@ int TImpressao::PaginaAtual() const { return trabalho_ ? trabalho_->Pagina() : 0
 
 double TImpressao::Andamento() const { return itensTotal_ > 0 ? double(itensFeitos_) / itensTotal_ : 0; }
 
+QString TImpressao::TextoContribuinte() const
+{
+    if (contribuintes_ < 2)
+        return {};
+    return QStringLiteral("Contribuinte %1 de %2").arg(contribuinteAtual_).arg(contribuintes_);
+}
+
 bool TImpressao::Interrompido(ResultadoImpressao& resultado)
 {
     if (!resultado.cancelado && interrompe && interrompe())
@@ -125,9 +132,12 @@ ResultadoImpressao TImpressao::Executa(const QStringList& cpfs)
 {
     ResultadoImpressao resultado;
     resultado.contribuintes = int(cpfs.size());
+    contribuintes_ = resultado.contribuintes;
+    contribuinteAtual_ = 0;
     for (const QString& cpf : cpfs) {
         if (Interrompido(resultado))
             break;
+        ++contribuinteAtual_;
         cpfAtual_ = cpf;
         QString nome;
         std::unique_ptr<BensDoContribuinte> bens;

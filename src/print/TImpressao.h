@@ -46,10 +46,14 @@ public:
     ResultadoImpressao ImprimeResumo(const QString& cpf);
 
     // Where the run is: the taxpayer, the page of his job, the share of
-    // his items done (0 to 1).
+    // his items done (0 to 1), and which of the run's taxpayers he is.
     QString CpfAtual() const { return cpfAtual_; }
     int PaginaAtual() const;
     double Andamento() const;
+    int ContribuinteAtual() const { return contribuinteAtual_; }
+    int Contribuintes() const { return contribuintes_; }
+    // "Contribuinte 12 de 50", for a run of more than one taxpayer.
+    QString TextoContribuinte() const;
 
 private:
     bool Interrompido(ResultadoImpressao& resultado);
@@ -74,4 +78,6 @@ private:
     std::array<QStringList, 4> itens_;
     int itensTotal_ = 0;
     int itensFeitos_ = 0;
+    int contribuinteAtual_ = 0;
+    int contribuintes_ = 0;
 };

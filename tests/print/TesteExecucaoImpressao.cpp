@@ -174,6 +174,26 @@ TEST_F(ExecucaoImpressao, CancelarDescartaODocumentoPelaMetade)
     }
 }
 
+TEST_F(ExecucaoImpressao, AndamentoContaOsContribuintes)
+{
+    TresMoveis(kCpf);
+    TresMoveis(kOutroCpf);
+    DestinoGravado destino;
+    TImpressao impressao(destino, {});
+    QStringList vistos;
+    impressao.aoProgredir = [&] {
+        if (!vistos.contains(impressao.TextoContribuinte()))
+            vistos << impressao.TextoContribuinte();
+    };
+    impressao.Executa({kCpf, kOutroCpf});
+    EXPECT_EQ(vistos, QStringList({"Contribuinte 1 de 2", "Contribuinte 2 de 2"}));
+
+    // A taxpayer alone has nothing to count.
+    TImpressao sozinho(destino, {});
+    sozinho.Executa({kCpf});
+    EXPECT_EQ(sozinho.TextoContribuinte(), QString());
+}
+
 TEST_F(ExecucaoImpressao, FimDeImpressaoEmPdfDizAPasta)
 {
     ResultadoImpressao r;

@@ -642,8 +642,11 @@ void TFoDialImpr::TiTempTimer()
     if (!impressao_)
         return;
     gaindica_->defineValor(int(impressao_->Andamento() * kFimIndicador));
-    laPagina_->setText(QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
-                       QString::number(impressao_->PaginaAtual()));
+    QString andamento = QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
+        QString::number(impressao_->PaginaAtual());
+    if (const QString contribuinte = impressao_->TextoContribuinte(); !contribuinte.isEmpty())
+        andamento = contribuinte + QStringLiteral("  ") + andamento;
+    laPagina_->setText(andamento);
     // The small picture creeps up and left while pages go out.
     QWidget* pagina = noteimpre_->widget(Resumo);
     if (figura_->isHidden()) {
