@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr int kFimIndicador = 2000;
@@ -218,7 +220,11 @@ QWidget* TFoDialImpr::criaPaginaPartes()
     rbImpressora_ = nomeado(new QRadioButton(QStringLiteral("Impressora"), saida), "RbImpressora");
     rbPdf_ = nomeado(new QRadioButton(QStringLiteral("Arquivos PDF"), saida), "RbPdf");
     rbVisualizar_ = nomeado(new QRadioButton(QStringLiteral("Visualizar na tela"), saida), "RbVisualizar");
-    rbImpressora_->setChecked(true);
+    switch (SaidaInicial()) {
+    case Saida::Impressora: rbImpressora_->setChecked(true); break;
+    case Saida::Pdf: rbPdf_->setChecked(true); break;
+    case Saida::Visualizacao: rbVisualizar_->setChecked(true); break;
+    }
     auto* linhaSaida = new QHBoxLayout(saida);
     for (QRadioButton* r : {rbImpressora_, rbPdf_, rbVisualizar_})
         linhaSaida->addWidget(r);
@@ -299,6 +305,21 @@ QWidget* TFoDialImpr::criaPaginaDarf()
 }
 
 TFoDialImpr::Pagina TFoDialImpr::PaginaAtual() const { return Pagina(noteimpre_->currentIndex()); }
+
+namespace {
+
+std::optional<TFoDialImpr::Saida> UltimaSaida;
+
+}  // namespace
+
+TFoDialImpr::Saida TFoDialImpr::SaidaInicial()
+{
+    if (UltimaSaida)
+        return *UltimaSaida;
+    return ImpressoraInstalada() ? Saida::Impressora : Saida::Pdf;
+}
+
+void TFoDialImpr::EsqueceUltimaSaida() { UltimaSaida.reset(); }
 
 TFoDialImpr::Saida TFoDialImpr::SaidaEscolhida() const
 {
@@ -589,6 +610,7 @@ void TFoDialImpr::BtImprimirClick()
     paginaInicial_ = PaginaAtual() == Itens ? Itens : Partes;
     const QStringList cpfs = cpfsSelecionados();
     const SelecaoImpressao escolha = selecao();
+    UltimaSaida = SaidaEscolhida();
     const std::unique_ptr<DestinoImpressao> destino = criaDestino ? criaDestino() : destinoEscolhido();
     if (!destino)
         return;
