@@ -24,7 +24,6 @@
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
-#include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "store/AcessoTabelas.h"
@@ -277,21 +276,6 @@ void TFoGanimove::preparaCalculo()
 
 // ---------------------------------------------------------------- leave checks
 
-void TFoGanimove::ConfereIdentificacao()
-{
-    EstadoItemImovel& e = EstadoImovel();
-    TTabela& imove = e.TabelaItem();
-    TTabela& apura = e.TabelaValores();
-    Exige(imove, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
-    Exige(imove, QStringLiteral("TX_BEM"), MsgFaltaEspecificacaoBem);
-    Exige(imove, QStringLiteral("TX_OPER"), MsgFaltaDescricaoOperacao);
-    Exige(apura, QStringLiteral("DT_AQUIS"), MsgFaltaData);
-    Exige(apura, QStringLiteral("DT_ALIEN"), MsgFaltaData);
-    if (AnoAlienacao() == 2010)
-        Exige(apura, QStringLiteral("VR_ALIEN"), e.Permuta() ? MsgFaltaValorTorna : MsgFaltaValorAlienacao);
-    Exige(imove, QStringLiteral("IN_PRAZO"), MsgFaltaRespostaPrazo);
-}
-
 void TFoGanimove::ValidaSaida(int pagina)
 {
     if (pagina == 0)
@@ -307,9 +291,9 @@ void TFoGanimove::validaIdentificacao()
     TTabela& imove = e.TabelaItem();
     TTabela& apura = e.TabelaValores();
     if (AnoAlienacao() == 2010) {
+        // An exchange's questions wait for the cost of the torna.
         if (!e.Permuta())
-            VerificaIsencoes(apura[QStringLiteral("VR_ALIEN")], imove, QStringLiteral("1"), 0,
-                             apura[QStringLiteral("VR_ALIEN")].comoNumero(), this);
+            VerificaIsencoes(e, 0, this);
         if (LeTexto(imove, QStringLiteral("IN_REFORMA")) == kSim) {
             TTabela& reforma = e.Tabela(QStringLiteral("TbGc_reforma"));
             const auto refiltra =
@@ -340,8 +324,7 @@ void TFoGanimove::validaApuracao()
     GravaSeEditando(apura);
     // An exchange's exemption depends on the cost of the torna.
     if (e.Permuta()) {
-        VerificaIsencoes(apura[QStringLiteral("VR_ALIEN")], imove, QStringLiteral("1"), r.ObtemCustoAquisicao(),
-                         apura[QStringLiteral("VR_ALIEN")].comoNumero(), this);
+        VerificaIsencoes(e, r.ObtemCustoAquisicao(), this);
         GravaSeEditando(imove);
         e.FichasAposIsencoes();
     }
