@@ -439,11 +439,6 @@ QList<CampoExigido> EstadoItemImovel::CamposExigidos() const
     return CamposExigidosDoBem(Permuta() ? MsgFaltaValorTorna : MsgFaltaValorAlienacao);
 }
 
-QStringList EstadoItemImovel::CamposFichas() const
-{
-    return {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
-}
-
 TTabela& EstadoItemImovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }
 
 void EstadoItemImovel::GravaAntesDasFichas()
@@ -451,18 +446,6 @@ void EstadoItemImovel::GravaAntesDasFichas()
     TTabela& apura = TabelaValores();
     apura.edita();
     apura.campo(QStringLiteral("VR_CUSTPERMUTA")).defineNumero(ResultadoImovel()->ObtemCustoTorna());
-}
-
-bool EstadoItemImovel::ItemCompleto() const
-{
-    TTabela& apura = TabelaValores();
-    for (const char* campo : {"TX_BEM", "NM_ADQUIR", "IN_PRAZO"})
-        if (Indicador(campo).isEmpty())
-            return false;
-    for (const char* campo : {"DT_AQUIS", "DT_ALIEN"})
-        if (apura.campo(QString::fromLatin1(campo)).vazio())
-            return false;
-    return !Indicador("IN_REFORMA").isEmpty() || ResultadoImovel()->ObtemAnoAlienacao() != 2010;
 }
 
 QString EstadoItemImovel::PerguntaExclusao() const

@@ -30,8 +30,6 @@ protected:
     TBens* Colecao() const override;
 
     QList<CampoExigido> CamposExigidos() const override;
-    QStringList CamposFichas() const override;
-    bool ItemCompleto() const override;
     QString PerguntaExclusao() const override;
     QString PerguntaValorAlienacao() const override;
     void LimpaDadosNaoUsados() override;

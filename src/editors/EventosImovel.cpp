@@ -108,7 +108,6 @@ void ValidaValorAplicado(TCampo& campo, double valorAlienacao, QObject* form)
 
 void LigaEventosImovel(EstadoItemImovel& estado, QObject* form, const AcaoFoco& focaProximo)
 {
-    LigaNumeracaoItem(estado);
     LigaEntradas(estado, form, focaProximo);
     LigaRespostas(estado);
     estado.TabelaItem().depoisDeGravar = [&estado](TTabela&) {

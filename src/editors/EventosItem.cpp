@@ -5,18 +5,7 @@
 #include "engine/Isencoes.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
-#include "store/ItensBens.h"
 #include "store/Tabela.h"
-
-void LigaNumeracaoItem(EstadoItem& estado)
-{
-    TTabela& item = estado.TabelaItem();
-    item.antesDeInserir = [](TTabela& t) { ProximoNumeroItem(t); };
-    item.depoisDeInserir = [&estado](TTabela& t) {
-        QString numero;
-        NumeraNovoItem(t, estado.ObtemCpf(), numero);
-    };
-}
 
 void LigaCpfCnpj(TCampo& campo)
 {
@@ -105,7 +94,6 @@ void LigaEventosComuns(EstadoItem& estado, QObject* form, const AcaoFoco& focaPr
 {
     TTabela& item = estado.TabelaItem();
     TTabela& valores = estado.TabelaValores();
-    LigaNumeracaoItem(estado);
     LigaAdquirente(estado, form);
     LigaDatas(estado, form, focaProximo);
     LigaRespostaPrazo(estado);

@@ -1,10 +1,9 @@
 #pragma once
 // The field and row events every kind of statement installs on its item
 // state, written once and composed by the kinds (EventosImovel.h,
-// EventosMovel.h, EventosParticipacao.h): the numbering of a new item, the
-// buyer, the state, the dates of the operation, the instalment answer and
-// the money fields; and the events that movable goods and participations
-// share. `form` is the editor window the messages concern (or null);
+// EventosMovel.h, EventosParticipacao.h): the buyer, the state, the dates
+// of the operation, the instalment answer and the money fields; and the
+// events that movable goods and participations share. `form` is the editor window the messages concern (or null);
 // `focaProximo` moves the focus on after a box (may be empty).
 #include "editors/TratadoresCampos.h"
 
@@ -16,9 +15,6 @@ class EstadoItem;
 class QObject;
 class TCampo;
 class TTabela;
-
-// A new item row takes the lowest free number of the taxpayer's items.
-void LigaNumeracaoItem(EstadoItem& estado);
 
 // A CPF or CNPJ field: stored without punctuation, shown with it.
 void LigaCpfCnpj(TCampo& campo);
@@ -51,8 +47,8 @@ void AntesDe(std::function<void(TCampo&)>& evento, std::function<void(TCampo&)> 
 void DepoisDe(std::function<void(TCampo&)>& evento, std::function<void(TCampo&)> depois);
 void DepoisDe(std::function<void(TCampo&, const QString&)>& evento, std::function<void(TCampo&)> depois);
 
-// The events of movable goods and participations: all of the above but the
-// state, the small-value answer presumed from the sale value by the limit
+// The events of movable goods and participations: the buyer, the dates,
+// the instalment answer, the small-value answer presumed from the sale value by the limit
 // of sales up to 15/06/2005 (kLimitePequenoValorAte2005), the money fields
 // `camposValor` of the values table, and the figures computed again once
 // the item row or the values row is written.

@@ -1,9 +1,8 @@
 // The field and row events of the three kinds of statement, installed on
 // items loaded as the editors load them, without any window: the buyer,
 // the dates and the money fields of each kind, the small-value answer
-// presumed from the sale value, the numbering of a new item, the
-// instalment answer, the figures that follow what is typed, and the
-// participation's kind and cost rows.
+// presumed from the sale value, the instalment answer, the figures that
+// follow what is typed, and the participation's kind and cost rows.
 #include "ApoioEstadoItem.h"
 #include "DadosTeste.h"
 #include "MensagensGravadas.h"
@@ -78,17 +77,6 @@ TEST_P(TresEspecies, Adquirente)
     EXPECT_EQ(item.campo("NM_ADQUIR").comoTexto(), "Fulano");
     EXPECT_EQ(mensagens.textos(),
               (QStringList{"CPF não pode ser o mesmo do alienante.", "Nome do Adquirente deve ser informado."}));
-}
-
-// A new item takes the lowest number the taxpayer's items leave free.
-TEST_P(TresEspecies, NovoItemNumerado)
-{
-    InsereItem(GetParam(), "01", {});
-    InsereItem(GetParam(), "03", {});
-    std::unique_ptr<EstadoItem> estado = EstadoComEventos(GetParam());
-    estado->CarregaItem(kCpfTeste, "NV");
-    EXPECT_EQ(estado->ObtemNrItem(), "02");
-    EXPECT_EQ(estado->TabelaItem().campo("NR_ITEM").comoTexto(), "02");
 }
 
 // A cash sale keeps no receipts; the real estate's reinvestment answer is

@@ -238,9 +238,7 @@ private slots:
     {
         QTest::addColumn<int>("resposta");
         QTest::addColumn<QString>("fim");
-        QTest::newRow("sim") << int(BotaoSim)
-                             << "Não foi realizada a impressão porque o CPF está sem Demonstrativo preenchido ou "
-                                "porque não houve seleção do que deve ser impresso.";
+        QTest::newRow("sim") << int(BotaoSim) << "Impressão interrompida. Contribuintes impressos: 0 de 1.";
         QTest::newRow("não") << int(BotaoNao) << "Fim de impressão.";
     }
 
@@ -284,7 +282,10 @@ private slots:
         dialogo_->show();
         Clica(dialogo_.get(), "RbPdf");
         Clica(dialogo_.get(), "BtImprimir");
-        QCOMPARE(mensagens_->textos(), QStringList{"Fim de impressão."});
+        // The closing message says where the files went.
+        QCOMPARE(mensagens_->textos(),
+                 QStringList{"Fim de impressão. Os arquivos foram gravados na pasta " +
+                             QDir::toNativeSeparators(pasta.path()) + "."});
         const QString pdf = pasta.filePath(kMaria + "-DEMONSTRATIVO.pdf");
         QCOMPARE(PaginasDoPdf(pdf), 3);
         QVERIFY(TextoDoPdf(pdf, 1).contains("CAMINHÃO"));

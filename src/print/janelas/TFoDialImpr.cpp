@@ -1,5 +1,7 @@
 #include "print/janelas/TFoDialImpr.h"
 
+#include "print/GravacaoPdf.h"
+
 #include "engine/Bens.h"
 #include "print/EmblemaImpressao.h"
 #include "print/ItensImpressao.h"
@@ -622,7 +624,9 @@ void TFoDialImpr::BtImprimirClick()
     auto* previa = dynamic_cast<DestinoVisualizacao*>(destino.get());
     if (previa && r.impresso)
         previa->Mostra(this, kTituloTrabalho);
-    const QString texto = MensagemFimImpressao(r, escolha.darf);
+    const auto* pdf = dynamic_cast<const DestinoPdf*>(destino.get());
+    const QString texto =
+        MensagemFimImpressao(r, escolha.darf, pdf ? QDir::toNativeSeparators(pdf->Pasta()) : QString());
     if (r.falhou) {
         if (!texto.isEmpty())
             MostraErro(texto);
@@ -638,8 +642,11 @@ void TFoDialImpr::TiTempTimer()
     if (!impressao_)
         return;
     gaindica_->defineValor(int(impressao_->Andamento() * kFimIndicador));
-    laPagina_->setText(QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
-                       QString::number(impressao_->PaginaAtual()));
+    QString andamento = QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
+        QString::number(impressao_->PaginaAtual());
+    if (const QString contribuinte = impressao_->TextoContribuinte(); !contribuinte.isEmpty())
+        andamento = contribuinte + QStringLiteral("  ") + andamento;
+    laPagina_->setText(andamento);
     // The small picture creeps up and left while pages go out.
     QWidget* pagina = noteimpre_->widget(Resumo);
     if (figura_->isHidden()) {
