@@ -6,6 +6,7 @@
 #include "editors/EventosItem.h"
 #include "engine/Isencoes.h"
 #include "engine/TResultadosItemImovel.h"
+#include "shell/Convencoes.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "store/Campo.h"
@@ -72,6 +73,12 @@ void LigaRespostas(EstadoItemImovel& e)
         apura.campo(QStringLiteral("VR_PAGO")).limpa();
     };
     imove[QStringLiteral("IN_MP252")].aoMudar = [&e](TCampo&) { e.AplicacaoMudou(); };
+    // A click on the answer already given changes nothing.
+    for (const char* nome : {"IN_PRAZO", "IN_REFORMA"})
+        imove[QString::fromLatin1(nome)].aoDefinirTexto = [](TCampo& c, const QString& t) {
+            if (c.comoTexto() != t)
+                c.defineTexto(t);
+        };
     // The works question is for a sale of 2010; the reinvestment answer is
     // asked again for one.
     DepoisDe(apura[QStringLiteral("DT_ALIEN")].aoMudar, [&e, &imove](TCampo& c) {
@@ -96,6 +103,26 @@ void LigaRespostas(EstadoItemImovel& e)
     };
 }
 
+// The percentages and amounts of the two cost breakdowns as the computation
+// and reduction pages show them.
+void LigaExibicaoDesdobramentos(EstadoItemImovel& e)
+{
+    TTabela& reduc = e.Tabela(QStringLiteral("TbGc_reduc"));
+    reduc[QStringLiteral("PC_REDUC")].aoObterTexto = [](const TCampo& c) {
+        return FormataValor(c.comoNumero(), 0) + u'%';
+    };
+    reduc[QStringLiteral("PC_COEF")].aoObterTexto = [](const TCampo& c) { return FormataValor(c.comoNumero()) + u'%'; };
+    TTabela& reforma = e.Tabela(QStringLiteral("TbGc_reforma"));
+    for (const char* nome : {"PC_PARC", "PC_RED60", "PC_RED35"})
+        reforma[QString::fromLatin1(nome)].aoObterTexto = [](const TCampo& c) {
+            return FormataValor(c.comoNumero()) + u'%';
+        };
+    for (TTabela* t : {&reduc, &reforma})
+        for (const char* nome : {"VR_PARCELA", "VR_PASRED", "VR_REDUC"})
+            if (TCampo* c = t->procuraCampo(QString::fromLatin1(nome)))
+                c->aoObterTexto = [](const TCampo& campo) { return TextoValor(campo); };
+}
+
 }  // namespace
 
 void ValidaValorAplicado(TCampo& campo, double valorAlienacao, QObject* form)
@@ -110,6 +137,7 @@ void LigaEventosImovel(EstadoItemImovel& estado, QObject* form, const AcaoFoco& 
 {
     LigaEntradas(estado, form, focaProximo);
     LigaRespostas(estado);
+    LigaExibicaoDesdobramentos(estado);
     estado.TabelaItem().depoisDeGravar = [&estado](TTabela&) {
         if (TResultadosItemImovel* r = estado.ResultadoImovel()) {
             r->VerificaIsencao();

@@ -229,6 +229,26 @@ TEST_F(EventosTeste, ImovelAnoDaAlienacao)
     EXPECT_TRUE(estado.GrupoReformaHabilitado());
 }
 
+// Answering the works question again as it stands keeps the monthly
+// breakdown; another answer deletes it.
+TEST_F(EventosTeste, ImovelRespostaDeReformaRepetida)
+{
+    EstadoItem& estado = Carrega(1, {{"IN_REFORMA", "S"}});
+    InsereLinha("GC_REFORMA",
+                {{"NR_CPF", kCpfTeste},
+                 {"NR_ITEM", "01"},
+                 {"NR_ANO", "2000"},
+                 {"NR_MES", "05"},
+                 {"NR_ORDEM", 1},
+                 {"VR_PARCELA", 1000.00}});
+    const QString doItem = "NR_CPF = '11144477735' AND NR_ITEM = '01'";
+    TCampo& reforma = estado.TabelaItem().campo("IN_REFORMA");
+    ASSERT_TRUE(Digita(reforma, "S"));
+    EXPECT_EQ(LinhasGravadas("GC_REFORMA", doItem).size(), 1);
+    ASSERT_TRUE(Digita(reforma, "N"));
+    EXPECT_TRUE(LinhasGravadas("GC_REFORMA", doItem).isEmpty());
+}
+
 struct CasoEspecieCusto {
     const char* especieParticipacao;
     const char* digitado;

@@ -22,13 +22,11 @@
 #include "editors/janelas/VerificaIsencoes.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemImovel.h"
-#include "shell/Convencoes.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "store/AcessoTabelas.h"
 #include "store/Campo.h"
-#include "store/CamposEntrada.h"
 #include "store/FiltroContribuinte.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
@@ -112,27 +110,6 @@ void TFoGanimove::ligaEventos()
 
     LigaEventosImovel(e, this, [this] { FocaProximoControle(this); });
     LigaEventosDesdobramento(e, this, [] { return TFoDialcoef::Aberto(); });
-    TTabela& imove = e.TabelaItem();
-    // A click on the answer already given changes nothing.
-    for (const char* nome : {"IN_PRAZO", "IN_REFORMA"})
-        imove[QString::fromLatin1(nome)].aoDefinirTexto = [](TCampo& c, const QString& t) {
-            if (c.comoTexto() != t)
-                c.defineTexto(t);
-        };
-    TTabela& reduc = e.Tabela(QStringLiteral("TbGc_reduc"));
-    reduc[QStringLiteral("PC_REDUC")].aoObterTexto = [](const TCampo& c) {
-        return FormataValor(c.comoNumero(), 0) + u'%';
-    };
-    reduc[QStringLiteral("PC_COEF")].aoObterTexto = [](const TCampo& c) { return FormataValor(c.comoNumero()) + u'%'; };
-    TTabela& reforma = e.Tabela(QStringLiteral("TbGc_reforma"));
-    for (const char* nome : {"PC_PARC", "PC_RED60", "PC_RED35"})
-        reforma[QString::fromLatin1(nome)].aoObterTexto = [](const TCampo& c) {
-            return FormataValor(c.comoNumero()) + u'%';
-        };
-    for (TTabela* t : {&reduc, &reforma})
-        for (const char* nome : {"VR_PARCELA", "VR_PASRED", "VR_REDUC"})
-            if (TCampo* c = t->procuraCampo(QString::fromLatin1(nome)))
-                c->aoObterTexto = [](const TCampo& campo) { return TextoValor(campo); };
 
     for (TGradeMeses* g : {sgPrazo_, sgPrazoMP252_})
         connect(g, &TGradeMeses::celulaConferida, this, [&e] { e.MostraResultados(); });
