@@ -90,12 +90,10 @@ void AlteraVendaPrazo(TCampo& campo, EstadoItem& estado)
     FiltraItem(alien, estado.ObtemCpf(), estado.Natureza(), estado.ObtemNrItem());
 }
 
-void AlteraValorAlienacao(TCampo& valor, TTabela& item, double limite)
+void PresumeValorBaixo(TTabela& item, double valor, double limite)
 {
     if (!item.aberta())
         return;
-    if (item.estado() == EstadoTabela::Navegando)
-        item.edita();
-    item.campo(QStringLiteral("IN_BAIXO"))
-        .defineTexto(valor.comoNumero() > limite ? QStringLiteral("S") : QStringLiteral("N"));
+    item.edita();
+    item.campo(QStringLiteral("IN_BAIXO")).defineTexto(valor > limite ? QStringLiteral("S") : QStringLiteral("N"));
 }

@@ -25,7 +25,7 @@ void AlteraDataAlienacao(TCampo& campo, EstadoItem& estado, const AcaoFoco& foca
 // instalment page and narrows GC_ALIEN to the item.
 void AlteraVendaPrazo(TCampo& campo, EstadoItem& estado);
 
-// VR_ALIEN changed: IN_BAIXO of the item row (put in editing) is "S" when
-// the value is above `limite`, else "N". The exemption questions may
-// change it afterwards.
-void AlteraValorAlienacao(TCampo& valor, TTabela& item, double limite);
+// The sale value changed: the small-value answer (IN_BAIXO of the item row,
+// put in editing) is presumed "S" when `valor` is above `limite`, else "N".
+// The exemption questions may change it afterwards.
+void PresumeValorBaixo(TTabela& item, double valor, double limite);

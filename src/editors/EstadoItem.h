@@ -12,9 +12,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+struct CampoExigido;
 class GradePrazo;
 class TBens;
 class TControlaLinhas;
@@ -107,6 +109,10 @@ public:
     // The asset list's code for the deletion of the loaded item.
     int CodigoExclusao() const;
 
+    // Leaving the identification page: the first of the kind's required
+    // fields (CamposExigidos) that is missing, or none.
+    std::optional<CampoExigido> FaltaNaIdentificacao() const;
+
     // After the exemption questions of a 2010 sale: an exempt or cash sale
     // keeps the cash page and loses the instalment page with its receipts;
     // a taxable instalment sale the other way round.
@@ -164,6 +170,10 @@ protected:
     virtual void Carrega() = 0;
     // The instalment page of the kind's editor; the cash page follows it.
     virtual int PaginaPrazo() const = 0;
+    // The required fields of the identification page, in the order they
+    // are checked.
+    virtual QList<CampoExigido> CamposExigidos() const = 0;
+
     // The closing of the kind: what is stored with the item before its page
     // flags; the deletion question asked when the item lacks what it cannot
     // be kept without (ItemCompleto, the rule of CompletudeItem.h); the

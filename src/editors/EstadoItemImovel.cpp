@@ -1,5 +1,6 @@
 #include "editors/EstadoItemImovel.h"
 
+#include "editors/CampoExigido.h"
 #include "editors/CamposCalculados.h"
 #include "editors/GradePrazo.h"
 #include "editors/OperacoesGradePrazo.h"
@@ -431,6 +432,11 @@ void EstadoItemImovel::FichasAposIsencoes()
     if (EhIsento())
         LimpaRespostaAplicacao();
     EstadoItem::FichasAposIsencoes();
+}
+
+QList<CampoExigido> EstadoItemImovel::CamposExigidos() const
+{
+    return CamposExigidosDoBem(Permuta() ? MsgFaltaValorTorna : MsgFaltaValorAlienacao);
 }
 
 TTabela& EstadoItemImovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }

@@ -77,6 +77,9 @@ protected:
     void Carrega() override;
     int PaginaPrazo() const override { return 3; }
 
+    // An exchange's missing value is the torna's.
+    QList<CampoExigido> CamposExigidos() const override;
+
     // Closing: the torna's cost is stored with the item; the reductions go
     // with the receipts of an exempt sale; a cash sale loses its receipts.
     void GravaAntesDasFichas() override;

@@ -1,5 +1,6 @@
 #include "editors/EstadoItemMovel.h"
 
+#include "editors/CampoExigido.h"
 #include "editors/GradePrazo.h"
 #include "editors/OperacoesGradePrazo.h"
 #include "editors/RegrasPrazo.h"
@@ -105,6 +106,14 @@ void EstadoItemMovel::PreparaPaginaCalculo()
     DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
 }
 
+void EstadoItemMovel::ImpostoPagoMudou()
+{
+    if (!Carregado())
+        return;
+    ResultadoMovel()->LeImpostoPago();
+    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+}
+
 double EstadoItemMovel::PercentualGanho()
 {
     const TResultadosItemMovel& r = *ResultadoMovel();
@@ -112,6 +121,8 @@ double EstadoItemMovel::PercentualGanho()
 }
 
 TBens* EstadoItemMovel::Colecao() const { return Moveis && Moveis->ObtemCpf() == Cpf ? Moveis.get() : nullptr; }
+
+QList<CampoExigido> EstadoItemMovel::CamposExigidos() const { return CamposExigidosDoBem(MsgFaltaValorAlienacao); }
 
 TTabela& EstadoItemMovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }
 

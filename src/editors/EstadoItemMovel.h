@@ -20,6 +20,8 @@ public:
     QString RetornaExclusivoVista() override;
     void PreparaPaginaPrazo() override;
     void PreparaPaginaCalculo() override;
+    // The tax paid was typed: the income of exclusive taxation follows.
+    void ImpostoPagoMudou();
 
 protected:
     void Carrega() override;
@@ -27,6 +29,7 @@ protected:
     double PercentualGanho() override;
     TBens* Colecao() const override;
 
+    QList<CampoExigido> CamposExigidos() const override;
     QString PerguntaExclusao() const override;
     QString PerguntaValorAlienacao() const override;
     void LimpaDadosNaoUsados() override;

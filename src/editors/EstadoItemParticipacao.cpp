@@ -1,5 +1,6 @@
 #include "editors/EstadoItemParticipacao.h"
 
+#include "editors/CampoExigido.h"
 #include "editors/CamposCalculados.h"
 #include "editors/GradePrazo.h"
 #include "editors/OperacoesGradePrazo.h"
@@ -14,6 +15,9 @@
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
+#include "shell/ValidacaoDocumentos.h"
+#include "store/EspeciesParticipacao.h"
+#include "store/FiltroTabela.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
 
@@ -21,6 +25,8 @@ namespace {
 
 const QString kImpostoRetido = QStringLiteral("VR_IMP_RENDA_FONTE");
 const QString kImpostoAposComp = QStringLiteral("VR_IMP_DEV_APOS_COMP");
+const QString kQuota = QStringLiteral("TbGc_quota");
+const QString kEspecies = QStringLiteral("TbTabespar");
 
 }  // namespace
 
@@ -119,8 +125,13 @@ bool EstadoItemParticipacao::TemDadosDaEspecie()
 
 void EstadoItemParticipacao::EspecieMudou()
 {
-    if (!Carregado())
-        return;
+    if (Carregado())
+        ApagaDadosDaEspecie();
+    Q_EMIT especieMudou();
+}
+
+void EstadoItemParticipacao::ApagaDadosDaEspecie()
+{
     TTabela& quota = Tabela(QStringLiteral("TbGc_quota"));
     quota.cancela();
     ExcluiLinhasItem(quota, Cpf, Natureza(), NrItem);
@@ -136,6 +147,54 @@ void EstadoItemParticipacao::EspecieMudou()
     PreencheGrade(SgPrazo(), *ResultadoParticipacao(), *Linhas());
     ResultadoParticipacao()->CalculaCustoAquisicao();
     ResultadoParticipacao()->CalculaGanho();
+    MostraResultados();
+}
+
+void EstadoItemParticipacao::FiltraEspecies()
+{
+    const QString especie = Especie();
+    FiltroTabela filtro;
+    if (especie == QLatin1String("A"))
+        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral("<="), QStringLiteral("2"));
+    else if (especie == QLatin1String("Q"))
+        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral(">"), QStringLiteral("2"));
+    else
+        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral("="), QStringLiteral("3"));
+    TTabela& especies = Tabela(kEspecies);
+    especies.defineFiltro(filtro);
+    especies.defineFiltrado(true);
+}
+
+OpcoesCodigo EstadoItemParticipacao::EspeciesOferecidas()
+{
+    TTabela& especies = Tabela(kEspecies);
+    OpcoesCodigo opcoes;
+    for (especies.primeiro(); !especies.fim(); especies.proximo()) {
+        const int codigo = especies.campo(QStringLiteral("CD_ESPECIE")).comoInteiro();
+        opcoes.append({QString::number(codigo), NomeEspecie(codigo)});
+    }
+    especies.primeiro();
+    return opcoes;
+}
+
+QString EstadoItemParticipacao::TextoEspecies()
+{
+    return QStringLiteral("Espécies de participação societária: ") + ListaOpcoes(EspeciesOferecidas()) +
+        QStringLiteral(".");
+}
+
+void EstadoItemParticipacao::RecalculaCusto()
+{
+    TResultadosItemParticipacao* r = ResultadoParticipacao();
+    if (!r)
+        return;
+    TTabela& quota = Tabela(kQuota);
+    const Marcador linha = quota.marcador();
+    quota.suspendeControles();
+    r->CalculaCustoAquisicao();
+    r->CalculaGanho();
+    quota.vaiPara(linha);
+    quota.retomaControles();
     MostraResultados();
 }
 
@@ -256,6 +315,23 @@ double EstadoItemParticipacao::PercentualGanho()
 TBens* EstadoItemParticipacao::Colecao() const
 {
     return Participacoes && Participacoes->ObtemCpf() == Cpf ? Participacoes.get() : nullptr;
+}
+
+QList<CampoExigido> EstadoItemParticipacao::CamposExigidos() const
+{
+    const auto cnpjAceito = [this] {
+        TTabela& parti = TabelaItem();
+        return ValidaCnpj(LeTexto(parti, QStringLiteral("NR_SOC"))) ||
+            LeTexto(parti, QStringLiteral("SG_UF")) == QLatin1String("EX");
+    };
+    return {{.campo = QStringLiteral("NM_ADQUIR"), .codigo = MsgFaltaNomeAdquirente},
+            {.campo = QStringLiteral("NM_SOC"), .codigo = MsgFaltaNomeSociedade},
+            {.campo = QStringLiteral("NR_SOC"),
+             .erro = QStringLiteral("CNPJ da sociedade não preenchido ou inválido"),
+             .aceito = cnpjAceito},
+            {.campo = QStringLiteral("DT_ALIEN"), .codigo = MsgFaltaData},
+            {.campo = QStringLiteral("VR_ALIEN"), .codigo = MsgFaltaValorAlienacao, .soVenda2010 = true},
+            {.campo = QStringLiteral("IN_PRAZO"), .codigo = MsgFaltaRespostaPrazo}};
 }
 
 QString EstadoItemParticipacao::PerguntaExclusao() const

@@ -3,6 +3,7 @@
 // the cost of each row) and GC_ALIEN narrowed to it, the 8-column month
 // grid in the variant of the kind of participation, and the figures of the
 // participation editor's labels.
+#include "editors/CodigoOuNome.h"
 #include "editors/EstadoItem.h"
 
 class TResultadosItemParticipacao;
@@ -35,8 +36,22 @@ public:
     bool TemDadosDaEspecie();
     // The kind of participation changed: its cost rows and receipts go, the
     // typed months and the taxes of the item row are emptied, and the month
-    // grid takes the variant of the new kind.
+    // grid takes the variant of the new kind; then especieMudou.
     void EspecieMudou();
+    // The kinds of share or quota the cost rows may name, by the kind of
+    // participation: shares ("A") the codes up to 2, quotas ("Q") those
+    // above 2, fund quotas ("F") code 3 alone. The reference table
+    // (TbTabespar) is narrowed to them.
+    void FiltraEspecies();
+    // The kinds the reference table offers now, in its order, with their
+    // names; the table is left on its first row.
+    OpcoesCodigo EspeciesOferecidas();
+    // "Espécies de participação societária: 1 - ...; 2 - ...." for the
+    // cost page.
+    QString TextoEspecies();
+    // A cost row was written or deleted: the acquisition cost and the gain
+    // are computed again, the current row stays current.
+    void RecalculaCusto();
     // Shares ("A") show the withholding field and the tax after compensation.
     bool RetencaoVisivel() const;
     // The cost row being written has no kind: an empty one is dropped;
@@ -44,11 +59,18 @@ public:
     // abort).
     void DescartaLinhaSemEspecie();
 
+Q_SIGNALS:
+    // The withholding is shown for shares only: the editor follows.
+    void especieMudou();
+
 protected:
     void Carrega() override;
     int PaginaPrazo() const override { return 3; }
     double PercentualGanho() override;
     TBens* Colecao() const override;
+
+    // The company's CNPJ must be valid unless it is abroad (SG_UF "EX").
+    QList<CampoExigido> CamposExigidos() const override;
 
     // Closing: a 2010 sale needs a cost row; an earlier year's sale keeps
     // neither cost rows nor cash taxes.
@@ -60,6 +82,7 @@ protected:
 
 private:
     QString Especie() const;
+    void ApagaDadosDaEspecie();
     // Field events of the item row that keep the figures in step.
     void ImpostoPagoMudou();
     void ImpostoRetidoMudou();

@@ -1,6 +1,7 @@
 #include "editors/EventosDesdobramento.h"
 
 #include "editors/EstadoItemImovel.h"
+#include "editors/EventosItem.h"
 #include "editors/TratadoresCampos.h"
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Erros.h"
@@ -9,7 +10,6 @@
 #include "shell/Valores.h"
 #include "store/AcessoTabelas.h"
 #include "store/Campo.h"
-#include "store/CamposEntrada.h"
 #include "store/Tabela.h"
 
 QString AnoDigitado(const QString& texto)
@@ -42,11 +42,7 @@ void LigaEventosDesdobramento(EstadoItemImovel& estado, QObject* form, std::func
         ano.aoValidar = [&apura, &imove, form, desdobramentoAnualAberto](TCampo& campo) {
             ValidaAnoReducao(campo, apura, imove, desdobramentoAnualAberto && desdobramentoAnualAberto(), form);
         };
-        TCampo& parcela = t->campo(QStringLiteral("VR_PARCELA"));
-        parcela.aoObterTexto = [](const TCampo& campo) { return TextoValor(campo); };
-        parcela.aoDefinirTexto = [form](TCampo& campo, const QString& texto) {
-            DefineValorPositivo(campo, texto, form);
-        };
+        LigaValores(*t, {QStringLiteral("VR_PARCELA")}, form);
         t->antesDeGravar = [](TTabela& tabela) { ConfereLinhaSemAno(tabela); };
     }
     reforma.campo(QStringLiteral("NR_MES")).aoValidar = [form](TCampo& campo) { ValidaMes(campo, form); };

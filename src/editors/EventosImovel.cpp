@@ -3,6 +3,8 @@
 #include "editors/AlteracoesItem.h"
 #include "editors/EstadoItemImovel.h"
 #include "editors/EventosDesdobramento.h"
+#include "editors/EventosItem.h"
+#include "engine/Isencoes.h"
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
@@ -16,76 +18,54 @@ namespace {
 
 const QString kSim = QStringLiteral("S");
 
-void DefineIndicador(TTabela& tabela, const char* campo, bool sim)
-{
-    tabela.edita();
-    tabela.campo(QString::fromLatin1(campo)).defineTexto(sim ? kSim : QStringLiteral("N"));
-}
-
 void LigaEntradas(EstadoItemImovel& e, QObject* form, const AcaoFoco& foca)
 {
     TTabela& imove = e.TabelaItem();
     TTabela& apura = e.Tabela(QStringLiteral("TbGc_apura"));
-    imove[QStringLiteral("NM_ADQUIR")].aoValidar = [form](TCampo& c) { ValidaNomeAdquirente(c, form); };
-    TCampo& documento = imove[QStringLiteral("NR_ADQUIR")];
-    documento.aoValidar = [form, &e](TCampo& c) { ValidaDocumentoAdquirente(c, e.ObtemCpf(), form); };
-    documento.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
-    documento.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
+    LigaAdquirente(e, form);
     imove[QStringLiteral("NR_CEP")].aoValidar = [form](TCampo& c) { ValidaCep(c, form); };
     imove[QStringLiteral("NR_CEP")].aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
-    imove[QStringLiteral("SG_UF")].aoValidar = [form, &e](TCampo& c) {
-        ValidaUf(c, e.Tabela(QStringLiteral("TbTabuf")), form);
-    };
+    LigaUf(e, form);
+    LigaDatas(e, form, foca);
+    LigaValores(apura, {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO", "VR_APLICA"}, form);
     // The dates, the sale value and the cost are what the gain is computed
     // from: once one of them is entered every figure is computed again.
-    for (const char* nome : {"DT_AQUIS", "DT_ALIEN"}) {
-        TCampo& data = apura[QString::fromLatin1(nome)];
-        data.aoDefinirTexto = [form, &e](TCampo& c, const QString& t) {
-            AjustaData(c, t, form);
-            e.Recalcula();
-        };
-        data.aoValidar = [form, foca](TCampo& c) { ValidaDataOperacao(c, QStringLiteral("1"), form, foca); };
-    }
-    for (const char* nome : {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO", "VR_APLICA"}) {
-        TCampo& valor = apura[QString::fromLatin1(nome)];
-        valor.aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
-        valor.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValorPositivo(c, t, form); };
-    }
-    for (const char* nome : {"VR_ALIEN", "VR_PAGO"})
-        apura[QString::fromLatin1(nome)].aoDefinirTexto = [form, &e](TCampo& c, const QString& t) {
-            DefineValorPositivo(c, t, form);
-            e.Recalcula();
-        };
+    for (const char* nome : {"DT_AQUIS", "DT_ALIEN", "VR_ALIEN", "VR_PAGO"})
+        DepoisDe(apura[QString::fromLatin1(nome)].aoDefinirTexto, [&e](TCampo&) { e.Recalcula(); });
     apura[QStringLiteral("VR_APLICA")].aoValidar = [form, &e](TCampo& c) {
         ValidaValorAplicado(c, e.ResultadoImovel()->ObtemValorAlienacao(), form);
     };
 }
 
-void LigaRespostas(EstadoItemImovel& e, const AcaoFoco& foca)
+void LigaRespostas(EstadoItemImovel& e)
 {
     TTabela& imove = e.TabelaItem();
     TTabela& apura = e.Tabela(QStringLiteral("TbGc_apura"));
     imove[QStringLiteral("TX_OPER")].aoMudar = [&e](TCampo&) { e.AjustaRotuloValor(); };
+    // The small-value answer is presumed from the sale value, for an
+    // exchange from the torna plus the cost; the cost typed for an exchange
+    // presumes it by the limit of sales up to 15/06/2005, as this editor
+    // always has. The exemption questions settle the answer.
     apura[QStringLiteral("VR_ALIEN")].aoMudar = [&e, &imove](TCampo& c) {
         const double comparado =
             c.comoNumero() + (e.Permuta() ? c.tabela().campo(QStringLiteral("VR_PAGO")).comoNumero() : 0);
-        DefineIndicador(imove, "IN_BAIXO", comparado > 35000.00);
+        PresumeValorBaixo(imove, comparado, kLimitePequenoValor);
     };
     apura[QStringLiteral("VR_PAGO")].aoMudar = [&e, &imove](TCampo& c) {
         if (!e.Permuta())
             return;
         const double comparado = c.comoNumero() + c.tabela().campo(QStringLiteral("VR_ALIEN")).comoNumero();
-        DefineIndicador(imove, "IN_BAIXO", comparado > 20000.00);
+        PresumeValorBaixo(imove, comparado, kLimitePequenoValorAte2005);
     };
     for (const char* nome : {"IN_BAIXO", "IN_OUTRIMO"})
         imove[QString::fromLatin1(nome)].aoMudar = [](TCampo& c) {
             if (c.comoTexto() == kSim)
                 c.tabela().campo(QStringLiteral("IN_OUTRALI")).defineTexto(kSim);
         };
-    imove[QStringLiteral("IN_PRAZO")].aoMudar = [&e](TCampo& c) {
-        c.tabela().campo(QStringLiteral("IN_MP252")).limpa();
-        AlteraVendaPrazo(c, e);
-    };
+    // A new instalment answer asks the reinvestment question again.
+    LigaRespostaPrazo(e);
+    AntesDe(imove[QStringLiteral("IN_PRAZO")].aoMudar,
+            [](TCampo& c) { c.tabela().campo(QStringLiteral("IN_MP252")).limpa(); });
     imove[QStringLiteral("IN_REFORMA")].aoMudar = [&e, &apura](TCampo&) {
         ExcluiLinhasItem(e.Tabela(QStringLiteral("TbGc_reforma")), e.ObtemCpf(), QStringLiteral(" "), e.ObtemNrItem());
         ExcluiLinhasItem(e.Tabela(QStringLiteral("TbGc_reduc")), e.ObtemCpf(), QStringLiteral(" "), e.ObtemNrItem());
@@ -93,9 +73,15 @@ void LigaRespostas(EstadoItemImovel& e, const AcaoFoco& foca)
         apura.campo(QStringLiteral("VR_PAGO")).limpa();
     };
     imove[QStringLiteral("IN_MP252")].aoMudar = [&e](TCampo&) { e.AplicacaoMudou(); };
-    apura[QStringLiteral("DT_AQUIS")].aoMudar = [foca](TCampo& c) { AlteraDataAquisicao(c, foca); };
-    apura[QStringLiteral("DT_ALIEN")].aoMudar = [&e, &imove, foca](TCampo& c) {
-        AlteraDataAlienacao(c, e, foca);
+    // A click on the answer already given changes nothing.
+    for (const char* nome : {"IN_PRAZO", "IN_REFORMA"})
+        imove[QString::fromLatin1(nome)].aoDefinirTexto = [](TCampo& c, const QString& t) {
+            if (c.comoTexto() != t)
+                c.defineTexto(t);
+        };
+    // The works question is for a sale of 2010; the reinvestment answer is
+    // asked again for one.
+    DepoisDe(apura[QStringLiteral("DT_ALIEN")].aoMudar, [&e, &imove](TCampo& c) {
         imove.edita();
         if (c.comoData().year() == 2010) {
             e.DefineGrupoReformaHabilitado(true);
@@ -104,7 +90,7 @@ void LigaRespostas(EstadoItemImovel& e, const AcaoFoco& foca)
             imove.campo(QStringLiteral("IN_REFORMA")).limpa();
             e.DefineGrupoReformaHabilitado(false);
         }
-    };
+    });
     apura[QStringLiteral("VR_IMPOSTO")].aoMudar = [&e](TCampo&) {
         e.ResultadoImovel()->LeImpostoPago();
         e.MostraResultados();
@@ -115,6 +101,26 @@ void LigaRespostas(EstadoItemImovel& e, const AcaoFoco& foca)
         r.CalculaImpostoAposAplicacao();
         e.PreparaPaginaCalculo();
     };
+}
+
+// The percentages and amounts of the two cost breakdowns as the computation
+// and reduction pages show them.
+void LigaExibicaoDesdobramentos(EstadoItemImovel& e)
+{
+    TTabela& reduc = e.Tabela(QStringLiteral("TbGc_reduc"));
+    reduc[QStringLiteral("PC_REDUC")].aoObterTexto = [](const TCampo& c) {
+        return FormataValor(c.comoNumero(), 0) + u'%';
+    };
+    reduc[QStringLiteral("PC_COEF")].aoObterTexto = [](const TCampo& c) { return FormataValor(c.comoNumero()) + u'%'; };
+    TTabela& reforma = e.Tabela(QStringLiteral("TbGc_reforma"));
+    for (const char* nome : {"PC_PARC", "PC_RED60", "PC_RED35"})
+        reforma[QString::fromLatin1(nome)].aoObterTexto = [](const TCampo& c) {
+            return FormataValor(c.comoNumero()) + u'%';
+        };
+    for (TTabela* t : {&reduc, &reforma})
+        for (const char* nome : {"VR_PARCELA", "VR_PASRED", "VR_REDUC"})
+            if (TCampo* c = t->procuraCampo(QString::fromLatin1(nome)))
+                c->aoObterTexto = [](const TCampo& campo) { return TextoValor(campo); };
 }
 
 }  // namespace
@@ -130,9 +136,9 @@ void ValidaValorAplicado(TCampo& campo, double valorAlienacao, QObject* form)
 void LigaEventosImovel(EstadoItemImovel& estado, QObject* form, const AcaoFoco& focaProximo)
 {
     LigaEntradas(estado, form, focaProximo);
-    LigaRespostas(estado, focaProximo);
-    TTabela& imove = estado.TabelaItem();
-    imove.depoisDeGravar = [&estado](TTabela&) {
+    LigaRespostas(estado);
+    LigaExibicaoDesdobramentos(estado);
+    estado.TabelaItem().depoisDeGravar = [&estado](TTabela&) {
         if (TResultadosItemImovel* r = estado.ResultadoImovel()) {
             r->VerificaIsencao();
             r->VerificaUnicoImovel();

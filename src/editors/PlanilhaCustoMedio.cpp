@@ -1,5 +1,6 @@
 #include "editors/PlanilhaCustoMedio.h"
 
+#include "editors/CodigoOuNome.h"
 #include "shell/CorteDecimal.h"
 #include "shell/Erros.h"
 #include "shell/Mensagens.h"
@@ -83,13 +84,7 @@ QString PlanilhaCustoMedio::NomeHistorico(const QString& codigo) const
     return {};
 }
 
-QString PlanilhaCustoMedio::ListaHistoricos() const
-{
-    QStringList itens;
-    for (const auto& [c, nome] : historicos_)
-        itens << c + QStringLiteral(" - ") + nome;
-    return itens.join(QStringLiteral("; "));
-}
+QString PlanilhaCustoMedio::ListaHistoricos() const { return ListaOpcoes(historicos_); }
 
 void PlanilhaCustoMedio::ligaCampos()
 {
@@ -105,18 +100,7 @@ void PlanilhaCustoMedio::ligaCampos()
     TCampo& historico = t.campo(kHistorico);
     historico.aoObterTexto = [this](const TCampo& c) { return NomeHistorico(c.comoTexto()); };
     historico.aoDefinirTexto = [this](TCampo& c, const QString& texto) {
-        const QString digitado = texto.trimmed();
-        if (digitado.isEmpty()) {
-            c.limpa();
-            return;
-        }
-        for (const auto& [codigo, nome] : historicos_)
-            if (digitado == codigo || nome.startsWith(digitado, Qt::CaseInsensitive)) {
-                c.defineTexto(codigo);
-                return;
-            }
-        MostraAviso(QStringLiteral("Histórico inválido. Informe: ") + ListaHistoricos() + QStringLiteral("."));
-        Aborta();
+        DefineCodigoOuNome(c, texto, historicos_, QStringLiteral("Histórico inválido. Informe: "));
     };
     // A row of 31/12/2009 is the opening balance, whatever was chosen; the
     // entry or the exit columns that do not belong to the history go.

@@ -6,6 +6,8 @@
 // Small-value limits by alienation date: up to 15/06/2005 inclusive, later.
 inline constexpr double kLimitePequenoValorAte2005 = 20000.00;
 inline constexpr double kLimitePequenoValor = 35000.00;
+// Small-value limit of shares traded over the counter.
+inline constexpr double kLimitePequenoValorAcoes = 20000.00;
 // Single property sold for at most this amount.
 inline constexpr double kLimiteUnicoImovel = 440000.00;
 

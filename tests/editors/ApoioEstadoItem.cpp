@@ -1,11 +1,21 @@
 #include "ApoioEstadoItem.h"
 
+#include "DadosTeste.h"
 #include "editors/EstadoItem.h"
 #include "editors/TControlaNotebookMenu.h"
 #include "shell/Configuracao.h"
 #include "store/AcessoTabelas.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
+
+void InsereItem(int tipo, const QString& item, const QVariantMap& campos)
+{
+    switch (tipo) {
+    case 1: InsereImovel(kCpfTeste, item, campos); break;
+    case 2: InsereMovel(kCpfTeste, item, campos); break;
+    default: InsereParticipacao(kCpfTeste, item, campos);
+    }
+}
 
 QList<QVariantMap> LinhasGravadas(const QString& tabela, const QString& filtro)
 {

@@ -15,6 +15,11 @@ inline const QString kCpfTeste = QStringLiteral("11144477735");
 QList<QVariantMap> LinhasGravadas(const QString& tabela, const FiltroTabela& filtro);
 QList<QVariantMap> LinhasGravadas(const QString& tabela, const QString& filtro);
 
+// Stores an item of the kind (1 real estate, 2 movable goods, 3
+// participation) for the taxpayer of the fixtures: DadosTeste's rows of a
+// fully answered statement, overridden by `campos`.
+void InsereItem(int tipo, const QString& item, const QVariantMap& campos);
+
 // GC_ALIEN rows of an item by month.
 QMap<QString, QVariantMap> ReceitasGravadas(const QString& natureza, const QString& item);
 

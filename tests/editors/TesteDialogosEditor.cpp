@@ -449,8 +449,7 @@ void TesteDialogosEditor::isencoesPeloValorDaVenda()
     for (int r : respostas)
         acoes << Responde(r);
     auto* roteiro = new Roteiro(acoes);
-    TTabela& apura = estado_->Tabela("TbGc_apura");
-    VerificaIsencoes(apura.campo("VR_ALIEN"), imove(), "1", 0, valor);
+    VerificaIsencoes(*estado_);
     // No question left for later.
     QVERIFY(EsperaOcioso());
     QCOMPARE(roteiro->vistos, perguntas);

@@ -25,15 +25,6 @@
 
 namespace {
 
-void InsereItem(int tipo, const QString& item, const QVariantMap& campos)
-{
-    switch (tipo) {
-    case 1: InsereImovel(kCpfTeste, item, campos); break;
-    case 2: InsereMovel(kCpfTeste, item, campos); break;
-    default: InsereParticipacao(kCpfTeste, item, campos);
-    }
-}
-
 class EstadoItemTeste : public testing::Test {
 protected:
     DiretorioTeste dados;

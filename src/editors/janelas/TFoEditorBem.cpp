@@ -1,7 +1,7 @@
 #include "editors/janelas/TFoEditorBem.h"
 
 #include "editors/AjudaFichas.h"
-#include "editors/AlteracoesItem.h"
+#include "editors/CampoExigido.h"
 #include "editors/ConferenciaGradePrazo.h"
 #include "editors/EstadoItem.h"
 #include "editors/OperacoesGradePrazo.h"
@@ -9,7 +9,6 @@
 #include "editors/TratadoresCampos.h"
 #include "editors/janelas/CabecalhoEditor.h"
 #include "editors/janelas/EntradaVinculada.h"
-#include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBRadioGroup.h"
 #include "editors/janelas/TFoAbGanho.h"
 #include "editors/janelas/TFoDatalien.h"
@@ -18,8 +17,8 @@
 #include "editors/janelas/VerificaIsencoes.h"
 #include "editors/janelas/VinculoCampo.h"
 #include "engine/LeituraCampos.h"
-#include "engine/TResultadosItem.h"
 #include "shell/Erros.h"
+#include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
@@ -27,9 +26,6 @@
 #include "shell/janelas/comum/TrataEnter.h"
 #include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/Campo.h"
-#include "store/CamposEntrada.h"
-#include "store/ItensBens.h"
-#include "store/LinhasItem.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
 
@@ -47,14 +43,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// Above this value the alienation is not one of small value unless the
-// user says so (IN_BAIXO).
-constexpr double kLimiteValorBaixo = 20000.0;
-
-}  // namespace
 
 TFoEditorBem::TFoEditorBem(EstadoItem* estado, const QStringList& abas, const QStringList& entradasMenu, QWidget* lista)
     : QWidget(lista, Qt::Window), estado_(estado), lista_(qobject_cast<TFoAbGanho*>(lista)), menu_(new QMenuBar(this)),
@@ -230,43 +218,6 @@ void TFoEditorBem::InformaIsencao()
     ServicoMensagens::atual().mostra(pedido);
 }
 
-void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QStringList& camposValor)
-{
-    EstadoItem& e = *estado_;
-    TTabela& item = e.TabelaItem();
-    QObject* form = this;
-    const AcaoFoco foca = [this] { FocaProximoControle(this); };
-
-    item[QStringLiteral("NM_ADQUIR")].aoValidar = [form](TCampo& c) { ValidaNomeAdquirente(c, form); };
-    TCampo& documento = item[QStringLiteral("NR_ADQUIR")];
-    documento.aoValidar = [form, &e](TCampo& c) { ValidaDocumentoAdquirente(c, e.ObtemCpf(), form); };
-    documento.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
-    documento.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
-    item[QStringLiteral("IN_PRAZO")].aoMudar = [&e](TCampo& c) { AlteraVendaPrazo(c, e); };
-
-    TCampo& alienacao = datas[QStringLiteral("DT_ALIEN")];
-    alienacao.aoDefinirTexto = [form](TCampo& c, const QString& t) { AjustaData(c, t, form); };
-    alienacao.aoValidar = [form, foca, &e](TCampo& c) { ValidaDataOperacao(c, e.Natureza(), form, foca); };
-    alienacao.aoMudar = [&e, foca](TCampo& c) { AlteraDataAlienacao(c, e, foca); };
-    datas[QStringLiteral("VR_ALIEN")].aoMudar = [&item](TCampo& c) {
-        AlteraValorAlienacao(c, item, kLimiteValorBaixo);
-    };
-    for (const QString& nome : camposValor) {
-        TCampo& valor = datas[nome];
-        valor.aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
-        valor.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValorPositivo(c, t, form); };
-    }
-    // The figures follow what was posted.
-    const auto recalcula = [this](TTabela&) {
-        if (!estado_->Carregado())
-            return;
-        estado_->Resultado()->Calcula();
-        estado_->MostraResultados();
-    };
-    item.depoisDeGravar = recalcula;
-    datas.depoisDeGravar = recalcula;
-}
-
 void TFoEditorBem::CarregaItem(const QString& cpf, const QString& item)
 {
     estado_->CarregaItem(cpf, item);
@@ -332,12 +283,16 @@ int TFoEditorBem::AnoAlienacao() const
     return data.isValid() ? data.year() : 1899;
 }
 
-void TFoEditorBem::Exige(TTabela& tabela, const QString& campo, CodigoMensagem codigo)
+void TFoEditorBem::ConfereIdentificacao()
 {
-    if (!tabela.campo(campo).vazio() && !tabela.campo(campo).comoTexto().trimmed().isEmpty())
+    const std::optional<CampoExigido> falta = estado_->FaltaNaIdentificacao();
+    if (!falta)
         return;
-    MostraMensagem(this, codigo);
-    FocaCampo(campo);
+    if (falta->erro.isEmpty())
+        MostraMensagem(this, falta->codigo);
+    else
+        MostraErro(falta->erro);
+    FocaCampo(falta->campo);
     Aborta();
 }
 
@@ -356,11 +311,9 @@ void TFoEditorBem::ValidaSaida(int pagina)
 void TFoEditorBem::ValidaIdentificacao()
 {
     ConfereIdentificacao();
-    TTabela& item = estado_->TabelaItem();
     if (AnoAlienacao() == 2010) {
-        TCampo& valor = TabelaDatas().campo(QStringLiteral("VR_ALIEN"));
         try {
-            VerificaIsencoes(valor, item, estado_->Natureza(), 0, valor.comoNumero(), this);
+            VerificaIsencoes(*estado_, 0, this);
         } catch (...) {
             estado_->FichasAposIsencoes();
             throw;

@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "editors/janelas/TDBEdit.h"
-#include "shell/Mensagens.h"
 
 class CabecalhoEditor;
 class EstadoItem;
@@ -83,17 +82,12 @@ protected:
     // The layout of the window: menu, header, pages.
     void MontaJanela();
 
-    // The field events both editors install: buyer, dates (`datas` holds
-    // DT_ALIEN and VR_ALIEN), instalment answer, money.
-    void LigaEventosComuns(TTabela& datas, const QStringList& camposValor);
-
     // What the editor adds once the item is loaded (grids, lists).
     virtual void VinculaEntradas() { }
-    // The editor's required fields of the identification page, each with
-    // Exige; its own checks may refuse by aborting.
-    virtual void ConfereIdentificacao() = 0;
-    // Message `codigo` when the field is empty: the user stays on the page.
-    void Exige(TTabela& tabela, const QString& campo, CodigoMensagem codigo);
+    // The required fields of the identification page, as the item state
+    // lists them: the first one missing is told, gets the focus and the
+    // user stays on the page (an abort).
+    void ConfereIdentificacao();
     // A page was shown: caption, focus and what the page computes.
     virtual void PaginaMostrada(int pagina) = 0;
     // The check of the page being left; it refuses by aborting. By default

@@ -1,16 +1,12 @@
 #include "editors/janelas/TFoGanbmove.h"
 
 #include "editors/EstadoItemMovel.h"
-#include "editors/TratadoresCampos.h"
+#include "editors/EventosMovel.h"
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBComboLista.h"
 #include "editors/janelas/TDBRadioGroup.h"
 #include "editors/janelas/TGradeMeses.h"
-#include "engine/LeituraCampos.h"
-#include "engine/TResultadosItemMovel.h"
 #include "shell/janelas/comum/Escala.h"
-#include "store/Campo.h"
-#include "store/CamposEntrada.h"
 #include "store/Tabela.h"
 
 #include <QFormLayout>
@@ -40,7 +36,7 @@ TFoGanbmove::TFoGanbmove(QWidget* lista)
 {
     AdicionaPaginas({paginaIdentificacao(), paginaApuracao(), CriaPaginaPrazo(), paginaCalculo()});
     MontaJanela();
-    ligaEventos();
+    LigaEventosMovel(EstadoMovel(), this, [this] { FocaProximoControle(this); });
 }
 
 EstadoItemMovel& TFoGanbmove::EstadoMovel() const { return static_cast<EstadoItemMovel&>(Estado()); }
@@ -91,47 +87,7 @@ QWidget* TFoGanbmove::paginaApuracao()
 
 QWidget* TFoGanbmove::paginaCalculo() { return CriaPaginaCalculo(kApura); }
 
-void TFoGanbmove::ligaEventos()
-{
-    EstadoItemMovel& e = EstadoMovel();
-    TTabela& apura = e.Tabela(kApura);
-    LigaEventosComuns(apura, {"VR_ALIEN", "VR_PAGO", "VR_IMPOSTO"});
-    QObject* form = this;
-    const AcaoFoco foca = [this] { FocaProximoControle(this); };
-    TCampo& aquisicao = apura[QStringLiteral("DT_AQUIS")];
-    aquisicao.aoDefinirTexto = [form](TCampo& c, const QString& t) { AjustaData(c, t, form); };
-    aquisicao.aoValidar = [form, foca](TCampo& c) { ValidaDataOperacao(c, QStringLiteral("2"), form, foca); };
-    aquisicao.aoMudar = [foca](TCampo& c) { AlteraDataAquisicao(c, foca); };
-    // The gain follows the cost as soon as it is typed.
-    apura[QStringLiteral("VR_PAGO")].aoMudar = [&e](TCampo&) {
-        if (!e.Carregado())
-            return;
-        e.Resultado()->Calcula();
-        e.MostraResultados();
-    };
-    apura[QStringLiteral("VR_IMPOSTO")].aoMudar = [this, &e](TCampo&) {
-        if (!e.Carregado())
-            return;
-        e.Resultado()->LeImpostoPago();
-        Rotulo(QStringLiteral("LabExclusivoVista"))->setText(e.RetornaExclusivoVista());
-    };
-}
-
 void TFoGanbmove::VinculaEntradas() { natureza_->Vincula(&Estado().TabelaItem(), QStringLiteral("TX_OPER")); }
-
-void TFoGanbmove::ConfereIdentificacao()
-{
-    TTabela& bmove = Estado().TabelaItem();
-    TTabela& apura = TabelaDatas();
-    Exige(bmove, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
-    Exige(bmove, QStringLiteral("TX_BEM"), MsgFaltaEspecificacaoBem);
-    Exige(bmove, QStringLiteral("TX_OPER"), MsgFaltaDescricaoOperacao);
-    Exige(apura, QStringLiteral("DT_AQUIS"), MsgFaltaData);
-    Exige(apura, QStringLiteral("DT_ALIEN"), MsgFaltaData);
-    if (AnoAlienacao() == 2010)
-        Exige(apura, QStringLiteral("VR_ALIEN"), MsgFaltaValorAlienacao);
-    Exige(bmove, QStringLiteral("IN_PRAZO"), MsgFaltaRespostaPrazo);
-}
 
 void TFoGanbmove::PaginaMostrada(int pagina)
 {

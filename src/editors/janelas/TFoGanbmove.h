@@ -18,14 +18,12 @@ public:
 
 protected:
     void VinculaEntradas() override;
-    void ConfereIdentificacao() override;
     void PaginaMostrada(int pagina) override;
 
 private:
     QWidget* paginaIdentificacao();
     QWidget* paginaApuracao();
     QWidget* paginaCalculo();
-    void ligaEventos();
 
     TDBComboLista* natureza_ = nullptr;
 };

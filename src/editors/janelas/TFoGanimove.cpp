@@ -22,14 +22,11 @@
 #include "editors/janelas/VerificaIsencoes.h"
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemImovel.h"
-#include "shell/Convencoes.h"
 #include "shell/Erros.h"
-#include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "store/AcessoTabelas.h"
 #include "store/Campo.h"
-#include "store/CamposEntrada.h"
 #include "store/FiltroContribuinte.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
@@ -113,27 +110,6 @@ void TFoGanimove::ligaEventos()
 
     LigaEventosImovel(e, this, [this] { FocaProximoControle(this); });
     LigaEventosDesdobramento(e, this, [] { return TFoDialcoef::Aberto(); });
-    TTabela& imove = e.TabelaItem();
-    // A click on the answer already given changes nothing.
-    for (const char* nome : {"IN_PRAZO", "IN_REFORMA"})
-        imove[QString::fromLatin1(nome)].aoDefinirTexto = [](TCampo& c, const QString& t) {
-            if (c.comoTexto() != t)
-                c.defineTexto(t);
-        };
-    TTabela& reduc = e.Tabela(QStringLiteral("TbGc_reduc"));
-    reduc[QStringLiteral("PC_REDUC")].aoObterTexto = [](const TCampo& c) {
-        return FormataValor(c.comoNumero(), 0) + u'%';
-    };
-    reduc[QStringLiteral("PC_COEF")].aoObterTexto = [](const TCampo& c) { return FormataValor(c.comoNumero()) + u'%'; };
-    TTabela& reforma = e.Tabela(QStringLiteral("TbGc_reforma"));
-    for (const char* nome : {"PC_PARC", "PC_RED60", "PC_RED35"})
-        reforma[QString::fromLatin1(nome)].aoObterTexto = [](const TCampo& c) {
-            return FormataValor(c.comoNumero()) + u'%';
-        };
-    for (TTabela* t : {&reduc, &reforma})
-        for (const char* nome : {"VR_PARCELA", "VR_PASRED", "VR_REDUC"})
-            if (TCampo* c = t->procuraCampo(QString::fromLatin1(nome)))
-                c->aoObterTexto = [](const TCampo& campo) { return TextoValor(campo); };
 
     for (TGradeMeses* g : {sgPrazo_, sgPrazoMP252_})
         connect(g, &TGradeMeses::celulaConferida, this, [&e] { e.MostraResultados(); });
@@ -277,21 +253,6 @@ void TFoGanimove::preparaCalculo()
 
 // ---------------------------------------------------------------- leave checks
 
-void TFoGanimove::ConfereIdentificacao()
-{
-    EstadoItemImovel& e = EstadoImovel();
-    TTabela& imove = e.TabelaItem();
-    TTabela& apura = e.TabelaValores();
-    Exige(imove, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
-    Exige(imove, QStringLiteral("TX_BEM"), MsgFaltaEspecificacaoBem);
-    Exige(imove, QStringLiteral("TX_OPER"), MsgFaltaDescricaoOperacao);
-    Exige(apura, QStringLiteral("DT_AQUIS"), MsgFaltaData);
-    Exige(apura, QStringLiteral("DT_ALIEN"), MsgFaltaData);
-    if (AnoAlienacao() == 2010)
-        Exige(apura, QStringLiteral("VR_ALIEN"), e.Permuta() ? MsgFaltaValorTorna : MsgFaltaValorAlienacao);
-    Exige(imove, QStringLiteral("IN_PRAZO"), MsgFaltaRespostaPrazo);
-}
-
 void TFoGanimove::ValidaSaida(int pagina)
 {
     if (pagina == 0)
@@ -307,9 +268,9 @@ void TFoGanimove::validaIdentificacao()
     TTabela& imove = e.TabelaItem();
     TTabela& apura = e.TabelaValores();
     if (AnoAlienacao() == 2010) {
+        // An exchange's questions wait for the cost of the torna.
         if (!e.Permuta())
-            VerificaIsencoes(apura[QStringLiteral("VR_ALIEN")], imove, QStringLiteral("1"), 0,
-                             apura[QStringLiteral("VR_ALIEN")].comoNumero(), this);
+            VerificaIsencoes(e, 0, this);
         if (LeTexto(imove, QStringLiteral("IN_REFORMA")) == kSim) {
             TTabela& reforma = e.Tabela(QStringLiteral("TbGc_reforma"));
             const auto refiltra =
@@ -340,8 +301,7 @@ void TFoGanimove::validaApuracao()
     GravaSeEditando(apura);
     // An exchange's exemption depends on the cost of the torna.
     if (e.Permuta()) {
-        VerificaIsencoes(apura[QStringLiteral("VR_ALIEN")], imove, QStringLiteral("1"), r.ObtemCustoAquisicao(),
-                         apura[QStringLiteral("VR_ALIEN")].comoNumero(), this);
+        VerificaIsencoes(e, r.ObtemCustoAquisicao(), this);
         GravaSeEditando(imove);
         e.FichasAposIsencoes();
     }

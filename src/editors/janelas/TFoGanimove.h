@@ -26,7 +26,6 @@ public:
 
 protected:
     void VinculaEntradas() override;
-    void ConfereIdentificacao() override;
     void ValidaSaida(int pagina) override;
     void PaginaMostrada(int pagina) override;
 

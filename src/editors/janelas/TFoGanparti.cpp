@@ -1,9 +1,7 @@
 #include "editors/janelas/TFoGanparti.h"
 
 #include "editors/EstadoItemParticipacao.h"
-#include "editors/TControlaNotebook.h"
-#include "editors/TControlaNotebookMenu.h"
-#include "editors/TratadoresCampos.h"
+#include "editors/EventosParticipacao.h"
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TDBRadioGroup.h"
@@ -11,18 +9,11 @@
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "engine/LeituraCampos.h"
-#include "engine/TResultadosItemParticipacao.h"
-#include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
-#include "shell/ValidacaoDocumentos.h"
 #include "shell/Valores.h"
-#include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
 #include "store/AcessoTabelas.h"
 #include "store/Campo.h"
-#include "store/CamposEntrada.h"
-#include "store/EspeciesParticipacao.h"
-#include "store/FiltroTabela.h"
 #include "store/Tabela.h"
 
 #include <QFormLayout>
@@ -37,44 +28,6 @@ namespace {
 
 const QString kParti = QStringLiteral("TbGc_parti");
 const QString kQuota = QStringLiteral("TbGc_quota");
-const QString kEspecies = QStringLiteral("TbTabespar");
-
-QString TextoEspecie(const TCampo& campo) { return campo.vazio() ? QString() : NomeEspecie(campo.comoInteiro()); }
-
-// "1 - Ação preferencial nominativa; 2 - ..." for the kinds the reference
-// table offers now.
-QString EspeciesOferecidas(TTabela& especies)
-{
-    QStringList itens;
-    for (especies.primeiro(); !especies.fim(); especies.proximo()) {
-        const int codigo = especies.campo(QStringLiteral("CD_ESPECIE")).comoInteiro();
-        itens << QStringLiteral("%1 - %2").arg(codigo).arg(NomeEspecie(codigo));
-    }
-    especies.primeiro();
-    return itens.join(QStringLiteral("; "));
-}
-
-// A kind typed in the cost grid: its code or the start of its name, among
-// the kinds offered for the kind of participation.
-void DefineEspecie(TCampo& campo, const QString& texto, TTabela& especies)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) {
-        campo.limpa();
-        return;
-    }
-    for (especies.primeiro(); !especies.fim(); especies.proximo()) {
-        const int codigo = especies.campo(QStringLiteral("CD_ESPECIE")).comoInteiro();
-        if (t == QString::number(codigo) || NomeEspecie(codigo).startsWith(t, Qt::CaseInsensitive)) {
-            especies.primeiro();
-            campo.defineInteiro(codigo);
-            return;
-        }
-    }
-    MostraAviso(QStringLiteral("Espécie de participação societária inválida. Informe: ") +
-                EspeciesOferecidas(especies) + QStringLiteral("."));
-    Aborta();
-}
 
 }  // namespace
 
@@ -101,7 +54,9 @@ TFoGanparti::TFoGanparti(QWidget* lista)
     });
     AdicionaPaginas({paginaIdentificacao(), paginaCusto(), paginaApuracao(), prazo, calculo});
     MontaJanela();
-    ligaEventos();
+    EstadoItemParticipacao& e = EstadoParticipacao();
+    LigaEventosParticipacao(e, this, [this] { FocaProximoControle(this); });
+    connect(&e, &EstadoItemParticipacao::especieMudou, this, &TFoGanparti::mostraRetencao);
 }
 
 EstadoItemParticipacao& TFoGanparti::EstadoParticipacao() const
@@ -213,89 +168,6 @@ QWidget* TFoGanparti::paginaApuracao()
     return pagina;
 }
 
-void TFoGanparti::ligaEventos()
-{
-    EstadoItemParticipacao& e = EstadoParticipacao();
-    TTabela& parti = e.TabelaItem();
-    LigaEventosComuns(parti, {"VR_ALIEN", "VR_IMPOSTO", "VR_IMP_RENDA_FONTE"});
-    QObject* form = this;
-    const AcaoFoco foca = [this] { FocaProximoControle(this); };
-    TCampo& cnpj = parti[QStringLiteral("NR_SOC")];
-    cnpj.aoValidar = [foca](TCampo& c) { ValidaCnpjCpfFonte(c, foca); };
-    cnpj.aoObterTexto = [](const TCampo& c) { return TextoCpfCnpj(c); };
-    cnpj.aoDefinirTexto = [](TCampo& c, const QString& t) { RemovePontuacao(c, t); };
-    parti[QStringLiteral("SG_UF")].aoValidar = [form, &e](TCampo& c) {
-        ValidaUf(c, e.Tabela(QStringLiteral("TbTabuf")), form);
-    };
-    // A new kind takes the cost rows and the months typed with it.
-    TCampo& especie = parti[QStringLiteral("IN_ESPECIE")];
-    especie.aoValidar = [&e](TCampo&) {
-        if (e.TemDadosDaEspecie() &&
-            !PerguntaSimNao(QStringLiteral("Ao mudar a espécie de participação societária, o custo de aquisição "
-                                           "e os valores mensais já informados serão apagados. Deseja mudar a "
-                                           "espécie?")))
-            Aborta();
-    };
-    especie.aoMudar = [this, &e](TCampo&) {
-        e.EspecieMudou();
-        mostraRetencao();
-    };
-    parti[QStringLiteral("VR_IMP_RENDA_FONTE")].aoValidar = [form, &e](TCampo& c) {
-        const TResultadosItemParticipacao* r = e.ResultadoParticipacao();
-        if (r && c.comoNumero() > r->ObtemImpostoDevido())
-            MostraMensagem(form, MsgFonteMaiorQueDevido);
-    };
-    ligaEventosCusto();
-}
-
-void TFoGanparti::ligaEventosCusto()
-{
-    EstadoItemParticipacao& e = EstadoParticipacao();
-    TTabela& quota = e.Tabela(kQuota);
-    QObject* form = this;
-    TCampo& especie = quota[QStringLiteral("CD_ESPECIE")];
-    especie.aoObterTexto = [](const TCampo& c) { return TextoEspecie(c); };
-    especie.aoDefinirTexto = [&e](TCampo& c, const QString& t) { DefineEspecie(c, t, e.Tabela(kEspecies)); };
-    TCampo& quantidade = quota[QStringLiteral("QT_ALIEN")];
-    quantidade.aoObterTexto = [](const TCampo& c) { return TextoQuantidade(c); };
-    quantidade.aoDefinirTexto = [](TCampo& c, const QString& t) { DefineQuantidade(c, t); };
-    quantidade.aoValidar = [form](TCampo& c) {
-        if (c.comoNumero() < 0) {
-            MostraMensagem(form, MsgValorNegativo);
-            Aborta();
-        }
-    };
-    TCampo& custo = quota[QStringLiteral("VR_PONDER")];
-    custo.aoObterTexto = [](const TCampo& c) { return TextoValor4(c); };
-    custo.aoDefinirTexto = [form](TCampo& c, const QString& t) { DefineValor(c, t, form); };
-    quota[QStringLiteral("VR_CUSTO")].aoObterTexto = [](const TCampo& c) { return TextoValor(c); };
-    // A row without its kind is dropped, or kept for the user to finish.
-    quota.antesDeGravar = [&e](TTabela& t) {
-        if (!t.campo(QStringLiteral("CD_ESPECIE")).vazio())
-            return;
-        e.DescartaLinhaSemEspecie();
-        Aborta();
-    };
-    quota.depoisDeGravar = [this](TTabela&) { recalculaCusto(); };
-    quota.depoisDeExcluir = [this](TTabela&) { recalculaCusto(); };
-}
-
-void TFoGanparti::recalculaCusto()
-{
-    EstadoItemParticipacao& e = EstadoParticipacao();
-    TResultadosItemParticipacao* r = e.ResultadoParticipacao();
-    if (!r)
-        return;
-    TTabela& quota = e.Tabela(kQuota);
-    const Marcador linha = quota.marcador();
-    quota.suspendeControles();
-    r->CalculaCustoAquisicao();
-    r->CalculaGanho();
-    quota.vaiPara(linha);
-    quota.retomaControles();
-    e.MostraResultados();
-}
-
 void TFoGanparti::transportaCustoMedio(bool oferecido)
 {
     EstadoItemParticipacao& e = EstadoParticipacao();
@@ -348,41 +220,6 @@ void TFoGanparti::mostraRetencao()
         w->setVisible(visivel);
 }
 
-void TFoGanparti::filtraEspecies()
-{
-    EstadoItemParticipacao& e = EstadoParticipacao();
-    const QString especie = LeTexto(e.TabelaItem(), QStringLiteral("IN_ESPECIE"));
-    FiltroTabela filtro;
-    if (especie == QLatin1String("A"))
-        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral("<="), QStringLiteral("2"));
-    else if (especie == QLatin1String("Q"))
-        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral(">"), QStringLiteral("2"));
-    else
-        filtro = filtro.com(QStringLiteral("CD_ESPECIE"), QStringLiteral("="), QStringLiteral("3"));
-    TTabela& especies = e.Tabela(kEspecies);
-    especies.defineFiltro(filtro);
-    especies.defineFiltrado(true);
-    especies_->setText(QStringLiteral("Espécies de participação societária: ") + EspeciesOferecidas(especies) +
-                       QStringLiteral("."));
-}
-
-void TFoGanparti::ConfereIdentificacao()
-{
-    TTabela& parti = TabelaDatas();
-    Exige(parti, QStringLiteral("NM_ADQUIR"), MsgFaltaNomeAdquirente);
-    Exige(parti, QStringLiteral("NM_SOC"), MsgFaltaNomeSociedade);
-    if (!ValidaCnpj(LeTexto(parti, QStringLiteral("NR_SOC"))) &&
-        LeTexto(parti, QStringLiteral("SG_UF")) != QLatin1String("EX")) {
-        MostraErro(QStringLiteral("CNPJ da sociedade não preenchido ou inválido"));
-        FocaCampo(QStringLiteral("NR_SOC"));
-        Aborta();
-    }
-    Exige(parti, QStringLiteral("DT_ALIEN"), MsgFaltaData);
-    if (AnoAlienacao() == 2010)
-        Exige(parti, QStringLiteral("VR_ALIEN"), MsgFaltaValorAlienacao);
-    Exige(parti, QStringLiteral("IN_PRAZO"), MsgFaltaRespostaPrazo);
-}
-
 void TFoGanparti::PaginaMostrada(int pagina)
 {
     EstadoItemParticipacao& e = EstadoParticipacao();
@@ -391,7 +228,8 @@ void TFoGanparti::PaginaMostrada(int pagina)
         PreparaPagina(QStringLiteral("Participações Societárias - Identificação"), Edit(QStringLiteral("NM_ADQUIR")));
         break;
     case 1:
-        filtraEspecies();
+        e.FiltraEspecies();
+        especies_->setText(e.TextoEspecies());
         PreparaPagina(QStringLiteral("Participações Societárias - Apuração do custo de aquisição"), custos_);
         break;
     case 2: PreparaPagina(QStringLiteral("Participações Societárias - Apuração do ganho de capital"), nullptr); break;

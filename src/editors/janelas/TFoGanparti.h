@@ -24,20 +24,14 @@ public:
 
 protected:
     void VinculaEntradas() override;
-    void ConfereIdentificacao() override;
     void PaginaMostrada(int pagina) override;
 
 private:
     QWidget* paginaIdentificacao();
     QWidget* paginaCusto();
     QWidget* paginaApuracao();
-    void ligaEventos();
-    void ligaEventosCusto();
     // The withholding and the tax after compensation are shown for shares.
     void mostraRetencao();
-    void recalculaCusto();
-    // The kinds of the cost page by the kind of participation.
-    void filtraEspecies();
     // The unit cost of the current cost row worked out in the average-cost
     // spreadsheet of its kind: offered (with the question) on entering the
     // cell, or opened straight from the button, where the row is written.

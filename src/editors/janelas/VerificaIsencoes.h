@@ -1,16 +1,9 @@
 #pragma once
-// The exemption questions of a 2010 alienation, asked when the user leaves
-// the identification (and, for an exchange, the computation) page: the
-// small-value question up to R$ 35.000,00 (R$ 20.000,00 for shares traded
-// over the counter), and for real estate up to R$ 440.000,00 the two
-// single-property questions, the second only after a "NÃO".
-#include <QString>
-
+// The exemption questions of a 2010 alienation asked with the editors'
+// dialogs (TFoLimqual, TFoLimimov) over the window `pai`; which questions,
+// in which order, the item state decides (editors/PerguntasIsencao.h).
+class EstadoItem;
 class QWidget;
-class TCampo;
-class TTabela;
 
-// `valor` is VR_ALIEN (its table holds DT_ALIEN); `item` the item table;
-// `tipo` "1", "2" or "3"; the value compared is `valorVenda` + `adicao`.
-void VerificaIsencoes(TCampo& valor, TTabela& item, const QString& tipo, double adicao, double valorVenda,
-                      QWidget* pai = nullptr);
+// `adicao` is added to the sale value (an exchange: the cost of the torna).
+void VerificaIsencoes(EstadoItem& estado, double adicao = 0, QWidget* pai = nullptr);
