@@ -30,7 +30,7 @@ bool ContextoDemonstrativo::FichaHabilitada(int pagina) const
     return estado_.Fichas() && estado_.Fichas()->FichaHabilitada(pagina);
 }
 
-QString ContextoDemonstrativo::Rotulo(const QString& nome) const { return estado_.Rotulo(nome); }
+const FigurasItem& ContextoDemonstrativo::Figuras() const { return estado_.Figuras(); }
 
 TTabela& ContextoDemonstrativo::Tabela(const QString& nomeObjeto) const { return estado_.Tabela(nomeObjeto); }
 

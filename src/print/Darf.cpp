@@ -5,8 +5,8 @@
 #include "print/TTelaImpressao.h"
 #include "print/TTrabalhoImpressao.h"
 #include "shell/Datas.h"
+#include "shell/NumeroDecimal.h"
 #include "shell/ServicoMensagens.h"
-#include "shell/Valores.h"
 
 namespace {
 
@@ -96,21 +96,23 @@ void DesenhaDarf(TPaginaImpressao& p, int l)
         p.Escreve(40, l + 2 * i, QString::fromUtf8(kNomesCampos[i]), 0, 5);
 }
 
-void PreencheDarf(TPaginaImpressao& p, int l, const QString& valor, const QDate& referencia, const QDate& alienacao)
+void PreencheDarf(TPaginaImpressao& p, int l, double valor, const QDate& referencia, const QDate& alienacao)
 {
     p.FonteValor();
     p.Escreve(60, l + 1, FormataData(alienacao));
     p.Escreve(58, l + 3, FormataCpfCnpjImpressao(p.Cpf()));
     p.Escreve(62, l + 5, QStringLiteral("4600"));
     p.Escreve(60, l + 9, VencimentoDarf(referencia.isValid() ? referencia.month() : 0));
-    p.Escreve(58, l + 11, AlinhaDireita(valor, kLarguraValorImpresso));
+    p.Escreve(58, l + 11, ValorImpresso(valor));
     p.Escreve(2, l + 8, p.Nome().left(40));
     p.Escreve(2, l + 9, p.Nome().mid(40, 20));
 }
 
-bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao)
+double ValorDarf(double figura) { return NumeroDecimal::deDouble(figura).arredondado(2).paraDouble(); }
+
+bool ImprimeDarf(TTrabalhoImpressao& trabalho, double valor, const QDate& referencia, const QDate& alienacao)
 {
-    if (ValorTexto(valor) < kValorMinimoDarf) {
+    if (valor < kValorMinimoDarf) {
         MostraAviso(TextoDarfAbaixoDoMinimo());
         return false;
     }
