@@ -175,6 +175,10 @@ void EstadoItem::CarregaItem(const QString& cpf, const QString& item)
     NrItem = item.left(2);
     try {
         Carrega();
+        // The instalment page's figures read the month grids, which the
+        // loading fills after it has computed the item.
+        if (!gradesDispensadas_)
+            MostraResultados();
     } catch (...) {
         DescarregaItem();
         throw;
