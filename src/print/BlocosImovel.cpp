@@ -19,8 +19,6 @@ constexpr int kFimReducao = 57;
 
 using LinhaResultado = std::pair<QString, QString>;  // label, value as printed
 
-QString Valor(double valor) { return ValorImpresso(valor); }
-
 // A percentage in the width of the amounts it is listed with.
 QString Percentual(double valor, int casas = 2)
 {
@@ -60,13 +58,13 @@ std::vector<LinhaResultado> ResultadosFR(ContextoDemonstrativo& c, const QString
 {
     const FigurasItem& f = c.Figuras();
     return {
-        {rotuloResultado2, Valor(f.resultado2)},
+        {rotuloResultado2, ValorImpresso(f.resultado2)},
         {QStringLiteral("% de Redução (Lei nº 11.196, de 2005 - FR1)"), Percentual(f.percentualFR1)},
-        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR1)"), Valor(f.valorFR1)},
-        {QStringLiteral("Ganho de Capital Resultado 3 - R$  "), Valor(f.resultado3)},
+        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR1)"), ValorImpresso(f.valorFR1)},
+        {QStringLiteral("Ganho de Capital Resultado 3 - R$  "), ValorImpresso(f.resultado3)},
         {QStringLiteral("% de Redução (Lei nº 11.196, de 2005 - FR2)"), Percentual(f.percentualFR2)},
-        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR2)"), Valor(f.valorFR2)},
-        {QStringLiteral("Ganho de Capital Resultado 4 - R$  "), Valor(f.resultado4)},
+        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR2)"), ValorImpresso(f.valorFR2)},
+        {QStringLiteral("Ganho de Capital Resultado 4 - R$  "), ValorImpresso(f.resultado4)},
     };
 }
 
@@ -75,9 +73,9 @@ void ImprimeReducaoUnica(ContextoDemonstrativo& c)
     const FigurasItem& f = c.Figuras();
     std::vector<LinhaResultado> linhas = {
         {QStringLiteral("Coeficiente custo/total - %  "), ValorImpresso(QStringLiteral("100"))},
-        {QStringLiteral("Valor passível de redução - Resultado 1 - R$"), Valor(f.valorPassivelReducao)},
+        {QStringLiteral("Valor passível de redução - Resultado 1 - R$"), ValorImpresso(f.valorPassivelReducao)},
         {QStringLiteral("% de redução (Lei nº 7.713, de 1988)"), Percentual(f.percentualReducao, 0)},
-        {QStringLiteral("Valor de redução - R$ (Lei nº 7.713, de 1988) "), Valor(f.valorReducao)},
+        {QStringLiteral("Valor de redução - R$ (Lei nº 7.713, de 1988) "), ValorImpresso(f.valorReducao)},
     };
     const auto fr = ResultadosFR(c, QStringLiteral("Ganho de capital Resultado 2 - R$  "));
     linhas.insert(linhas.end(), fr.begin(), fr.end());

@@ -39,7 +39,6 @@ public:
     QString Texto(TTabela& tabela, const QString& campo) const;
     QString Data(TTabela& tabela, const QString& campo) const;  // dd/mm/yyyy
     double Numero(TTabela& tabela, const QString& campo) const;
-    QString Valor(TTabela& tabela, const QString& campo) const;  // money, "1.234,56"
 
     // "I - ..." or "II - ...", by the kind.
     QString TituloSecao() const;
