@@ -15,6 +15,7 @@
 #include "store/AcessoTabelas.h"
 #include "store/Campo.h"
 #include "store/FiltroContribuinte.h"
+#include "store/ItensBens.h"
 #include "store/Tabela.h"
 #include "store/TabelasForm.h"
 #include "store/Transacao.h"
@@ -73,11 +74,20 @@ TTabela& EstadoItem::CriaTabela(const QString& nomeObjeto, const QString& arquiv
     t->defineNomeTabela(arquivo);
     if (!indice.isEmpty())
         t->defineIndice(indice.split(u';', Qt::SkipEmptyParts));
-    if (t->procuraCampo(QStringLiteral("NR_ITEM")) &&
-        nomeObjeto.compare(QStringLiteral("TbGc_imove"), Qt::CaseInsensitive) != 0 &&
-        nomeObjeto.compare(QStringLiteral("TbGc_bmove"), Qt::CaseInsensitive) != 0 &&
-        nomeObjeto.compare(QStringLiteral("TbGc_parti"), Qt::CaseInsensitive) != 0)
+    const bool tabelaItem = nomeObjeto.compare(QStringLiteral("TbGc_imove"), Qt::CaseInsensitive) == 0 ||
+        nomeObjeto.compare(QStringLiteral("TbGc_bmove"), Qt::CaseInsensitive) == 0 ||
+        nomeObjeto.compare(QStringLiteral("TbGc_parti"), Qt::CaseInsensitive) == 0;
+    if (tabelaItem) {
+        // A new item takes the lowest free number of the taxpayer's items
+        // of the kind, and the answers its kind starts with.
+        t->antesDeInserir = [](TTabela& tabela) { ProximoNumeroItem(tabela); };
+        t->depoisDeInserir = [this](TTabela& tabela) {
+            QString numero;
+            NumeraNovoItem(tabela, Cpf, numero);
+        };
+    } else if (t->procuraCampo(QStringLiteral("NR_ITEM"))) {
         t->aoNovoRegistro = [this](TTabela& tabela) { PreencheChaves(tabela); };
+    }
     tabelas_.push_back(t);
     return *t;
 }
@@ -241,12 +251,22 @@ void EstadoItem::InsereNovoItemSePedido()
     TTabela& item = TabelaItem();
     // The numbering looks for the lowest free number among the taxpayer's items.
     FiltraContribuinte(item);
+    // The item row and the GC_APURA row of real estate and movable goods
+    // exist together or not at all: an item row alone, left by a crash
+    // before the other was written, is a numbered item no editor can show.
+    Transacao transacao(item.diretorio());
     item.acrescenta();
     const QString numero = item.campo(QStringLiteral("NR_ITEM")).comoTexto();
     if (numero.isEmpty())
         throw ErroZelt(QStringLiteral("Novo item de %1 sem número").arg(item.nomeTabela()));
     NrItem = numero;
     GravaPendente(item);
+    if (TTabela* apuracao = ProcuraTabela(this, QStringLiteral("TbGc_apura"))) {
+        // New rows of the item's tables get its key (PreencheChaves).
+        apuracao->acrescenta();
+        GravaPendente(*apuracao);
+    }
+    transacao.confirma();
 }
 
 void EstadoItem::CriaLinhas()

@@ -41,9 +41,11 @@ class EstadoItem : public QObject {
 public:
     ~EstadoItem() override;
 
-    // Loads and computes one item ("01".."99"). With "NV" a new row is
-    // appended to the item table first: the table's insertion handlers
-    // (installed by the editor) give it its number, which becomes the item.
+    // Loads and computes one item ("01".."99"). With "NV" a new item is
+    // created first, in one transaction: its row of the item table, with
+    // the lowest free number of the kind (which becomes the item) and the
+    // answers the kind starts with, and for real estate and movable goods
+    // its GC_APURA row with the item's key.
     // Loading writes what an editor's loading writes (receipts of months
     // before a 2010 alienation are deleted; the deferral percentage of a
     // 2010 instalment sale is stored in its receipts). Any failure leaves
@@ -172,15 +174,14 @@ protected:
     virtual void Carrega() = 0;
     // The instalment page of the kind's editor; the cash page follows it.
     virtual int PaginaPrazo() const = 0;
-    // The closing of the kind. The fields that keep the page flags (page 0
-    // first); what is stored with the item before them; whether the item
-    // holds what it cannot be kept without, and the deletion question when
-    // it does not; the question when a 2010 sale has no alienation value;
-    // the kind's own check of a 2010 sale (a question that may leave
-    // deleting: Fica or FechaExcluindo; Fecha goes on).
-    virtual QStringList CamposFichas() const = 0;
+    // The closing of the kind: what is stored with the item before its page
+    // flags; the deletion question asked when the item lacks what it cannot
+    // be kept without (ItemCompleto, the rule of CompletudeItem.h); the
+    // question when a 2010 sale has no alienation value; the kind's own
+    // check of a 2010 sale (a question that may leave deleting: Fica or
+    // FechaExcluindo; Fecha goes on).
     virtual void GravaAntesDasFichas() { }
-    virtual bool ItemCompleto() const = 0;
+    bool ItemCompleto() const;
     virtual QString PerguntaExclusao() const = 0;
     virtual QString PerguntaValorAlienacao() const = 0;
     virtual Fechamento ConfereOutrosValores() { return Fechamento::Fecha; }

@@ -463,11 +463,6 @@ void EstadoItemImovel::FichasAposIsencoes()
     EstadoItem::FichasAposIsencoes();
 }
 
-QStringList EstadoItemImovel::CamposFichas() const
-{
-    return {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAREDUCAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
-}
-
 TTabela& EstadoItemImovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }
 
 void EstadoItemImovel::GravaAntesDasFichas()
@@ -475,18 +470,6 @@ void EstadoItemImovel::GravaAntesDasFichas()
     TTabela& apura = TabelaValores();
     apura.edita();
     apura.campo(QStringLiteral("VR_CUSTPERMUTA")).defineNumero(ResultadoImovel()->ObtemCustoTorna());
-}
-
-bool EstadoItemImovel::ItemCompleto() const
-{
-    TTabela& apura = TabelaValores();
-    for (const char* campo : {"TX_BEM", "NM_ADQUIR", "IN_PRAZO"})
-        if (Indicador(campo).isEmpty())
-            return false;
-    for (const char* campo : {"DT_AQUIS", "DT_ALIEN"})
-        if (apura.campo(QString::fromLatin1(campo)).vazio())
-            return false;
-    return !Indicador("IN_REFORMA").isEmpty() || ResultadoImovel()->ObtemAnoAlienacao() != 2010;
 }
 
 QString EstadoItemImovel::PerguntaExclusao() const

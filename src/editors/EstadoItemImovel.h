@@ -79,9 +79,7 @@ protected:
 
     // Closing: the torna's cost is stored with the item; the reductions go
     // with the receipts of an exempt sale; a cash sale loses its receipts.
-    QStringList CamposFichas() const override;
     void GravaAntesDasFichas() override;
-    bool ItemCompleto() const override;
     QString PerguntaExclusao() const override;
     QString PerguntaValorAlienacao() const override;
     void LimpaDadosDoIsento() override;

@@ -128,24 +128,7 @@ double EstadoItemMovel::PercentualGanho()
 
 TBens* EstadoItemMovel::Colecao() const { return Moveis && Moveis->ObtemCpf() == Cpf ? Moveis.get() : nullptr; }
 
-QStringList EstadoItemMovel::CamposFichas() const
-{
-    return {"IN_FICHAIDENT", "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
-}
-
 TTabela& EstadoItemMovel::TabelaValores() const { return Tabela(QStringLiteral("TbGc_apura")); }
-
-bool EstadoItemMovel::ItemCompleto() const
-{
-    TTabela& bmove = TabelaItem();
-    TTabela& apura = TabelaValores();
-    for (const TCampo* c : {&bmove.campo(QStringLiteral("TX_BEM")), &bmove.campo(QStringLiteral("NM_ADQUIR")),
-                            &apura.campo(QStringLiteral("DT_AQUIS")), &apura.campo(QStringLiteral("DT_ALIEN")),
-                            &bmove.campo(QStringLiteral("IN_PRAZO"))})
-        if (c->vazio() || c->comoTexto().trimmed().isEmpty())
-            return false;
-    return true;
-}
 
 QString EstadoItemMovel::PerguntaExclusao() const
 {

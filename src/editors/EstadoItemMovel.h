@@ -27,8 +27,6 @@ protected:
     double PercentualGanho() override;
     TBens* Colecao() const override;
 
-    QStringList CamposFichas() const override;
-    bool ItemCompleto() const override;
     QString PerguntaExclusao() const override;
     QString PerguntaValorAlienacao() const override;
     void LimpaDadosNaoUsados() override;

@@ -273,23 +273,6 @@ TBens* EstadoItemParticipacao::Colecao() const
     return Participacoes && Participacoes->ObtemCpf() == Cpf ? Participacoes.get() : nullptr;
 }
 
-QStringList EstadoItemParticipacao::CamposFichas() const
-{
-    return {"IN_FICHAIDENT", "IN_FICHACUSTO", "IN_FICHAAPURACAO", "IN_FICHAPRAZO", "IN_FICHACALCULO"};
-}
-
-bool EstadoItemParticipacao::ItemCompleto() const
-{
-    TTabela& parti = TabelaItem();
-    for (const char* nome : {"NM_SOC", "NM_ADQUIR", "DT_ALIEN", "IN_PRAZO"}) {
-        const TCampo& c = parti.campo(QString::fromLatin1(nome));
-        if (c.vazio() || c.comoTexto().trimmed().isEmpty())
-            return false;
-    }
-    return !parti.campo(QStringLiteral("NR_SOC")).vazio() ||
-        LeTexto(parti, QStringLiteral("SG_UF")) == QLatin1String("EX");
-}
-
 QString EstadoItemParticipacao::PerguntaExclusao() const
 {
     return QStringLiteral("O nome e o CNPJ da sociedade, o nome do adquirente, a data de alienação e a resposta à "

@@ -52,8 +52,6 @@ protected:
 
     // Closing: a 2010 sale needs a cost row; an earlier year's sale keeps
     // neither cost rows nor cash taxes.
-    QStringList CamposFichas() const override;
-    bool ItemCompleto() const override;
     QString PerguntaExclusao() const override;
     QString PerguntaValorAlienacao() const override;
     Fechamento ConfereOutrosValores() override;

@@ -9,7 +9,6 @@
 #include "shell/Mensagens.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
-#include "store/ItensBens.h"
 #include "store/LinhasItem.h"
 #include "store/Tabela.h"
 
@@ -133,12 +132,6 @@ void LigaEventosImovel(EstadoItemImovel& estado, QObject* form, const AcaoFoco& 
     LigaEntradas(estado, form, focaProximo);
     LigaRespostas(estado, focaProximo);
     TTabela& imove = estado.TabelaItem();
-    // A new item takes the lowest free number of the taxpayer's items.
-    imove.antesDeInserir = [](TTabela& t) { ProximoNumeroItem(t); };
-    imove.depoisDeInserir = [&estado](TTabela& t) {
-        QString numero;
-        NumeraNovoItem(t, estado.ObtemCpf(), numero);
-    };
     imove.depoisDeGravar = [&estado](TTabela&) {
         if (TResultadosItemImovel* r = estado.ResultadoImovel()) {
             r->VerificaIsencao();

@@ -4,6 +4,7 @@
 // editor) and cleaned of the data its answers do not use.
 #include "editors/EstadoItem.h"
 
+#include "editors/CompletudeItem.h"
 #include "editors/ConferenciaGradePrazo.h"
 #include "editors/ExclusaoPendente.h"
 #include "editors/TControlaNotebookMenu.h"
@@ -29,6 +30,14 @@ void Edita(TTabela& tabela)
 Fechamento EstadoItem::SaiExcluindoSe(const QString& pergunta)
 {
     return PerguntaSimNao(pergunta) ? Fechamento::FechaExcluindo : Fechamento::Fica;
+}
+
+bool EstadoItem::ItemCompleto() const
+{
+    RegistrosItem registros{LinhaAtual(TabelaItem()), std::nullopt};
+    if (&TabelaValores() != &TabelaItem())
+        registros.apuracao = LinhaAtual(TabelaValores());
+    return ::ItemCompleto(Natureza(), registros);
 }
 
 int EstadoItem::CodigoExclusao() const { return CodigoExclusaoPendente(tipo_, NrItem); }
@@ -72,7 +81,7 @@ void EstadoItem::GravaFichas()
     GravaAntesDasFichas();
     TTabela& item = TabelaItem();
     Edita(item);
-    const QStringList campos = CamposFichas();
+    const QStringList campos = CamposFichasDaNatureza(Natureza());
     for (int pagina = 0; pagina < campos.size(); ++pagina)
         item.campo(campos[pagina])
             .defineTexto(fichas_->FichaHabilitada(pagina) ? QStringLiteral("S") : QStringLiteral("N"));

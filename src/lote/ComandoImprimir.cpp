@@ -107,7 +107,14 @@ ComandoLote ComandoImprimir()
         ServicoMensagensLote mensagens(ctx.erros);
         DestinoPdf destino(lidos->pasta);
         bool todos = true;
+        int contribuinte = 0;
         for (const QString& cpf : lidos->cpfs) {
+            // Each file's line goes out as soon as the file is in place; on a
+            // terminal, a line of progress before each taxpayer.
+            ++contribuinte;
+            if (ctx.errosNoTerminal && lidos->cpfs.size() > 1)
+                ctx.erros << "Contribuinte " << contribuinte << " de " << lidos->cpfs.size() << ": " << cpf << "\n"
+                          << Qt::flush;
             if (!ContribuinteCadastrado(cpf)) {
                 ctx.erros << "Contribuinte " << cpf << " não encontrado: nada foi gravado\n";
                 todos = false;
@@ -117,6 +124,7 @@ ComandoLote ComandoImprimir()
             const ResultadoImpressao r = TImpressao(destino, lidos->selecao).Executa({cpf});
             for (qsizetype i = antes; i < destino.Gravados().size(); ++i)
                 ctx.saida << destino.Gravados()[i] << "\n";
+            ctx.saida.flush();
             if (r.falhou) {
                 if (!r.erro.isEmpty())
                     ctx.erros << r.erro << "\n";

@@ -13,6 +13,8 @@ struct ContextoLote {
     QString diretorioDados;  // from --dados, else from ZELT2010.INI (empty when neither)
     QTextStream& saida;
     QTextStream& erros;
+    // Standard error is a terminal: long commands show their progress there.
+    bool errosNoTerminal = false;
 };
 
 struct ComandoLote {

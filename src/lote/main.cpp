@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 void mostraAjuda(QTextStream& out)
@@ -91,7 +93,7 @@ int main(int argc, char** argv)
             }
             dados = DiretorioDados();
         }
-        ContextoLote ctx{dados, saida, erros};
+        ContextoLote ctx{dados, saida, erros, isatty(STDERR_FILENO) == 1};
         return c.executa(args, ctx);
     }
     erros << "Comando desconhecido: " << nome << "\n";

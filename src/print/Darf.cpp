@@ -4,6 +4,7 @@
 #include "print/TPaginaImpressao.h"
 #include "print/TTelaImpressao.h"
 #include "print/TTrabalhoImpressao.h"
+#include "shell/Convencoes.h"
 #include "shell/Datas.h"
 #include "shell/NumeroDecimal.h"
 #include "shell/ServicoMensagens.h"
@@ -54,11 +55,29 @@ const TextoFixo kTextosFixos[] = {
 
 }  // namespace
 
-QString TextoDarfAbaixoDoMinimo()
+QString TextoDarfAbaixoDoMinimo(const QString& cpf, const QString& item, const QDate& referencia, const QString& valor)
 {
-    return QStringLiteral("É vedado o recolhimento de tributos administrados pela TLV cujo valor total seja "
-                          "inferior a R$10,00. Adicione esse valor aos tributos de código 4600 de períodos "
-                          "subseqüentes, até que o total seja igual ou superior a R$10,00.");
+    QString texto = QStringLiteral("É vedado o recolhimento de tributos administrados pela TLV cujo valor total seja "
+                                   "inferior a R$10,00. Adicione esse valor aos tributos de código 4600 de períodos "
+                                   "subseqüentes, até que o total seja igual ou superior a R$10,00.");
+    if (cpf.isEmpty())
+        return texto;
+    QStringList origem{QStringLiteral("CPF ") + FormataCpfCnpjImpressao(cpf)};
+    if (!item.isEmpty())
+        origem << item;
+    if (referencia.isValid())
+        origem << QStringLiteral("mês ") + referencia.toString(QStringLiteral("MM/yyyy"));
+    return texto + QStringLiteral("\n\n") + origem.join(QStringLiteral(", ")) + QStringLiteral(": R$ ") +
+        valor.trimmed() + u'.';
+}
+
+QString ItemDoDarf(int tipo, const QString& numero)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("bem imóvel ") + numero;
+    case 2: return QStringLiteral("bem móvel ") + numero;
+    default: return QStringLiteral("participação societária ") + numero;
+    }
 }
 
 QString VencimentoDarf(int mes)
@@ -104,16 +123,31 @@ void PreencheDarf(TPaginaImpressao& p, int l, double valor, const QDate& referen
     p.Escreve(62, l + 5, QStringLiteral("4600"));
     p.Escreve(60, l + 9, VencimentoDarf(referencia.isValid() ? referencia.month() : 0));
     p.Escreve(58, l + 11, ValorImpresso(valor));
-    p.Escreve(2, l + 8, p.Nome().left(40));
-    p.Escreve(2, l + 9, p.Nome().mid(40, 20));
+    const QStringList nome = LinhasNomeDarf(p.Nome());
+    p.Escreve(2, l + 8, nome[0]);
+    p.Escreve(2, l + 9, nome[1]);
+}
+
+QStringList LinhasNomeDarf(const QString& nome)
+{
+    constexpr int kPrimeira = 40;
+    constexpr int kSegunda = 20;
+    if (nome.size() <= kPrimeira)
+        return {nome, QString()};
+    // A blank right after the 40th character ends the line as well.
+    const qsizetype quebra = nome.left(kPrimeira + 1).lastIndexOf(u' ');
+    if (quebra <= 0)
+        return {nome.left(kPrimeira), nome.mid(kPrimeira, kSegunda)};
+    return {nome.left(quebra).trimmed(), nome.mid(quebra + 1).trimmed().left(kSegunda)};
 }
 
 double ValorDarf(double figura) { return NumeroDecimal::deDouble(figura).arredondado(2).paraDouble(); }
 
-bool ImprimeDarf(TTrabalhoImpressao& trabalho, double valor, const QDate& referencia, const QDate& alienacao)
+bool ImprimeDarf(TTrabalhoImpressao& trabalho, double valor, const QDate& referencia, const QDate& alienacao,
+                 const QString& item)
 {
     if (valor < kValorMinimoDarf) {
-        MostraAviso(TextoDarfAbaixoDoMinimo());
+        MostraAviso(TextoDarfAbaixoDoMinimo(trabalho.Cpf(), item, referencia, FormataValor(valor)));
         return false;
     }
     TPaginaImpressao& p = trabalho.ProximaFolha();

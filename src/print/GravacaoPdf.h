@@ -34,8 +34,9 @@ public:
     GeometriaPagina Geometria() const override;
     bool Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas) override;
 
-    // The files written, in order.
+    // The files written, in order, into this folder.
     const QStringList& Gravados() const { return gravados_; }
+    const QString& Pasta() const { return pasta_; }
 
     static QString NomeArquivo(const QString& pasta, const QString& cpf, TipoTrabalho tipo);
 

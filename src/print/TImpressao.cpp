@@ -42,12 +42,18 @@ int ColunaImpostoDevido(int colunas)
 
 }  // namespace
 
-QString MensagemFimImpressao(const ResultadoImpressao& r, bool darf)
+QString MensagemFimImpressao(const ResultadoImpressao& r, bool darf, const QString& pastaPdf)
 {
     if (r.falhou)
         return r.erro;
+    if (r.cancelado)
+        return QStringLiteral("Impressão interrompida. Contribuintes impressos: %1 de %2.")
+            .arg(r.entregues)
+            .arg(r.contribuintes);
     if (r.impresso)
-        return QStringLiteral("Fim de impressão.");
+        return pastaPdf.isEmpty()
+            ? QStringLiteral("Fim de impressão.")
+            : QStringLiteral("Fim de impressão. Os arquivos foram gravados na pasta %1.").arg(pastaPdf);
     if (darf)
         return QStringLiteral("Não existe Darf a ser impresso.");
     return QStringLiteral("Não foi realizada a impressão porque o CPF está sem Demonstrativo preenchido ou porque "
@@ -61,6 +67,13 @@ TImpressao::TImpressao(DestinoImpressao& destino, const SelecaoImpressao& seleca
 int TImpressao::PaginaAtual() const { return trabalho_ ? trabalho_->Pagina() : 0; }
 
 double TImpressao::Andamento() const { return itensTotal_ > 0 ? double(itensFeitos_) / itensTotal_ : 0; }
+
+QString TImpressao::TextoContribuinte() const
+{
+    if (contribuintes_ < 2)
+        return {};
+    return QStringLiteral("Contribuinte %1 de %2").arg(contribuinteAtual_).arg(contribuintes_);
+}
 
 bool TImpressao::Interrompido(ResultadoImpressao& resultado)
 {
@@ -118,9 +131,13 @@ bool TImpressao::Protegido(ResultadoImpressao& resultado, int tipo, const QStrin
 ResultadoImpressao TImpressao::Executa(const QStringList& cpfs)
 {
     ResultadoImpressao resultado;
+    resultado.contribuintes = int(cpfs.size());
+    contribuintes_ = resultado.contribuintes;
+    contribuinteAtual_ = 0;
     for (const QString& cpf : cpfs) {
         if (Interrompido(resultado))
             break;
+        ++contribuinteAtual_;
         cpfAtual_ = cpf;
         QString nome;
         std::unique_ptr<BensDoContribuinte> bens;
@@ -144,14 +161,18 @@ ResultadoImpressao TImpressao::Executa(const QStringList& cpfs)
             ImprimeAnexos(trabalho, resultado);
         trabalho_ = nullptr;
         bens.reset();
-        // A job that failed half-way is dropped; what was complete goes out.
-        if (resultado.falhou)
+        // A job that failed or was stopped half-way is dropped, so no file
+        // holds part of a taxpayer's document; what was complete went out.
+        if (resultado.falhou || resultado.cancelado)
             break;
         if (!trabalho.Entrega()) {
             resultado.falhou = true;
             break;
         }
+        ++resultado.entregues;
     }
+    if (resultado.cancelado)
+        resultado.impresso = resultado.entregues > 0;
     return resultado;
 }
 
@@ -205,7 +226,7 @@ void TImpressao::ImprimeDarfsDoItem(TTrabalhoImpressao& trabalho, EstadoItem& es
         const double valor = ValorDarf(figura);
         if (valor == 0)
             return;
-        if (ImprimeDarf(trabalho, valor, referencia, alienacao)) {
+        if (ImprimeDarf(trabalho, valor, referencia, alienacao, ItemDoDarf(estado.Tipo(), estado.ObtemNrItem()))) {
             resultado.impresso = true;
             if (aoProgredir)
                 aoProgredir();

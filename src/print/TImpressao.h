@@ -21,12 +21,15 @@ struct ResultadoImpressao {
     bool cancelado = false;  // the run was told to stop
     bool falhou = false;     // a job could not be drawn or sent
     QString erro;            // why a job could not be drawn: names the CPF and the item
+    int contribuintes = 0;   // taxpayers asked for
+    int entregues = 0;       // taxpayers whose whole job was sent
 };
 
-// What the user is told at the end of a run: "Fim de impressão.", why
-// nothing was printed, or the error that stopped it. Empty when the
-// destination has already told why it failed.
-QString MensagemFimImpressao(const ResultadoImpressao& resultado, bool darf);
+// What the user is told at the end of a run: "Fim de impressão." (with
+// the folder of a run to PDF files), that the run was interrupted and how
+// many taxpayers were printed, why nothing was printed, or the error that
+// stopped it. Empty when the destination has already told why it failed.
+QString MensagemFimImpressao(const ResultadoImpressao& resultado, bool darf, const QString& pastaPdf = {});
 
 class TImpressao {
 public:
@@ -43,10 +46,14 @@ public:
     ResultadoImpressao ImprimeResumo(const QString& cpf);
 
     // Where the run is: the taxpayer, the page of his job, the share of
-    // his items done (0 to 1).
+    // his items done (0 to 1), and which of the run's taxpayers he is.
     QString CpfAtual() const { return cpfAtual_; }
     int PaginaAtual() const;
     double Andamento() const;
+    int ContribuinteAtual() const { return contribuinteAtual_; }
+    int Contribuintes() const { return contribuintes_; }
+    // "Contribuinte 12 de 50", for a run of more than one taxpayer.
+    QString TextoContribuinte() const;
 
 private:
     bool Interrompido(ResultadoImpressao& resultado);
@@ -71,4 +78,6 @@ private:
     std::array<QStringList, 4> itens_;
     int itensTotal_ = 0;
     int itensFeitos_ = 0;
+    int contribuinteAtual_ = 0;
+    int contribuintes_ = 0;
 };

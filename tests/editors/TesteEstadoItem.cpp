@@ -16,6 +16,8 @@
 #include "engine/TResultadosItem.h"
 #include "shell/Configuracao.h"
 #include "shell/Erros.h"
+#include "store/ErroBanco.h"
+#include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
 
 #include <QTemporaryDir>
@@ -414,19 +416,50 @@ TEST_F(EstadoItemTeste, TabelasQueNaoAbremDeixamOEstadoDescarregado)
     EXPECT_TRUE(mensagens.textos().first().startsWith("Não foi possivel abrir arquivo"));
 }
 
-TEST_F(EstadoItemTeste, NovoItemRecebeONumeroDoManipuladorDeInsercao)
+// A new item takes the lowest free number of its kind; real estate and
+// movable goods get their GC_APURA row with it.
+class NovoItem : public EstadoItemTeste, public testing::WithParamInterface<int> { };
+
+TEST_P(NovoItem, NumeroLivreEAsLinhasDoItem)
+{
+    const int tipo = GetParam();
+    InsereItem(tipo, QStringLiteral("01"), {});
+    InsereItem(tipo, QStringLiteral("03"), {});
+    auto estado = CriaEstadoItem(tipo);
+    estado->CarregaItem(kCpfTeste, QStringLiteral("NV"));
+    EXPECT_EQ(estado->ObtemNrItem(), "02");
+    EXPECT_EQ(estado->Rotulo("LbItem"), "02  -  ");
+    EXPECT_EQ(estado->Resultado()->ObtemNrItem(), "02");
+    const QString natureza = estado->Natureza();
+    const QString tabela = estado->TabelaItem().nomeBase();
+    const QList<QVariantMap> item = LinhasGravadas(tabela, FiltroDoItem(tabela, kCpfTeste, natureza, "02"));
+    ASSERT_EQ(item.size(), 1);
+    // The answers a new real-estate item starts with.
+    const QVariantMap padroes{{"IN_P1", "N"}, {"IN_P2", "N"}, {"IN_OUTRIMO", "S"}, {"IN_OUTRALI", "S"}};
+    for (auto it = padroes.cbegin(); tipo == 1 && it != padroes.cend(); ++it)
+        EXPECT_EQ(item[0].value(it.key()).toString(), it.value().toString()) << qPrintable(it.key());
+    const QList<QVariantMap> apura = LinhasGravadas("GC_APURA", FiltroDoItem("GC_APURA", kCpfTeste, natureza, "02"));
+    EXPECT_EQ(apura.size(), tipo == 3 ? 0 : 1);
+    // The state stands on the new item's rows.
+    EXPECT_EQ(estado->TabelaItem().quantidade(), 1);
+    if (tipo != 3)
+        EXPECT_EQ(estado->Tabela("TbGc_apura").quantidade(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TresEspecies, NovoItem, testing::Values(1, 2, 3));
+
+// The two rows of a new item go in together: when the second cannot be
+// written, the first is not left behind as a numbered item without it.
+TEST_F(EstadoItemTeste, NovoItemSemApuracaoNaoFica)
 {
     InsereMovel(kCpfTeste, QStringLiteral("01"), {});
     EstadoItemMovel estado;
-    estado.TabelaItem().depoisDeInserir = [](TTabela& t) {
-        t.campo("NR_CPF").defineTexto(kCpfTeste);
-        t.campo("NR_ITEM").defineTexto("02");
-    };
-    estado.CarregaItem(kCpfTeste, QStringLiteral("NV"));
-    EXPECT_EQ(estado.ObtemNrItem(), "02");
-    EXPECT_EQ(estado.Rotulo("LbItem"), "02  -  ");
-    EXPECT_EQ(estado.Resultado()->ObtemNrItem(), "02");
-    EXPECT_EQ(LinhasGravadas("GC_BMOVE", "NR_CPF = '11144477735'").size(), 2);
+    estado.Tabela("TbGc_apura").antesDeGravar = [](TTabela&) { throw ErroBanco("disco cheio"); };
+    EXPECT_THROW(estado.CarregaItem(kCpfTeste, QStringLiteral("NV")), AbortoSilencioso);
+    EXPECT_FALSE(estado.Carregado());
+    EXPECT_EQ(mensagens.mostradas.size(), 1);
+    EXPECT_EQ(LinhasGravadas("GC_BMOVE", FiltroDoContribuinte(kCpfTeste)).size(), 1);
+    EXPECT_EQ(LinhasGravadas("GC_APURA", FiltroDoContribuinte(kCpfTeste)).size(), 1);
 }
 
 TEST_F(EstadoItemTeste, LinhaNovaDeTabelaDependenteRecebeAChaveDoItem)

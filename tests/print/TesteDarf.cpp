@@ -97,7 +97,8 @@ TEST(ImprimeDarf, AbaixoDeDezReaisAvisaENaoImprime)
     EXPECT_FALSE(d.trabalho.Iniciado());
     ASSERT_EQ(d.mensagens.mostradas.size(), 1);
     EXPECT_EQ(d.mensagens.mostradas[0].tipo, TipoCaixa::Aviso);
-    EXPECT_EQ(d.mensagens.textos(), QStringList{TextoDarfAbaixoDoMinimo()});
+    EXPECT_EQ(d.mensagens.textos(),
+              QStringList{TextoDarfAbaixoDoMinimo() + "\n\nCPF 111.444.777-35, mês 03/2010: R$ 9,99."});
 
     EXPECT_TRUE(ImprimeDarf(d.trabalho, 10.00, {2010, 3, 15}, {2010, 3, 15}));
     EXPECT_EQ(d.mensagens.mostradas.size(), 1);
@@ -129,16 +130,36 @@ TEST(ImprimeDarf, CadaDarfNumaPaginaNova)
     EXPECT_EQ(Campos(tela, 2, 34)[4].trimmed(), "20,00");
 }
 
-TEST(ImprimeDarf, NomeLongoContinuaNaLinhaSeguinte)
+TEST(ImprimeDarf, NomeLongoQuebradoNoUltimoBrancoQueCabe)
 {
-    const QString nome = QStringLiteral("JOSÉ ANTÔNIO DE ALBUQUERQUE CAVALCANTI FIGUEIREDO DOS SANTOS");
-    ASSERT_EQ(nome.size(), 60);
-    Darfs d(nome);
+    const struct {
+        const char* nome;
+        const char* primeira;
+        const char* segunda;
+    } casos[] = {
+        {"MARIA DA SILVA", "MARIA DA SILVA", ""},
+        // Not "…BRAGANÇA CA" and "RDOSO".
+        {"ANTÔNIO CARLOS DE OLIVEIRA BRAGANÇA CARDOSO", "ANTÔNIO CARLOS DE OLIVEIRA BRAGANÇA", "CARDOSO"},
+        {"JOSÉ ANTÔNIO DE ALBUQUERQUE CAVALCANTI FIGUEIREDO DOS SANTOS", "JOSÉ ANTÔNIO DE ALBUQUERQUE CAVALCANTI",
+         "FIGUEIREDO DOS SANTO"},
+        // The 40th character ends a word: the line is full.
+        {"ABCDEFGHIJ ABCDEFGHIJ ABCDEFGHIJ ABCDEFG SOBRENOME", "ABCDEFGHIJ ABCDEFGHIJ ABCDEFGHIJ ABCDEFG", "SOBRENOME"},
+        // No blank within the first 40: cut at 40.
+        {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJKLMNO", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", "KLMNO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = QString::fromUtf8(c.nome);
+        EXPECT_EQ(LinhasNomeDarf(nome), QStringList({QString::fromUtf8(c.primeira), QString::fromUtf8(c.segunda)}));
+    }
+
+    // Both copies of the slip carry the two lines at their places.
+    Darfs d(QString::fromUtf8(casos[1].nome));
     ASSERT_TRUE(ImprimeDarf(d.trabalho, 1500.00, {2010, 3, 15}, {2010, 3, 15}));
     const TTelaGravada& tela = d.Paginas();
     for (int copia : {1, 34}) {
-        EXPECT_EQ(TextosDaLinha(tela, 1, copia + 8).first(), nome.left(40));
-        EXPECT_EQ(TextosDaLinha(tela, 1, copia + 9).first(), nome.mid(40).trimmed());
+        EXPECT_EQ(TextosDaLinha(tela, 1, copia + 8).first(), QString::fromUtf8(casos[1].primeira));
+        EXPECT_EQ(TextosDaLinha(tela, 1, copia + 9).first(), "CARDOSO");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "MensagensGravadas.h"
 #include "print/DestinoImpressao.h"
 #include "print/TTelaGravada.h"
+#include "print/janelas/DestinosImpressao.h"
 #include "print/janelas/TFoDialImpr.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ private slots:
                      {"DT_ALIEN", "15/03/2010"},
                      {"VR_ALIEN", 30000.00},
                      {"VR_PAGO", 20000.00}});
+        TFoDialImpr::EsqueceUltimaSaida();
         dialogo_ = std::make_unique<TFoDialImpr>();
         gravacoes_ = std::make_unique<Gravacoes>();
         gravacoes_->Instala(*dialogo_);
@@ -108,7 +110,8 @@ private slots:
         QVERIFY(filho<QLabel>(dialogo_.get(), "Label1")->isHidden());
         QVERIFY(filho<QLabel>(dialogo_.get(), "Label2")->isVisible());
         QCOMPARE(filho<QLineEdit>(dialogo_.get(), "Edcpf")->text(), "529.982.247-25");
-        for (const char* escolhido : {"RbDemonstrativo", "RbTudo", "RbImpressora"})
+        // The printer, or PDF files on a machine without one.
+        for (const char* escolhido : {"RbDemonstrativo", "RbTudo", ImpressoraInstalada() ? "RbImpressora" : "RbPdf"})
             QVERIFY2(filho<QRadioButton>(dialogo_.get(), escolhido)->isChecked(), escolhido);
         QVERIFY(filho<QPushButton>(dialogo_.get(), "BtOK")->isHidden());
         QVERIFY(filho<QPushButton>(dialogo_.get(), "BtImprimir")->isVisible());
@@ -238,9 +241,7 @@ private slots:
     {
         QTest::addColumn<int>("resposta");
         QTest::addColumn<QString>("fim");
-        QTest::newRow("sim") << int(BotaoSim)
-                             << "Não foi realizada a impressão porque o CPF está sem Demonstrativo preenchido ou "
-                                "porque não houve seleção do que deve ser impresso.";
+        QTest::newRow("sim") << int(BotaoSim) << "Impressão interrompida. Contribuintes impressos: 0 de 1.";
         QTest::newRow("não") << int(BotaoNao) << "Fim de impressão.";
     }
 
@@ -284,7 +285,10 @@ private slots:
         dialogo_->show();
         Clica(dialogo_.get(), "RbPdf");
         Clica(dialogo_.get(), "BtImprimir");
-        QCOMPARE(mensagens_->textos(), QStringList{"Fim de impressão."});
+        // The closing message says where the files went.
+        QCOMPARE(mensagens_->textos(),
+                 QStringList{"Fim de impressão. Os arquivos foram gravados na pasta " +
+                             QDir::toNativeSeparators(pasta.path()) + "."});
         const QString pdf = pasta.filePath(kMaria + "-DEMONSTRATIVO.pdf");
         QCOMPARE(PaginasDoPdf(pdf), 3);
         QVERIFY(TextoDoPdf(pdf, 1).contains("CAMINHÃO"));
@@ -307,6 +311,9 @@ private slots:
         // The pages were seen: no closing box.
         QVERIFY(mensagens_->textos().isEmpty());
         QVERIFY(!dialogo_->isVisible());
+        // The next dialog of the program's run starts on the same destination.
+        ComContribuinteAberto(kMaria);
+        QVERIFY(filho<QRadioButton>(dialogo_.get(), "RbVisualizar")->isChecked());
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/Bens.h"
 #include "print/Darf.h"
 #include "print/DestinoImpressao.h"
+#include "print/FormatosImpressao.h"
 #include "print/TImpressao.h"
 #include "shell/Convencoes.h"
 
@@ -141,20 +142,65 @@ TEST_F(ExecucaoImpressao, FalhaNoSegundoContribuinteMantemOPrimeiro)
     EXPECT_EQ(destino.Trabalhos()[0].cpf, kCpf);
 }
 
-TEST_F(ExecucaoImpressao, CancelarParaAntesDoItemSeguinte)
+TEST_F(ExecucaoImpressao, CancelarDescartaODocumentoPelaMetade)
 {
     TresMoveis(kCpf);
+    TresMoveis(kOutroCpf);
+    const struct {
+        const char* nome;
+        int perguntas;  // answered "go on" before the stop
+        int entregues;
+    } casos[] = {
+        // Taxpayer, kind 1, kind 2, item 01: then stop, within the first.
+        {"no meio do primeiro", 4, 0},
+        // The first taxpayer's items and consolidation done, stop before the second.
+        {"antes do segundo", 7, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DestinoGravado destino;
+        TImpressao impressao(destino, {});
+        int perguntas = 0;
+        impressao.interrompe = [&] { return ++perguntas > c.perguntas; };
+        const ResultadoImpressao r = impressao.Executa({kCpf, kOutroCpf});
+        EXPECT_TRUE(r.cancelado);
+        EXPECT_EQ(r.entregues, c.entregues);
+        EXPECT_EQ(MensagemFimImpressao(r, false, "/tmp/pdf"),
+                  QStringLiteral("Impressão interrompida. Contribuintes impressos: %1 de 2.").arg(c.entregues));
+        // Only whole documents went out, each with its consolidation page.
+        ASSERT_EQ(destino.Trabalhos().size(), c.entregues);
+        for (const auto& trabalho : destino.Trabalhos())
+            EXPECT_TRUE(Procura(trabalho.paginas, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$"));
+    }
+}
+
+TEST_F(ExecucaoImpressao, AndamentoContaOsContribuintes)
+{
+    TresMoveis(kCpf);
+    TresMoveis(kOutroCpf);
     DestinoGravado destino;
     TImpressao impressao(destino, {});
-    int perguntas = 0;
-    // Taxpayer, kind 1, kind 2, item 01: then stop.
-    impressao.interrompe = [&] { return ++perguntas > 4; };
-    const ResultadoImpressao r = impressao.Executa({kCpf});
-    EXPECT_TRUE(r.cancelado);
+    QStringList vistos;
+    impressao.aoProgredir = [&] {
+        if (!vistos.contains(impressao.TextoContribuinte()))
+            vistos << impressao.TextoContribuinte();
+    };
+    impressao.Executa({kCpf, kOutroCpf});
+    EXPECT_EQ(vistos, QStringList({"Contribuinte 1 de 2", "Contribuinte 2 de 2"}));
+
+    // A taxpayer alone has nothing to count.
+    TImpressao sozinho(destino, {});
+    sozinho.Executa({kCpf});
+    EXPECT_EQ(sozinho.TextoContribuinte(), QString());
+}
+
+TEST_F(ExecucaoImpressao, FimDeImpressaoEmPdfDizAPasta)
+{
+    ResultadoImpressao r;
+    r.impresso = true;
     EXPECT_EQ(MensagemFimImpressao(r, false), "Fim de impressão.");
-    ASSERT_EQ(destino.Trabalhos().size(), 1);
-    EXPECT_EQ(destino.Trabalhos()[0].paginas.pagina(), 1);
-    EXPECT_FALSE(Procura(destino.Trabalhos()[0].paginas, "CONSOLIDAÇÃO DOS RESULTADOS DOS ZELT - R$"));
+    EXPECT_EQ(MensagemFimImpressao(r, true, "/home/ana/darf"),
+              "Fim de impressão. Os arquivos foram gravados na pasta /home/ana/darf.");
 }
 
 TEST_F(ExecucaoImpressao, SemItensImprimeSoAConsolidacao)
@@ -223,7 +269,12 @@ TEST_F(ExecucaoImpressao, DarfsDasParcelasEDaVendaAVista)
               (QList<Darf>{{"10/01/2010", "31/08/2010", "1.500,00"},
                            {"10/01/2010", "31/01/2011", "750,00"},
                            {"15/03/2010", "30/04/2010", "1.500,00"}}));
-    EXPECT_EQ(mensagens_.textos(), QStringList{TextoDarfAbaixoDoMinimo()});
+    // The warning says which slip was left out.
+    ASSERT_EQ(mensagens_.textos().size(), 1);
+    EXPECT_TRUE(mensagens_.textos()[0].startsWith(TextoDarfAbaixoDoMinimo()));
+    EXPECT_TRUE(mensagens_.textos()[0].endsWith("CPF " + FormataCpfCnpjImpressao(kCpf) +
+                                                ", bem móvel 01, mês 11/2010: R$ 9,99."))
+        << qPrintable(mensagens_.textos()[0]);
 
     // Only the months chosen.
     selecao.meses = {3, 12};

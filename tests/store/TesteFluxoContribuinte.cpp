@@ -169,10 +169,16 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
                           MontaMensagem(MsgCpfJaCadastrado)}));
     QCOMPARE(CpfAberto(), kJose);
 
-    // Maria's items, written meanwhile, show when she is selected.
+    // Maria's items, written meanwhile and closed by their editor, show
+    // when she is selected; the one a crash left half-made (a new item's
+    // row, nothing typed, never closed) is gone before the list reads them.
     for (int i = 1; i <= 3; ++i)
         InsereLinha("GC_IMOVE",
-                    {{"NR_CPF", kMaria}, {"NR_ITEM", NumeroItem(i)}, {"TX_BEM", "casa " + QString::number(i)}});
+                    {{"NR_CPF", kMaria},
+                     {"NR_ITEM", NumeroItem(i)},
+                     {"TX_BEM", "casa " + QString::number(i)},
+                     {"IN_FICHAIDENT", "S"}});
+    InsereLinha("GC_IMOVE", {{"NR_CPF", kMaria}, {"NR_ITEM", "04"}, {"IN_P1", "N"}, {"IN_P2", "N"}});
     mensagens_->limpa();
     mensagens_->responde(BotaoSim);
     {

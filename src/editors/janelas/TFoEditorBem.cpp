@@ -234,12 +234,6 @@ void TFoEditorBem::LigaEventosComuns(TTabela& datas, const QStringList& camposVa
 {
     EstadoItem& e = *estado_;
     TTabela& item = e.TabelaItem();
-    // A new item takes the lowest free number.
-    item.antesDeInserir = [](TTabela& t) { ProximoNumeroItem(t); };
-    item.depoisDeInserir = [&e](TTabela& t) {
-        QString numero;
-        NumeraNovoItem(t, e.ObtemCpf(), numero);
-    };
     QObject* form = this;
     const AcaoFoco foca = [this] { FocaProximoControle(this); };
 

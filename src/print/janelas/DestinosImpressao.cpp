@@ -44,6 +44,8 @@ OrientacaoDuranteImpressao::~OrientacaoDuranteImpressao()
         impressora_->setPageOrientation(anterior_);
 }
 
+bool ImpressoraInstalada() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 QPrinter* ImpressoraPrograma()
 {
     std::unique_ptr<QPrinter>& impressora = Impressora();

@@ -32,6 +32,8 @@ private:
 // The program's printer: the system's default one (the first when none is
 // the default) the first time, portrait; null when the system has none.
 QPrinter* ImpressoraPrograma();
+// A printer is installed on this machine.
+bool ImpressoraInstalada();
 
 // The page setup of the program's printer ("Configurar impressora"); the
 // warning about a missing printer when there is none.

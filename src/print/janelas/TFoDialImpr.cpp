@@ -1,5 +1,7 @@
 #include "print/janelas/TFoDialImpr.h"
 
+#include "print/GravacaoPdf.h"
+
 #include "engine/Bens.h"
 #include "print/EmblemaImpressao.h"
 #include "print/ItensImpressao.h"
@@ -39,6 +41,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -216,7 +220,11 @@ QWidget* TFoDialImpr::criaPaginaPartes()
     rbImpressora_ = nomeado(new QRadioButton(QStringLiteral("Impressora"), saida), "RbImpressora");
     rbPdf_ = nomeado(new QRadioButton(QStringLiteral("Arquivos PDF"), saida), "RbPdf");
     rbVisualizar_ = nomeado(new QRadioButton(QStringLiteral("Visualizar na tela"), saida), "RbVisualizar");
-    rbImpressora_->setChecked(true);
+    switch (SaidaInicial()) {
+    case Saida::Impressora: rbImpressora_->setChecked(true); break;
+    case Saida::Pdf: rbPdf_->setChecked(true); break;
+    case Saida::Visualizacao: rbVisualizar_->setChecked(true); break;
+    }
     auto* linhaSaida = new QHBoxLayout(saida);
     for (QRadioButton* r : {rbImpressora_, rbPdf_, rbVisualizar_})
         linhaSaida->addWidget(r);
@@ -297,6 +305,21 @@ QWidget* TFoDialImpr::criaPaginaDarf()
 }
 
 TFoDialImpr::Pagina TFoDialImpr::PaginaAtual() const { return Pagina(noteimpre_->currentIndex()); }
+
+namespace {
+
+std::optional<TFoDialImpr::Saida> UltimaSaida;
+
+}  // namespace
+
+TFoDialImpr::Saida TFoDialImpr::SaidaInicial()
+{
+    if (UltimaSaida)
+        return *UltimaSaida;
+    return ImpressoraInstalada() ? Saida::Impressora : Saida::Pdf;
+}
+
+void TFoDialImpr::EsqueceUltimaSaida() { UltimaSaida.reset(); }
 
 TFoDialImpr::Saida TFoDialImpr::SaidaEscolhida() const
 {
@@ -587,6 +610,7 @@ void TFoDialImpr::BtImprimirClick()
     paginaInicial_ = PaginaAtual() == Itens ? Itens : Partes;
     const QStringList cpfs = cpfsSelecionados();
     const SelecaoImpressao escolha = selecao();
+    UltimaSaida = SaidaEscolhida();
     const std::unique_ptr<DestinoImpressao> destino = criaDestino ? criaDestino() : destinoEscolhido();
     if (!destino)
         return;
@@ -622,7 +646,9 @@ void TFoDialImpr::BtImprimirClick()
     auto* previa = dynamic_cast<DestinoVisualizacao*>(destino.get());
     if (previa && r.impresso)
         previa->Mostra(this, kTituloTrabalho);
-    const QString texto = MensagemFimImpressao(r, escolha.darf);
+    const auto* pdf = dynamic_cast<const DestinoPdf*>(destino.get());
+    const QString texto =
+        MensagemFimImpressao(r, escolha.darf, pdf ? QDir::toNativeSeparators(pdf->Pasta()) : QString());
     if (r.falhou) {
         if (!texto.isEmpty())
             MostraErro(texto);
@@ -638,8 +664,11 @@ void TFoDialImpr::TiTempTimer()
     if (!impressao_)
         return;
     gaindica_->defineValor(int(impressao_->Andamento() * kFimIndicador));
-    laPagina_->setText(QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
-                       QString::number(impressao_->PaginaAtual()));
+    QString andamento = QStringLiteral("CPF ") + FormataCpfCnpj(impressao_->CpfAtual()) + QStringLiteral("  Página ") +
+        QString::number(impressao_->PaginaAtual());
+    if (const QString contribuinte = impressao_->TextoContribuinte(); !contribuinte.isEmpty())
+        andamento = contribuinte + QStringLiteral("  ") + andamento;
+    laPagina_->setText(andamento);
     // The small picture creeps up and left while pages go out.
     QWidget* pagina = noteimpre_->widget(Resumo);
     if (figura_->isHidden()) {

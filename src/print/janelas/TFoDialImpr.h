@@ -41,6 +41,11 @@ public:
     Pagina PaginaAtual() const;
     bool Imprimindo() const { return impressao_ != nullptr; }
     Saida SaidaEscolhida() const;
+    // The destination a new dialog starts on: the one of the program's last
+    // run, else the printer, or PDF files where no printer is installed.
+    static Saida SaidaInicial();
+    // Back to no last run (a new program's start).
+    static void EsqueceUltimaSaida();
 
     // The destination of a run; by default the one the user chose (the
     // printer after Qt's print dialog, a folder of PDF files, the

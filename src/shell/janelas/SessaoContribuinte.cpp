@@ -1,14 +1,11 @@
 #include "shell/janelas/SessaoContribuinte.h"
 
+#include "editors/AberturaContribuinte.h"
 #include "editors/janelas/TFoAbGanho.h"
 #include "engine/Bens.h"
-#include "shell/Erros.h"
-#include "shell/Mensagens.h"
-#include "shell/ValidacaoDocumentos.h"
 #include "shell/janelas/TFoPrincipal.h"
 #include "shell/janelas/comum/Escala.h"
 #include "store/Contribuintes.h"
-#include "store/ErroBanco.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -83,10 +80,7 @@ bool FechandoContribuinte() { return fechando; }
 
 void AbreContribuinte(const QString& cpf)
 {
-    if (!ValidaCpf(cpf))
-        throw ErroZelt(MontaMensagem(MsgCpfInvalido));
-    if (!ContribuinteCadastrado(cpf))
-        throw ErroBanco(MontaMensagem(MsgCpfNaoCadastrado));
+    PreparaAberturaContribuinte(cpf);
     marcaAberto(cpf);
     try {
         AbreListaBens(cpf);

@@ -9,11 +9,13 @@ class TFoAbGanho;
 // The open taxpayer's CPF; empty when none is open.
 QString CpfAberto();
 
-// Makes the CPF the open taxpayer: main window reduced and its taxpayer
-// commands on, the asset list shown. ErroZelt with MsgCpfInvalido for an
-// invalid CPF, ErroBanco with MsgCpfNaoCadastrado for one not registered;
-// when the asset list cannot open, the taxpayer is closed again and the
-// failure goes on.
+// Makes the CPF the open taxpayer: the core's part first
+// (PreparaAberturaContribuinte: the CPF checked, the items a crash left
+// half-made removed), then main window reduced and its taxpayer commands
+// on, the asset list shown. ErroZelt with MsgCpfInvalido for an invalid
+// CPF, ErroBanco with MsgCpfNaoCadastrado for one not registered; when the
+// asset list cannot open, the taxpayer is closed again and the failure
+// goes on.
 void AbreContribuinte(const QString& cpf);
 
 // Closes the open taxpayer (the asset list with it) and frees the engine's
