@@ -99,10 +99,11 @@ GradePrazo& EstadoItem::CriaGrade(const QString& nomeObjeto, int colunas)
     return *g;
 }
 
-void EstadoItem::DeclaraRotulos(const QStringList& valores, const QMap<QString, QString>& textos)
+void EstadoItem::DeclaraRotulos(const std::vector<RotuloFigura>& figuras, const QMap<QString, QString>& textos)
 {
-    for (const QString& nome : valores)
-        rotulosIniciais_.insert(nome, QStringLiteral("0,00"));
+    rotulosFiguras_ = figuras;
+    for (const RotuloFigura& r : figuras)
+        rotulosIniciais_.insert(QString::fromLatin1(r.nome), QStringLiteral("0,00"));
     for (auto it = textos.cbegin(); it != textos.cend(); ++it)
         rotulosIniciais_.insert(it.key(), it.value());
     rotulos_ = rotulosIniciais_;
@@ -141,12 +142,31 @@ void EstadoItem::AcompanhaDescricao(const QString& campo)
     };
 }
 
-void EstadoItem::DefineRotuloValor(const QString& nome, double valor)
+void EstadoItem::MostraFigura(const RotuloFigura& rotulo)
 {
+    DefineRotulo(QString::fromLatin1(rotulo.nome), TextoRotulo(figuras_.*rotulo.figura, rotulo.formato));
+}
+
+void EstadoItem::MostraFiguras(const FigurasItem& figuras)
+{
+    figuras_ = figuras;
     if (rotulosDispensados_)
         return;
-    DefineRotulo(nome, FormataValor(valor));
+    for (const RotuloFigura& r : rotulosFiguras_)
+        MostraFigura(r);
 }
+
+void EstadoItem::DefineFigura(double FigurasItem::*figura, double valor)
+{
+    figuras_.*figura = valor;
+    if (rotulosDispensados_)
+        return;
+    for (const RotuloFigura& r : rotulosFiguras_)
+        if (r.figura == figura)
+            MostraFigura(r);
+}
+
+QString EstadoItem::RetornaExclusivoVista() { return FormataValor(RendimentoExclusivoVista()); }
 
 void EstadoItem::PreencheChaves(TTabela& tabela)
 {
@@ -165,6 +185,10 @@ void EstadoItem::CarregaItem(const QString& cpf, const QString& item)
     NrItem = item.left(2);
     try {
         Carrega();
+        // The instalment page's figures read the month grids, which the
+        // loading fills after it has computed the item.
+        if (!gradesDispensadas_)
+            MostraResultados();
     } catch (...) {
         DescarregaItem();
         throw;
@@ -173,6 +197,7 @@ void EstadoItem::CarregaItem(const QString& cpf, const QString& item)
 
 void EstadoItem::DescarregaItem()
 {
+    figuras_ = {};
     VoltaRotulosIniciais();
     for (GradePrazo* g : grades_)
         g->LimpaCelulas();
@@ -351,7 +376,7 @@ void EstadoItem::PreparaGradePrazo()
     Linhas()->SelecionaPrimeiraLinha();
     if (resultado_->ObtemAnoAlienacao() == 2010)
         EscrevePercentualGanho();
-    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(SgPrazo()));
+    DefineFigura(&FigurasItem::exclusivoPrazo, ValorExclusivoPrazo(SgPrazo()));
 }
 
 void EstadoItem::GravaAoDesativar()

@@ -3,9 +3,11 @@
 // export and the printing: the item's table objects narrowed to it (owned
 // here under the names the engine's bound mode looks up), the result object
 // bound to them, the page flags, the month grids with their row
-// controllers, and the texts of the result labels. The editors bind their
-// widgets to it; the export and the printing load items into it without
-// any window.
+// controllers, the item's figures and the texts of the result labels that
+// show them. The editors bind their widgets to it; the export and the
+// printing load items into it without any window.
+#include "editors/RotulosFiguras.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -52,8 +54,9 @@ public:
     // the state unloaded and goes on to the caller; a table that cannot be
     // opened was reported already and aborts silently.
     void CarregaItem(const QString& cpf, const QString& item);
-    // Back to the unloaded state: labels "0,00", grids empty, tables closed,
-    // result object, page controller and row controllers freed.
+    // Back to the unloaded state: figures 0, labels "0,00", grids empty,
+    // tables closed, result object, page controller and row controllers
+    // freed.
     void DescarregaItem();
     bool Carregado() const { return bool(resultado_); }
     // For a loader that reads only the tables and the result object (the
@@ -61,7 +64,8 @@ public:
     // from the receipts. Editors and the printing keep them (the default).
     void DispensaGrades(bool dispensa) { gradesDispensadas_ = dispensa; }
     // Likewise for the result labels: they stay as they start ("0,00" and
-    // the fixed texts) and nothing is formatted for them.
+    // the fixed texts) and nothing is formatted for them. The figures are
+    // kept all the same.
     void DispensaRotulos(bool dispensa);
     // Called by every loading once the item's tables stand on its rows, and
     // before the loading computes or writes anything: the export checks the
@@ -69,7 +73,8 @@ public:
     // back on the first row.
     std::function<void(EstadoItem&)> aoAbrirItem;
 
-    // Every result label from the result object's last computation.
+    // Every figure from the result object's last computation, and the
+    // labels that show them.
     virtual void MostraResultados() = 0;
     // An input of the figures was entered: the engine computes the item
     // again from its rows (a row being edited is written first) and every
@@ -84,8 +89,9 @@ public:
     virtual bool EhIsento() = 0;
     // Exempt and non-taxable income of the item.
     virtual double RetornaIsentoPrazo() = 0;
-    // Income subject to exclusive taxation of a cash sale, as money text.
-    virtual QString RetornaExclusivoVista() = 0;
+    // Income subject to exclusive taxation of a cash sale; as money text.
+    virtual double RendimentoExclusivoVista() = 0;
+    QString RetornaExclusivoVista();
     // What the editor computes when it shows the instalment page and the
     // cash page: grids, engine figures and labels (the editor adds focus,
     // captions and boxes).
@@ -148,6 +154,10 @@ public:
     // The grid the instalment page shows.
     virtual GradePrazo& GradeVisivel() const { return SgPrazo(); }
 
+    // The figures the editor shows, as numbers: what is printed and
+    // computed with the item is read here, never from a label.
+    const FigurasItem& Figuras() const { return figuras_; }
+
     // Result labels by the names of the editor's labels.
     QString Rotulo(const QString& nome) const { return rotulos_.value(nome); }
     QStringList NomesRotulos() const { return rotulos_.keys(); }
@@ -207,8 +217,9 @@ protected:
     // Building blocks of the kind's constructor.
     TTabela& CriaTabela(const QString& nomeObjeto, const QString& arquivo, const QString& indice);
     GradePrazo& CriaGrade(const QString& nomeObjeto, int colunas);
-    // Result labels start (and return to) "0,00"; text labels to `textos`.
-    void DeclaraRotulos(const QStringList& valores, const QMap<QString, QString>& textos = {});
+    // The labels that show figures start (and return to) "0,00"; text
+    // labels to `textos`.
+    void DeclaraRotulos(const std::vector<RotuloFigura>& figuras, const QMap<QString, QString>& textos = {});
 
     // Building blocks of Carrega.
     void DefineResultado(std::unique_ptr<TResultadosItem> resultado);
@@ -242,7 +253,10 @@ protected:
     void AcompanhaDescricao(const QString& campo);
 
     void DefineRotulo(const QString& nome, const QString& texto);
-    void DefineRotuloValor(const QString& nome, double valor);
+    // The item's figures become these, or one figure this value; the labels
+    // that show them follow.
+    void MostraFiguras(const FigurasItem& figuras);
+    void DefineFigura(double FigurasItem::*figura, double valor);
 
     QString Cpf;
     QString NrItem;
@@ -258,6 +272,7 @@ private:
     void GravaPercentualDiferimento(double percentual);
     // Every label back to its starting text (none while they are dispensed).
     void VoltaRotulosIniciais();
+    void MostraFigura(const RotuloFigura& rotulo);
 
     int tipo_;
     std::unique_ptr<TResultadosItem> resultado_;
@@ -265,6 +280,8 @@ private:
     std::vector<GradePrazo*> grades_;
     std::vector<std::unique_ptr<TControlaLinhas>> linhas_;
     std::vector<TTabela*> tabelas_;
+    FigurasItem figuras_;
+    std::vector<RotuloFigura> rotulosFiguras_;
     QMap<QString, QString> rotulos_;
     QMap<QString, QString> rotulosIniciais_;
     bool grupoPrazoHabilitado_ = false;

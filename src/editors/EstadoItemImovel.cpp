@@ -30,7 +30,47 @@ namespace {
 const QString kValorAlienacao = QStringLiteral("Valor de alienação (R$)");
 const QString kValorTorna = QStringLiteral("Valor da torna (R$)");
 
-QString Percentual(double valor, int casas = 2) { return FormataValor(valor, casas) + u'%'; }
+using F = FigurasItem;
+
+// The labels of the real-estate editor that show figures.
+const std::vector<RotuloFigura> kRotulosFiguras = {
+    {"LaTotBmi_Vr_Alien", &F::valorAlienacao},
+    {"LaTotBmi_Vr_Custo", &F::custoTorna},
+    {"LaTotBmi_Custo_Ref", &F::custoAquisicao},
+    {"LaTotBmi_vr_result1", &F::ganhoCapital},
+    {"LaTotBmi_vr_pasred", &F::valorPassivelReducao},
+    {"LaTotBmi_pc_reduc", &F::percentualReducao, FormatoRotulo::PercentualInteiro},
+    {"LaTotBmi_reduc", &F::valorReducao},
+    {"LaTotBmi_vr_result2", &F::resultado2},
+    {"LaTotBmi_ft_reduc60", &F::percentualFR1, FormatoRotulo::Percentual},
+    {"LaTotBmi_vr_reduc60", &F::valorFR1},
+    {"LaTotBmi_vr_result3", &F::resultado3},
+    {"LaTotBmi_ft_reduc35", &F::percentualFR2, FormatoRotulo::Percentual},
+    {"LaTotBmi_vr_reduc35", &F::valorFR2},
+    {"LaTotBmi_vr_result4", &F::resultado4},
+    {"LaTotResult", &F::ganhoTributavel},
+    {"LaTotResult5", &F::ganhoAposAplicacao},
+    {"LaPercAplic", &F::percentualAplicado, FormatoRotulo::Percentual},
+    {"LabExclusivoPrazo", &F::exclusivoPrazo},
+    {"LaTotImpDev", &F::impostoDevido},
+    {"LabExclusivoVista", &F::exclusivoVista},
+    {"LabIsentoPrazo", &F::isentoPrazo},
+    {"LabIsentoVista", &F::isentoVista},
+};
+
+// The reduction page's figures from the engine's last computation of them.
+void PreencheReducoes(FigurasItem& f, const TResultadosItemImovel& r)
+{
+    f.percentualReducao = r.ObtemPercentualReducao();
+    f.valorReducao = r.ObtemValorReducao();
+    f.resultado2 = r.ObtemResultado2();
+    f.percentualFR1 = r.ObtemPercentualFR1();
+    f.valorFR1 = r.ObtemValorFR1();
+    f.resultado3 = r.ObtemResultado3();
+    f.percentualFR2 = r.ObtemPercentualFR2();
+    f.valorFR2 = r.ObtemValorFR2();
+    f.resultado4 = r.ObtemResultado4();
+}
 
 }  // namespace
 
@@ -55,12 +95,7 @@ EstadoItemImovel::EstadoItemImovel(QObject* dono) : EstadoItem(1, QStringLiteral
     CriaGrade(QStringLiteral("SgPrazo"), 6);
     mp252_ = &CriaGrade(QStringLiteral("sgPrazoMP252"), 9);
 
-    DeclaraRotulos({"LaTotBmi_Vr_Alien",   "LaTotBmi_Vr_Custo",   "LaTotBmi_vr_result1", "LaTotBmi_vr_pasred",
-                    "LaTotBmi_pc_reduc",   "LaTotBmi_reduc",      "LaTotBmi_vr_result2", "LaTotBmi_ft_reduc60",
-                    "LaTotBmi_vr_reduc60", "LaTotBmi_vr_result3", "LaTotBmi_ft_reduc35", "LaTotBmi_vr_reduc35",
-                    "LaTotBmi_vr_result4", "LaTotBmi_Custo_Ref",  "LaTotResult",         "LaTotResult5",
-                    "LaPercAplic",         "LabExclusivoPrazo",   "LaTotImpDev",         "LabExclusivoVista",
-                    "LabIsentoPrazo",      "LabIsentoVista"},
+    DeclaraRotulos(kRotulosFiguras,
                    {{"LbItem", QString()},
                     {"LaDescricao", QString()},
                     {"LbValorAlien", kValorAlienacao},
@@ -143,20 +178,23 @@ void EstadoItemImovel::MostraResultados()
 {
     const TResultadosItemImovel& r = *ResultadoImovel();
     const bool parcial = Indicador("IN_MP252") == QLatin1String("P");
-    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Alien"), r.ObtemValorAlienacao());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Custo"), r.ObtemCustoTorna());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result1"), r.ObtemGanhoCapital());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), r.ObtemGanhoCapital());
-    MostraReducoes();
-    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
-    DefineRotuloValor(QStringLiteral("LaTotResult5"), r.ObtemGanhoAposAplicacao());
-    DefineRotulo(QStringLiteral("LaPercAplic"), Percentual(r.ObtemPercentualAplicado()));
-    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(GradeVisivel()));
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"), parcial ? r.ObtemImpostoAposAplicacao() : r.ObtemImpostoDevido());
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
-    const double isento = RetornaIsentoPrazo();
-    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), isento);
-    DefineRotuloValor(QStringLiteral("LabIsentoVista"), isento);
+    FigurasItem f;
+    f.valorAlienacao = r.ObtemValorAlienacao();
+    f.custoTorna = r.ObtemCustoTorna();
+    f.ganhoCapital = r.ObtemGanhoCapital();
+    f.valorPassivelReducao = r.ObtemGanhoCapital();
+    PreencheReducoes(f, r);
+    f.ganhoTributavel = r.ObtemGanhoTributavel();
+    f.ganhoAposAplicacao = r.ObtemGanhoAposAplicacao();
+    f.percentualAplicado = r.ObtemPercentualAplicado();
+    f.exclusivoPrazo = ValorExclusivoPrazo(GradeVisivel());
+    f.impostoDevido = parcial ? r.ObtemImpostoAposAplicacao() : r.ObtemImpostoDevido();
+    f.exclusivoVista = RendimentoExclusivoVista();
+    f.isentoPrazo = RetornaIsentoPrazo();
+    f.isentoVista = f.isentoPrazo;
+    // The exemption test has read the cost, for a sale of any year.
+    f.custoAquisicao = r.ObtemCustoAquisicao();
+    MostraFiguras(f);
 }
 
 void EstadoItemImovel::AjustaFichas()
@@ -167,16 +205,9 @@ void EstadoItemImovel::AjustaFichas()
 
 void EstadoItemImovel::MostraReducoes()
 {
-    const TResultadosItemImovel& r = *ResultadoImovel();
-    DefineRotulo(QStringLiteral("LaTotBmi_pc_reduc"), Percentual(r.ObtemPercentualReducao(), 0));
-    DefineRotuloValor(QStringLiteral("LaTotBmi_reduc"), r.ObtemValorReducao());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result2"), r.ObtemResultado2());
-    DefineRotulo(QStringLiteral("LaTotBmi_ft_reduc60"), Percentual(r.ObtemPercentualFR1()));
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_reduc60"), r.ObtemValorFR1());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result3"), r.ObtemResultado3());
-    DefineRotulo(QStringLiteral("LaTotBmi_ft_reduc35"), Percentual(r.ObtemPercentualFR2()));
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_reduc35"), r.ObtemValorFR2());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result4"), r.ObtemResultado4());
+    FigurasItem f = Figuras();
+    PreencheReducoes(f, *ResultadoImovel());
+    MostraFiguras(f);
 }
 
 bool EstadoItemImovel::EhIsento()
@@ -215,7 +246,7 @@ double EstadoItemImovel::RetornaIsentoPrazo()
     return (v >= 0 && ano2010) || parcial ? v : 0;
 }
 
-QString EstadoItemImovel::RetornaExclusivoVista()
+double EstadoItemImovel::RendimentoExclusivoVista()
 {
     const TResultadosItemImovel& r = *ResultadoImovel();
     const QString aplicacao = Indicador("IN_MP252");
@@ -226,7 +257,7 @@ QString EstadoItemImovel::RetornaExclusivoVista()
         q = tributavel - pago;
     else if (aplicacao == QLatin1String("P"))
         q = (tributavel - pago) - r.ObtemPercentualAplicado() * tributavel / 100;
-    return FormataValor(q > 0 ? q : 0);
+    return q > 0 ? q : 0;
 }
 
 bool EstadoItemImovel::PerguntaAplicacaoCabe()
@@ -253,7 +284,7 @@ bool EstadoItemImovel::ReducaoSimples() const
 void EstadoItemImovel::PreparaPaginaApuracao()
 {
     FiltraItem(Tabela(QStringLiteral("TbGc_reforma")));
-    DefineRotuloValor(QStringLiteral("LaTotBmi_Custo_Ref"), ResultadoImovel()->ObtemCustoAquisicao());
+    DefineFigura(&FigurasItem::custoAquisicao, ResultadoImovel()->ObtemCustoAquisicao());
 }
 
 void EstadoItemImovel::PreparaPaginaReducao()
@@ -293,8 +324,8 @@ void EstadoItemImovel::PreparaPaginaPrazo()
                        linhas);
     }
     RecalculaGrade(grade, linhas);
-    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(grade));
-    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), RetornaIsentoPrazo());
+    DefineFigura(&FigurasItem::exclusivoPrazo, ValorExclusivoPrazo(grade));
+    DefineFigura(&FigurasItem::isentoPrazo, RetornaIsentoPrazo());
     linhas.SelecionaPrimeiraLinha();
 }
 
@@ -306,13 +337,13 @@ void EstadoItemImovel::PreparaPaginaCalculo()
     r.Calcula();
     const QString aplicacao = Indicador("IN_MP252");
     const bool semGanho = aplicacao == QLatin1String("S") || EhIsento();
-    DefineRotuloValor(QStringLiteral("LaTotResult"), semGanho ? 0 : r.ObtemResultado4());
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"),
-                      aplicacao == QLatin1String("P") ? r.ObtemImpostoAposAplicacao() : r.ObtemImpostoDevido());
-    DefineRotulo(QStringLiteral("LaPercAplic"), Percentual(r.ObtemPercentualAplicado()));
-    DefineRotuloValor(QStringLiteral("LaTotResult5"), r.ObtemGanhoAposAplicacao());
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
-    DefineRotuloValor(QStringLiteral("LabIsentoVista"), RetornaIsentoPrazo());
+    DefineFigura(&FigurasItem::ganhoTributavel, semGanho ? 0 : r.ObtemResultado4());
+    DefineFigura(&FigurasItem::impostoDevido,
+                 aplicacao == QLatin1String("P") ? r.ObtemImpostoAposAplicacao() : r.ObtemImpostoDevido());
+    DefineFigura(&FigurasItem::percentualAplicado, r.ObtemPercentualAplicado());
+    DefineFigura(&FigurasItem::ganhoAposAplicacao, r.ObtemGanhoAposAplicacao());
+    DefineFigura(&FigurasItem::exclusivoVista, RendimentoExclusivoVista());
+    DefineFigura(&FigurasItem::isentoVista, RetornaIsentoPrazo());
 }
 
 double EstadoItemImovel::PercentualGanho()
@@ -359,10 +390,10 @@ void EstadoItemImovel::ApuracaoGravada()
     r->CalculaCustoTorna();
     r->CalculaGanho();
     r->LeImpostoPago();
-    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Alien"), r->ObtemValorAlienacao());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Custo"), Permuta() ? r->ObtemCustoTorna() : r->ObtemCustoAquisicao());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result1"), r->ObtemGanhoCapital());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), r->ObtemGanhoCapital());
+    DefineFigura(&FigurasItem::valorAlienacao, r->ObtemValorAlienacao());
+    DefineFigura(&FigurasItem::custoTorna, r->ObtemCustoTorna());
+    DefineFigura(&FigurasItem::ganhoCapital, r->ObtemGanhoCapital());
+    DefineFigura(&FigurasItem::valorPassivelReducao, r->ObtemGanhoCapital());
 }
 
 void EstadoItemImovel::MostraReducaoSimples()
@@ -372,10 +403,9 @@ void EstadoItemImovel::MostraReducaoSimples()
     FiltraItem(apura);
     const double base = Permuta() ? r.ObtemCustoTorna() : r.ObtemCustoAquisicao();
     const double passivel = LeNumero(apura, QStringLiteral("VR_ALIEN")) - base;
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_pasred"), passivel > 0 ? passivel : 0);
+    DefineFigura(&FigurasItem::valorPassivelReducao, passivel > 0 ? passivel : 0);
     const int anoAquisicao = LeData(apura, QStringLiteral("DT_AQUIS")).year();
-    DefineRotulo(QStringLiteral("LaTotBmi_pc_reduc"),
-                 Percentual(PercentualReducaoLei7713(QString::number(anoAquisicao)), 0));
+    DefineFigura(&FigurasItem::percentualReducao, PercentualReducaoLei7713(QString::number(anoAquisicao)));
     r.CalculaValorReducao();
 }
 

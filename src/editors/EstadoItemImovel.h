@@ -26,7 +26,7 @@ public:
     void FichasAposIsencoes() override;
     bool EhIsento() override;
     double RetornaIsentoPrazo() override;
-    QString RetornaExclusivoVista() override;
+    double RendimentoExclusivoVista() override;
 
     // The reinvestment question is asked for a sale after 15/06/2005 whose
     // gain is not exempt; when it is not asked, a stale answer is emptied.
@@ -99,7 +99,7 @@ private:
     // The engine's computation with the table's bound controls quiet.
     void CalculaComControlesSuspensos(TTabela& tabela);
     void CalculaCamposReformaAtual(TTabela& reforma);
-    // The labels of the reduction page.
+    // The figures of the reduction page.
     void MostraReducoes();
 
     GradePrazo* mp252_;

@@ -14,6 +14,20 @@
 #include "shell/Convencoes.h"
 #include "store/Tabela.h"
 
+namespace {
+
+using F = FigurasItem;
+
+// The labels of the movable-goods editor that show figures.
+const std::vector<RotuloFigura> kRotulosFiguras = {
+    {"LaTotBmi_Vr_Alien", &F::valorAlienacao}, {"LaTotBmi_vr_result1", &F::ganhoCapital},
+    {"LaTotResult", &F::ganhoTributavel},      {"LaTotImpDev", &F::impostoDevido},
+    {"LabIsentoPrazo", &F::isentoPrazo},       {"LabExclusivoPrazo", &F::exclusivoPrazo},
+    {"LabIsentoVista", &F::isentoVista},       {"LabExclusivoVista", &F::exclusivoVista},
+};
+
+}  // namespace
+
 EstadoItemMovel::EstadoItemMovel(QObject* dono) : EstadoItem(2, QStringLiteral("FoGanbmove"), dono)
 {
     CriaTabela(QStringLiteral("TbGc_bmove"), QStringLiteral("GC_BMOVE.DB"), QStringLiteral("NR_CPF;NR_ITEM"));
@@ -22,9 +36,7 @@ EstadoItemMovel::EstadoItemMovel(QObject* dono) : EstadoItem(2, QStringLiteral("
                QStringLiteral("NR_CPF;CD_NATUR;NR_ITEM;NR_MES"));
     AcompanhaDescricao(QStringLiteral("TX_BEM"));
     CriaGrade(QStringLiteral("SgPrazo"), 6);
-    DeclaraRotulos({"LaTotBmi_Vr_Alien", "LaTotBmi_vr_result1", "LaTotResult", "LaTotImpDev", "LabIsentoPrazo",
-                    "LabExclusivoPrazo", "LabIsentoVista", "LabExclusivoVista"},
-                   {{"LbItem", QString()}, {"LaDescricao", QString()}});
+    DeclaraRotulos(kRotulosFiguras, {{"LbItem", QString()}, {"LaDescricao", QString()}});
 }
 
 TResultadosItemMovel* EstadoItemMovel::ResultadoMovel() const
@@ -62,14 +74,17 @@ void EstadoItemMovel::Carrega()
 void EstadoItemMovel::MostraResultados()
 {
     const TResultadosItemMovel& r = *ResultadoMovel();
-    DefineRotuloValor(QStringLiteral("LaTotBmi_Vr_Alien"), r.ObtemValorAlienacao());
-    DefineRotuloValor(QStringLiteral("LaTotBmi_vr_result1"), r.ObtemGanhoCapital());
-    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
-    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(SgPrazo()));
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    FigurasItem f;
+    f.valorAlienacao = r.ObtemValorAlienacao();
+    f.custoAquisicao = r.ObtemCustoAquisicao();
+    f.ganhoCapital = r.ObtemGanhoCapital();
+    f.ganhoTributavel = r.ObtemGanhoTributavel();
+    f.impostoDevido = r.ObtemImpostoDevido();
+    f.exclusivoPrazo = ValorExclusivoPrazo(SgPrazo());
+    f.exclusivoVista = RendimentoExclusivoVista();
     // The instalment page's exempt income is never shown by this editor.
-    DefineRotuloValor(QStringLiteral("LabIsentoVista"), RetornaIsentoPrazo());
+    f.isentoVista = RetornaIsentoPrazo();
+    MostraFiguras(f);
 }
 
 bool EstadoItemMovel::EhIsento()
@@ -86,11 +101,11 @@ double EstadoItemMovel::RetornaIsentoPrazo()
     return v > 0 && r.ObtemAnoAlienacao() == 2010 ? v : 0;
 }
 
-QString EstadoItemMovel::RetornaExclusivoVista()
+double EstadoItemMovel::RendimentoExclusivoVista()
 {
     const double q = ResultadoMovel()->ObtemGanhoTributavel() -
         LeNumero(Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_IMPOSTO"));
-    return FormataValor(q > 0 ? q : 0);
+    return q > 0 ? q : 0;
 }
 
 void EstadoItemMovel::PreparaPaginaPrazo() { PreparaGradePrazo(); }
@@ -100,10 +115,10 @@ void EstadoItemMovel::PreparaPaginaCalculo()
     TResultadosItemMovel& r = *ResultadoMovel();
     r.CalculaGanhoTributavel();
     r.CalculaImpostoDevido();
-    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
-    DefineRotuloValor(QStringLiteral("LabIsentoVista"), RetornaIsentoPrazo());
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    DefineFigura(&FigurasItem::ganhoTributavel, r.ObtemGanhoTributavel());
+    DefineFigura(&FigurasItem::impostoDevido, r.ObtemImpostoDevido());
+    DefineFigura(&FigurasItem::isentoVista, RetornaIsentoPrazo());
+    DefineFigura(&FigurasItem::exclusivoVista, RendimentoExclusivoVista());
 }
 
 void EstadoItemMovel::ImpostoPagoMudou()

@@ -17,7 +17,7 @@ public:
     void MostraResultados() override;
     bool EhIsento() override;
     double RetornaIsentoPrazo() override;
-    QString RetornaExclusivoVista() override;
+    double RendimentoExclusivoVista() override;
     void PreparaPaginaPrazo() override;
     void PreparaPaginaCalculo() override;
     // The tax paid was typed: the income of exclusive taxation follows.

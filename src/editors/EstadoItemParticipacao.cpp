@@ -28,6 +28,23 @@ const QString kImpostoAposComp = QStringLiteral("VR_IMP_DEV_APOS_COMP");
 const QString kQuota = QStringLiteral("TbGc_quota");
 const QString kEspecies = QStringLiteral("TbTabespar");
 
+using F = FigurasItem;
+
+// The labels of the participation editor that show figures.
+const std::vector<RotuloFigura> kRotulosFiguras = {
+    {"LaTotPs_Custo", &F::custoAquisicao},
+    {"LaTotPs_Vr_Alien", &F::valorAlienacao},
+    {"LaTotPs_vr_custo", &F::custoAquisicao},
+    {"LaTotPs_vr_result1", &F::ganhoCapital},
+    {"LaTotResult", &F::ganhoTributavel},
+    {"LaTotImpDev", &F::impostoDevido},
+    {"LaTotImpDevidoAposComp", &F::impostoAposCompensacao},
+    {"LabIsentoPrazo", &F::isentoPrazo},
+    {"LabExclusivoPrazo", &F::exclusivoPrazo},
+    {"LabIsentoVista", &F::isentoVista},
+    {"LabExclusivoVista", &F::exclusivoVista},
+};
+
 }  // namespace
 
 EstadoItemParticipacao::EstadoItemParticipacao(QObject* dono) : EstadoItem(3, QStringLiteral("FoGanparti"), dono)
@@ -48,9 +65,7 @@ EstadoItemParticipacao::EstadoItemParticipacao(QObject* dono) : EstadoItem(3, QS
     parti.campo(kImpostoRetido).aoMudar = [this](TCampo&) { ImpostoRetidoMudou(); };
 
     CriaGrade(QStringLiteral("SgPrazo"), 8);
-    DeclaraRotulos({"LaTotPs_Custo", "LaTotPs_Vr_Alien", "LaTotPs_vr_custo", "LaTotPs_vr_result1", "LaTotResult",
-                    "LaTotImpDev", "LaTotImpDevidoAposComp", "LabIsentoPrazo", "LabExclusivoPrazo", "LabIsentoVista",
-                    "LabExclusivoVista"},
+    DeclaraRotulos(kRotulosFiguras,
                    {{"LbItem", QString()}, {"LaDescricao", QString()}, {"LaAliquota", QStringLiteral("15%")}});
 }
 
@@ -201,18 +216,18 @@ void EstadoItemParticipacao::RecalculaCusto()
 void EstadoItemParticipacao::MostraResultados()
 {
     const TResultadosItemParticipacao& r = *ResultadoParticipacao();
-    DefineRotuloValor(QStringLiteral("LaTotPs_Custo"), r.ObtemCustoAquisicao());
-    DefineRotuloValor(QStringLiteral("LaTotPs_vr_custo"), r.ObtemCustoAquisicao());
-    DefineRotuloValor(QStringLiteral("LaTotPs_Vr_Alien"), r.ObtemValorAlienacao());
-    DefineRotuloValor(QStringLiteral("LaTotPs_vr_result1"), r.ObtemGanhoCapital());
-    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
-    DefineRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"), RetornaImpDevidoAposCompensacao());
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
-    DefineRotulo(QStringLiteral("LabExclusivoPrazo"), SaldoExclusivoPrazo(SgPrazo()));
-    const double isento = RetornaIsentoPrazo();
-    DefineRotuloValor(QStringLiteral("LabIsentoVista"), isento);
-    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), isento);
+    FigurasItem f;
+    f.custoAquisicao = r.ObtemCustoAquisicao();
+    f.valorAlienacao = r.ObtemValorAlienacao();
+    f.ganhoCapital = r.ObtemGanhoCapital();
+    f.ganhoTributavel = r.ObtemGanhoTributavel();
+    f.impostoDevido = r.ObtemImpostoDevido();
+    f.impostoAposCompensacao = RetornaImpDevidoAposCompensacao();
+    f.exclusivoVista = RendimentoExclusivoVista();
+    f.exclusivoPrazo = ValorExclusivoPrazo(SgPrazo());
+    f.isentoVista = RetornaIsentoPrazo();
+    f.isentoPrazo = f.isentoVista;
+    MostraFiguras(f);
 }
 
 bool EstadoItemParticipacao::EhIsento()
@@ -236,18 +251,18 @@ double EstadoItemParticipacao::RetornaIsentoPrazo()
     return v > 0 && r.ObtemAnoAlienacao() == 2010 ? v : 0;
 }
 
-QString EstadoItemParticipacao::RetornaExclusivoVista()
+double EstadoItemParticipacao::RendimentoExclusivoVista()
 {
     TTabela& parti = TabelaItem();
     const double q = ResultadoParticipacao()->ObtemGanhoTributavel() - LeNumero(parti, QStringLiteral("VR_IMPOSTO")) -
         LeNumero(parti, kImpostoRetido);
-    return FormataValor(q > 0 ? q : 0);
+    return q > 0 ? q : 0;
 }
 
 void EstadoItemParticipacao::PreparaPaginaPrazo()
 {
     PreparaGradePrazo();
-    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), RetornaIsentoPrazo());
+    DefineFigura(&FigurasItem::isentoPrazo, RetornaIsentoPrazo());
 }
 
 void EstadoItemParticipacao::PreparaPaginaCalculo()
@@ -258,8 +273,8 @@ void EstadoItemParticipacao::PreparaPaginaCalculo()
                  Especie() == QLatin1String("F") ? QStringLiteral("20%") : QStringLiteral("15%"));
     r.CalculaGanhoTributavel();
     r.CalculaImpostoDevido();
-    DefineRotuloValor(QStringLiteral("LaTotResult"), r.ObtemGanhoTributavel());
-    DefineRotuloValor(QStringLiteral("LaTotImpDev"), r.ObtemImpostoDevido());
+    DefineFigura(&FigurasItem::ganhoTributavel, r.ObtemGanhoTributavel());
+    DefineFigura(&FigurasItem::impostoDevido, r.ObtemImpostoDevido());
     // A withholding above the tax due (the value was lowered since) goes;
     // the field's change recomputes the tax after compensation.
     r.LeImpostoRetidoFonte();
@@ -269,13 +284,13 @@ void EstadoItemParticipacao::PreparaPaginaCalculo()
     }
     r.LeImpostoAposCompensacao();
     const double aposCompensacao = RetornaImpDevidoAposCompensacao();
-    DefineRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"), aposCompensacao);
+    DefineFigura(&FigurasItem::impostoAposCompensacao, aposCompensacao);
     parti.edita();
     parti.campo(kImpostoAposComp).defineNumero(aposCompensacao);
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    DefineFigura(&FigurasItem::exclusivoVista, RendimentoExclusivoVista());
     const double isento = RetornaIsentoPrazo();
-    DefineRotuloValor(QStringLiteral("LabIsentoPrazo"), isento);
-    DefineRotuloValor(QStringLiteral("LabIsentoVista"), isento);
+    DefineFigura(&FigurasItem::isentoPrazo, isento);
+    DefineFigura(&FigurasItem::isentoVista, isento);
 }
 
 void EstadoItemParticipacao::AtualizaImpostoAposCompensacao()
@@ -290,7 +305,7 @@ void EstadoItemParticipacao::ImpostoPagoMudou()
     if (!r)
         return;
     r->LeImpostoPago();
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    DefineFigura(&FigurasItem::exclusivoVista, RendimentoExclusivoVista());
 }
 
 void EstadoItemParticipacao::ImpostoRetidoMudou()
@@ -301,9 +316,9 @@ void EstadoItemParticipacao::ImpostoRetidoMudou()
     r->LeImpostoRetidoFonte();
     r->LeImpostoAposCompensacao();
     const double aposCompensacao = RetornaImpDevidoAposCompensacao();
-    DefineRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"), aposCompensacao);
+    DefineFigura(&FigurasItem::impostoAposCompensacao, aposCompensacao);
     TabelaItem().campo(kImpostoAposComp).defineNumero(aposCompensacao);
-    DefineRotulo(QStringLiteral("LabExclusivoVista"), RetornaExclusivoVista());
+    DefineFigura(&FigurasItem::exclusivoVista, RendimentoExclusivoVista());
 }
 
 double EstadoItemParticipacao::PercentualGanho()

@@ -20,7 +20,7 @@ public:
     void MostraResultados() override;
     bool EhIsento() override;
     double RetornaIsentoPrazo() override;
-    QString RetornaExclusivoVista() override;
+    double RendimentoExclusivoVista() override;
     void PreparaPaginaPrazo() override;
     void PreparaPaginaCalculo() override;
 

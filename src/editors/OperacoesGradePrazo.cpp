@@ -199,7 +199,7 @@ void RecalculaGrade(GradePrazo& grade, TControlaLinhas& linhas)
         grade.DefineCelula(kTotais, c, Dinheiro(totais[c]));
 }
 
-QString SaldoExclusivoPrazo(GradePrazo& grade)
+double ValorExclusivoPrazo(GradePrazo& grade)
 {
     auto v = [&](int c) { return grade.ValorCelula(kTotais, c); };
     double saldo;
@@ -208,8 +208,10 @@ QString SaldoExclusivoPrazo(GradePrazo& grade)
     case 9: saldo = v(6) - v(8); break;
     default: saldo = v(3) - v(5);
     }
-    return Dinheiro(saldo > 0 ? saldo : 0);
+    return TruncaDuasCasas(saldo > 0 ? saldo : 0);
 }
+
+QString SaldoExclusivoPrazo(GradePrazo& grade) { return FormataValor(ValorExclusivoPrazo(grade)); }
 
 void GravaGrade(GradePrazo& grade, TTabela& tabelaAlien, const QString& cpf, const QString& item,
                 const QString& natureza)

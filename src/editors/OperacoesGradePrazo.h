@@ -27,7 +27,8 @@ void PreencheColuna(GradePrazo& grade, int coluna, const QString& texto, TContro
 void RecalculaGrade(GradePrazo& grade, TControlaLinhas& linhas);
 
 // Income subject to exclusive taxation of an instalment sale, from the
-// totals row; "0,00" when negative.
+// totals row, cut to cents; 0 when negative. As money text.
+double ValorExclusivoPrazo(GradePrazo& grade);
 QString SaldoExclusivoPrazo(GradePrazo& grade);
 
 // Replaces the item's GC_ALIEN rows by the months of the grid that hold a

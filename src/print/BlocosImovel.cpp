@@ -1,6 +1,7 @@
 // The blocks only a real-estate statement has: the monthly breakdown of
 // the cost and the reduction of the gain.
 #include "editors/EstadoItemImovel.h"
+#include "editors/FigurasItem.h"
 #include "engine/TResultadosItemImovel.h"
 #include "print/BlocosDemonstrativo.h"
 #include "print/ContextoDemonstrativo.h"
@@ -16,7 +17,13 @@ namespace {
 // A reduction block ending below this line leaves the rest to the next page.
 constexpr int kFimReducao = 57;
 
-using LinhaResultado = std::pair<QString, QString>;  // label, value
+using LinhaResultado = std::pair<QString, QString>;  // label, value as printed
+
+// A percentage in the width of the amounts it is listed with.
+QString Percentual(double valor, int casas = 2)
+{
+    return PercentualComSinalImpresso(valor, kLarguraValorImpresso, casas);
+}
 
 // The framed list of results of the reduction: label on the left, value
 // right of a vertical rule, rules between the rows.
@@ -40,36 +47,35 @@ void ImprimeListaResultados(ContextoDemonstrativo& c, const std::vector<LinhaRes
         p.FonteRotulo();
         p.Escreve(1, p.LinhaAtual, rotulo, 0, kDescidaLinha);
         p.FonteValor();
-        p.Escreve(colunaValor, p.LinhaAtual, ValorImpresso(valor), 0, kDescidaLinha);
+        p.Escreve(colunaValor, p.LinhaAtual, valor, 0, kDescidaLinha);
         ++p.LinhaAtual;
     }
     fecha();
 }
 
-// Results 2 to 4 with the reductions of the law of 2005, as the editor's
-// labels show them.
+// Results 2 to 4 with the reductions of the law of 2005.
 std::vector<LinhaResultado> ResultadosFR(ContextoDemonstrativo& c, const QString& rotuloResultado2)
 {
-    const auto r = [&](const char* nome) { return c.Rotulo(QString::fromLatin1(nome)); };
+    const FigurasItem& f = c.Figuras();
     return {
-        {rotuloResultado2, r("LaTotBmi_vr_result2")},
-        {QStringLiteral("% de Redução (Lei nº 11.196, de 2005 - FR1)"), r("LaTotBmi_ft_reduc60")},
-        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR1)"), r("LaTotBmi_vr_reduc60")},
-        {QStringLiteral("Ganho de Capital Resultado 3 - R$  "), r("LaTotBmi_vr_result3")},
-        {QStringLiteral("% de Redução (Lei nº 11.196, de 2005 - FR2)"), r("LaTotBmi_ft_reduc35")},
-        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR2)"), r("LaTotBmi_vr_reduc35")},
-        {QStringLiteral("Ganho de Capital Resultado 4 - R$  "), r("LaTotBmi_vr_result4")},
+        {rotuloResultado2, ValorImpresso(f.resultado2)},
+        {QStringLiteral("% de Redução (Lei nº 11.196, de 2005 - FR1)"), Percentual(f.percentualFR1)},
+        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR1)"), ValorImpresso(f.valorFR1)},
+        {QStringLiteral("Ganho de Capital Resultado 3 - R$  "), ValorImpresso(f.resultado3)},
+        {QStringLiteral("% de Redução (Lei nº 11.196, de 2005 - FR2)"), Percentual(f.percentualFR2)},
+        {QStringLiteral("Valor de Redução - R$ (Lei nº 11.196, de 2005 - FR2)"), ValorImpresso(f.valorFR2)},
+        {QStringLiteral("Ganho de Capital Resultado 4 - R$  "), ValorImpresso(f.resultado4)},
     };
 }
 
 void ImprimeReducaoUnica(ContextoDemonstrativo& c)
 {
-    const auto r = [&](const char* nome) { return c.Rotulo(QString::fromLatin1(nome)); };
+    const FigurasItem& f = c.Figuras();
     std::vector<LinhaResultado> linhas = {
-        {QStringLiteral("Coeficiente custo/total - %  "), QStringLiteral("100")},
-        {QStringLiteral("Valor passível de redução - Resultado 1 - R$"), r("LaTotBmi_vr_pasred")},
-        {QStringLiteral("% de redução (Lei nº 7.713, de 1988)"), r("LaTotBmi_pc_reduc")},
-        {QStringLiteral("Valor de redução - R$ (Lei nº 7.713, de 1988) "), r("LaTotBmi_reduc")},
+        {QStringLiteral("Coeficiente custo/total - %  "), ValorImpresso(QStringLiteral("100"))},
+        {QStringLiteral("Valor passível de redução - Resultado 1 - R$"), ValorImpresso(f.valorPassivelReducao)},
+        {QStringLiteral("% de redução (Lei nº 7.713, de 1988)"), Percentual(f.percentualReducao, 0)},
+        {QStringLiteral("Valor de redução - R$ (Lei nº 7.713, de 1988) "), ValorImpresso(f.valorReducao)},
     };
     const auto fr = ResultadosFR(c, QStringLiteral("Ganho de capital Resultado 2 - R$  "));
     linhas.insert(linhas.end(), fr.begin(), fr.end());
@@ -100,7 +106,7 @@ void ImprimeReducaoPorAno(ContextoDemonstrativo& c)
     p.FonteValor();
     p.EscreveColunas(total,
                      {{10, AlinhaDireita(QStringLiteral("100,00"), kLarguraPercentualImpresso)},
-                      {65, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_reduc")))}},
+                      {65, ValorImpresso(c.Figuras().valorReducao)}},
                      kDescidaLinha);
     tabela.Fecha();
     ++p.LinhaAtual;

@@ -1,6 +1,7 @@
 // The instalments received and the tax of a statement: the month grid of
 // the editor's instalment page, or the figures of its cash page.
 #include "editors/EstadoItem.h"
+#include "editors/FigurasItem.h"
 #include "editors/GradePrazo.h"
 #include "print/BlocosDemonstrativo.h"
 #include "print/ContextoDemonstrativo.h"
@@ -92,14 +93,24 @@ void ImprimeImpostoAoLado(ContextoDemonstrativo& c, int x, const QList<ColunaVal
     p.LinhaAtual = t + kLinhasPrazo + 1;
 }
 
-void ImprimeImpostoMovel(ContextoDemonstrativo& c)
+// The amounts of the cash page, each in its column's width; zeros when the
+// item has no cash page.
+QStringList ValoresVista(const ContextoDemonstrativo& c, const QList<ColunaValor>& colunas,
+                         const QList<double>& valores)
 {
     const bool calculo = c.FichaHabilitada(FichaCalculo(c.Tipo()));
-    const QString zero = QStringLiteral("0,00");
-    const QStringList vista = calculo
-        ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")), c.Rotulo(QStringLiteral("LaTotImpDev"))}
-        : QStringList{zero, zero};
-    ImprimeImpostoAoLado(c, 46, {{51}, {68}},
+    QStringList r;
+    for (int i = 0; i < colunas.size() && i < valores.size(); ++i)
+        r << ValorImpresso(calculo ? valores[i] : 0, colunas[i].largura);
+    return r;
+}
+
+void ImprimeImpostoMovel(ContextoDemonstrativo& c)
+{
+    const FigurasItem& f = c.Figuras();
+    const QList<ColunaValor> colunas{{51}, {68}};
+    const QStringList vista = ValoresVista(c, colunas, {f.ganhoTributavel, f.impostoDevido});
+    ImprimeImpostoAoLado(c, 46, colunas,
                          {{53, QStringLiteral("Ganho de capital - R$")}, {68, QStringLiteral("Imposto devido - R$")}},
                          vista);
 }
@@ -107,14 +118,14 @@ void ImprimeImpostoMovel(ContextoDemonstrativo& c)
 void ImprimeImpostoParticipacao(ContextoDemonstrativo& c)
 {
     TTabela& parti = c.TabelaItem();
-    const QString zero = QStringLiteral("0,00");
-    const QStringList vista = c.FichaHabilitada(FichaCalculo(c.Tipo()))
-        ? QStringList{c.Rotulo(QStringLiteral("LaTotResult")), c.Rotulo(QStringLiteral("LaTotImpDev")),
-                      c.Valor(parti, QStringLiteral("VR_IMP_RENDA_FONTE")),
-                      c.Valor(parti, QStringLiteral("VR_IMP_DEV_APOS_COMP"))}
-        : QStringList{zero, zero, zero, zero};
+    const FigurasItem& f = c.Figuras();
     const int estreita = kLarguraValorParticipacao;
-    ImprimeImpostoAoLado(c, 33, {{37, estreita}, {49, estreita}, {60, estreita}, {71, estreita}},
+    const QList<ColunaValor> colunas{{37, estreita}, {49, estreita}, {60, estreita}, {71, estreita}};
+    const QStringList vista =
+        ValoresVista(c, colunas,
+                     {f.ganhoTributavel, f.impostoDevido, c.Numero(parti, QStringLiteral("VR_IMP_RENDA_FONTE")),
+                      c.Numero(parti, QStringLiteral("VR_IMP_DEV_APOS_COMP"))});
+    ImprimeImpostoAoLado(c, 33, colunas,
                          {{38, QStringLiteral(" Ganho de"), QStringLiteral("capital - R$")},
                           {50, QStringLiteral(" Imposto"), QStringLiteral("devido - R$")},
                           {60, QStringLiteral("Imposto retido"), QStringLiteral("na fonte - R$")},
@@ -154,13 +165,14 @@ void ImprimeImpostoImovel(ContextoDemonstrativo& c)
         for (int mes : MesesRecebidos(grade))
             escreve(Celulas(grade, mes, 3, parcial ? 7 : 4));
     } else if (c.FichaHabilitada(FichaCalculo(c.Tipo()))) {
+        const FigurasItem& f = c.Figuras();
         if (parcial)
-            escreve({c.Rotulo(QStringLiteral("LaTotResult")),
-                     c.Valor(c.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_APLICA")),
-                     c.Rotulo(QStringLiteral("LaPercAplic")), c.Rotulo(QStringLiteral("LaTotResult5")),
-                     c.Rotulo(QStringLiteral("LaTotImpDev"))});
+            escreve({ValorImpresso(f.ganhoTributavel),
+                     ValorImpresso(c.Numero(c.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_APLICA"))),
+                     PercentualComSinalImpresso(f.percentualAplicado, kLarguraPercentualImpresso),
+                     ValorImpresso(f.ganhoAposAplicacao), ValorImpresso(f.impostoDevido)});
         else
-            escreve({c.Rotulo(QStringLiteral("LaTotResult")), c.Rotulo(QStringLiteral("LaTotImpDev"))});
+            escreve({ValorImpresso(f.ganhoTributavel), ValorImpresso(f.impostoDevido)});
     }
     tabela.Fecha();
     ++p.LinhaAtual;

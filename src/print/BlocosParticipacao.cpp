@@ -1,5 +1,6 @@
 // The blocks only a share-participation statement has: the company and the
 // shares sold, their cost and the gain.
+#include "editors/FigurasItem.h"
 #include "print/BlocosDemonstrativo.h"
 #include "print/ContextoDemonstrativo.h"
 #include "print/FormatosImpressao.h"
@@ -90,6 +91,5 @@ void ImprimeGanhoParticipacao(ContextoDemonstrativo& c)
                       {50, QStringLiteral("Ganho de capital - Resultado 1 - R$")}});
     p.FonteValor();
     p.EscreveColunas(t + 5,
-                     {{14, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_Vr_Alien")))},
-                      {54, ValorImpresso(c.Rotulo(QStringLiteral("LaTotPs_vr_result1")))}});
+                     {{14, ValorImpresso(c.Figuras().valorAlienacao)}, {54, ValorImpresso(c.Figuras().ganhoCapital)}});
 }

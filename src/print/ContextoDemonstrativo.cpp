@@ -5,7 +5,6 @@
 #include "engine/LeituraCampos.h"
 #include "print/TPaginaImpressao.h"
 #include "print/TTelaImpressao.h"
-#include "shell/Convencoes.h"
 #include "shell/Datas.h"
 #include "store/Tabela.h"
 
@@ -30,7 +29,7 @@ bool ContextoDemonstrativo::FichaHabilitada(int pagina) const
     return estado_.Fichas() && estado_.Fichas()->FichaHabilitada(pagina);
 }
 
-QString ContextoDemonstrativo::Rotulo(const QString& nome) const { return estado_.Rotulo(nome); }
+const FigurasItem& ContextoDemonstrativo::Figuras() const { return estado_.Figuras(); }
 
 TTabela& ContextoDemonstrativo::Tabela(const QString& nomeObjeto) const { return estado_.Tabela(nomeObjeto); }
 
@@ -44,11 +43,6 @@ QString ContextoDemonstrativo::Data(TTabela& tabela, const QString& campo) const
 }
 
 double ContextoDemonstrativo::Numero(TTabela& tabela, const QString& campo) const { return LeNumero(tabela, campo); }
-
-QString ContextoDemonstrativo::Valor(TTabela& tabela, const QString& campo) const
-{
-    return FormataValor(LeNumero(tabela, campo));
-}
 
 QString ContextoDemonstrativo::TituloSecao() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 // What the blocks of a statement share while one item is drawn: the page,
-// the loaded item (its tables, labels, month grids and page flags), the
+// the loaded item (its tables, figures, month grids and page flags), the
 // section the item belongs to and the two kinds of page break.
 #include "print/TPaginaImpressao.h"
 
@@ -10,6 +10,7 @@
 
 class EstadoItem;
 class TTabela;
+struct FigurasItem;
 
 // Rows of a table start no lower than this line; further rows go to the
 // next page.
@@ -29,8 +30,8 @@ public:
 
     // Whether the editor shows a page of the item (its page flag).
     bool FichaHabilitada(int pagina) const;
-    // The text of one of the editor's result labels.
-    QString Rotulo(const QString& nome) const;
+    // The figures of the loaded item, as its editor computes them.
+    const FigurasItem& Figuras() const;
     // The loaded item's table object of that name, on the item's row.
     TTabela& Tabela(const QString& nomeObjeto) const;
     TTabela& TabelaItem() const;
@@ -38,7 +39,6 @@ public:
     QString Texto(TTabela& tabela, const QString& campo) const;
     QString Data(TTabela& tabela, const QString& campo) const;  // dd/mm/yyyy
     double Numero(TTabela& tabela, const QString& campo) const;
-    QString Valor(TTabela& tabela, const QString& campo) const;  // money, "1.234,56"
 
     // "I - ..." or "II - ...", by the kind.
     QString TituloSecao() const;

@@ -4,9 +4,10 @@
 #include "print/TPaginaImpressao.h"
 #include "print/TTelaImpressao.h"
 #include "print/TTrabalhoImpressao.h"
+#include "shell/Convencoes.h"
 #include "shell/Datas.h"
+#include "shell/NumeroDecimal.h"
 #include "shell/ServicoMensagens.h"
-#include "shell/Valores.h"
 
 namespace {
 
@@ -114,14 +115,14 @@ void DesenhaDarf(TPaginaImpressao& p, int l)
         p.Escreve(40, l + 2 * i, QString::fromUtf8(kNomesCampos[i]), 0, 5);
 }
 
-void PreencheDarf(TPaginaImpressao& p, int l, const QString& valor, const QDate& referencia, const QDate& alienacao)
+void PreencheDarf(TPaginaImpressao& p, int l, double valor, const QDate& referencia, const QDate& alienacao)
 {
     p.FonteValor();
     p.Escreve(60, l + 1, FormataData(alienacao));
     p.Escreve(58, l + 3, FormataCpfCnpjImpressao(p.Cpf()));
     p.Escreve(62, l + 5, QStringLiteral("4600"));
     p.Escreve(60, l + 9, VencimentoDarf(referencia.isValid() ? referencia.month() : 0));
-    p.Escreve(58, l + 11, AlinhaDireita(valor, kLarguraValorImpresso));
+    p.Escreve(58, l + 11, ValorImpresso(valor));
     const QStringList nome = LinhasNomeDarf(p.Nome());
     p.Escreve(2, l + 8, nome[0]);
     p.Escreve(2, l + 9, nome[1]);
@@ -140,11 +141,13 @@ QStringList LinhasNomeDarf(const QString& nome)
     return {nome.left(quebra).trimmed(), nome.mid(quebra + 1).trimmed().left(kSegunda)};
 }
 
-bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao,
+double ValorDarf(double figura) { return NumeroDecimal::deDouble(figura).arredondado(2).paraDouble(); }
+
+bool ImprimeDarf(TTrabalhoImpressao& trabalho, double valor, const QDate& referencia, const QDate& alienacao,
                  const QString& item)
 {
-    if (ValorTexto(valor) < kValorMinimoDarf) {
-        MostraAviso(TextoDarfAbaixoDoMinimo(trabalho.Cpf(), item, referencia, valor));
+    if (valor < kValorMinimoDarf) {
+        MostraAviso(TextoDarfAbaixoDoMinimo(trabalho.Cpf(), item, referencia, FormataValor(valor)));
         return false;
     }
     TPaginaImpressao& p = trabalho.ProximaFolha();

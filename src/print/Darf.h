@@ -24,13 +24,15 @@ QString ItemDoDarf(int tipo, const QString& numero);
 // the following month), "dd/mm/yyyy"; empty for a month outside 1..12.
 QString VencimentoDarf(int mes);
 
-// One DARF page for the amount (a money text as the editor shows it), the
-// reference date (its month gives the due date) and the alienation date
-// (the period of the slip). An amount below the minimum shows the warning
-// and prints nothing (false). The page is the job's first, or a new one
-// after the job's earlier slips.
-// `item` names the item in the warning (ItemDoDarf).
-bool ImprimeDarf(TTrabalhoImpressao& trabalho, const QString& valor, const QDate& referencia, const QDate& alienacao,
+// A figure as a slip pays it: to the cent, as the statements print it.
+double ValorDarf(double figura);
+
+// One DARF page for the amount (to the cent), the reference date (its
+// month gives the due date) and the alienation date (the period of the
+// slip). An amount below the minimum shows the warning and prints nothing
+// (false). The page is the job's first, or a new one after the job's
+// earlier slips. `item` names the item in the warning (ItemDoDarf).
+bool ImprimeDarf(TTrabalhoImpressao& trabalho, double valor, const QDate& referencia, const QDate& alienacao,
                  const QString& item = {});
 
 // The taxpayer's name on the slip's two lines of 40 and 20 characters: the
@@ -41,5 +43,4 @@ QStringList LinhasNomeDarf(const QString& nome);
 // The fixed drawing of one copy whose first line is `linha`, and its
 // variable fields.
 void DesenhaDarf(TPaginaImpressao& pagina, int linha);
-void PreencheDarf(TPaginaImpressao& pagina, int linha, const QString& valor, const QDate& referencia,
-                  const QDate& alienacao);
+void PreencheDarf(TPaginaImpressao& pagina, int linha, double valor, const QDate& referencia, const QDate& alienacao);

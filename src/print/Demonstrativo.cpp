@@ -1,6 +1,7 @@
 #include "print/Demonstrativo.h"
 
 #include "editors/EstadoItem.h"
+#include "editors/FigurasItem.h"
 #include "engine/Bens.h"
 #include "print/BlocosDemonstrativo.h"
 #include "print/ContextoDemonstrativo.h"
@@ -100,13 +101,14 @@ void ImprimeGanho(ContextoDemonstrativo& c)
     // the cost); any other sale the cost paid.
     const bool permuta = c.Tipo() == 1 &&
         c.Texto(c.TabelaItem(), QStringLiteral("TX_OPER")).toUpper().contains(QLatin1String("PERMUTA"));
-    const QString custo = permuta ? c.Rotulo(QStringLiteral("LaTotBmi_Vr_Custo"))
-                                  : c.Valor(c.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_PAGO"));
+    const FigurasItem& f = c.Figuras();
+    const double custo =
+        permuta ? f.custoTorna : c.Numero(c.Tabela(QStringLiteral("TbGc_apura")), QStringLiteral("VR_PAGO"));
     p.FonteValor();
     p.EscreveColunas(t + 5,
-                     {{9, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_Vr_Alien")))},
+                     {{9, ValorImpresso(f.valorAlienacao)},
                       {36, ValorImpresso(custo)},
-                      {61, ValorImpresso(c.Rotulo(QStringLiteral("LaTotBmi_vr_result1")))}});
+                      {61, ValorImpresso(f.ganhoCapital)}});
 }
 
 TBens* ColecaoDoTipo(int tipo)

@@ -33,8 +33,13 @@ QString FormataCpfCnpjImpressao(const QString& texto)
 
 QString AlinhaDireita(const QString& texto, int largura) { return texto.rightJustified(largura, u' ', false); }
 
-QString ValorImpresso(double valor) { return ValorImpresso(FormataValor(valor)); }
+QString ValorImpresso(double valor, int largura) { return AlinhaDireita(FormataValor(valor), largura); }
 
 QString ValorImpresso(const QString& texto) { return AlinhaDireita(texto, kLarguraValorImpresso); }
 
 QString PercentualImpresso(double valor) { return AlinhaDireita(FormataValor(valor), kLarguraPercentualImpresso); }
+
+QString PercentualComSinalImpresso(double valor, int largura, int casas)
+{
+    return AlinhaDireita(FormataValor(valor, casas) + u'%', largura);
+}

@@ -16,9 +16,14 @@ QString FormataCpfCnpjImpressao(const QString& texto);
 // Blanks in front up to `largura`; a longer text is left as it is.
 QString AlinhaDireita(const QString& texto, int largura);
 
-// An amount ("1.234,56") in the width of the money columns.
-QString ValorImpresso(double valor);
-// A money text as shown by a label or a grid cell, in that width.
+// An amount ("1.234,56") in the width of the money columns, or in a
+// narrower one.
+QString ValorImpresso(double valor, int largura = kLarguraValorImpresso);
+// A text already written as money (a grid cell, an amount with more
+// decimals) in the width of the money columns.
 QString ValorImpresso(const QString& texto);
 // A percentage with two decimals in the width of the percentage columns.
 QString PercentualImpresso(double valor);
+// A percentage with its sign ("50,92%", "20%" with no decimals) in
+// `largura` characters.
+QString PercentualComSinalImpresso(double valor, int largura, int casas = 2);

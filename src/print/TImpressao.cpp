@@ -2,6 +2,7 @@
 
 #include "editors/CarregadorItem.h"
 #include "editors/EstadoItemParticipacao.h"
+#include "editors/FigurasItem.h"
 #include "editors/GradePrazo.h"
 #include "engine/Bens.h"
 #include "engine/LeituraCampos.h"
@@ -13,7 +14,6 @@
 #include "print/TTrabalhoImpressao.h"
 #include "shell/Erros.h"
 #include "shell/Textos.h"
-#include "shell/Valores.h"
 #include "store/Contribuintes.h"
 
 #include <exception>
@@ -222,8 +222,9 @@ void TImpressao::ImprimeDarfsDoItem(TTrabalhoImpressao& trabalho, EstadoItem& es
     TTabela& item = estado.TabelaItem();
     TTabela& datas = estado.Tipo() == 3 ? item : estado.Tabela(QStringLiteral("TbGc_apura"));
     const QDate alienacao = LeData(datas, QStringLiteral("DT_ALIEN"));
-    const auto imprime = [&](const QString& valor, const QDate& referencia) {
-        if (ValorTexto(valor) == 0)
+    const auto imprime = [&](double figura, const QDate& referencia) {
+        const double valor = ValorDarf(figura);
+        if (valor == 0)
             return;
         if (ImprimeDarf(trabalho, valor, referencia, alienacao, ItemDoDarf(estado.Tipo(), estado.ObtemNrItem()))) {
             resultado.impresso = true;
@@ -241,7 +242,7 @@ void TImpressao::ImprimeDarfsDoItem(TTrabalhoImpressao& trabalho, EstadoItem& es
             if (Interrompido(resultado))
                 return;
             if (selecao_.MesSelecionado(mes))
-                imprime(grade.Celula(mes, coluna), QDate(kAnoCalendario, mes, 1));
+                imprime(grade.ValorCelula(mes, coluna), QDate(kAnoCalendario, mes, 1));
         }
         return;
     }
@@ -250,9 +251,9 @@ void TImpressao::ImprimeDarfsDoItem(TTrabalhoImpressao& trabalho, EstadoItem& es
     if (estado.Tipo() == 3) {
         auto& participacao = static_cast<EstadoItemParticipacao&>(estado);
         participacao.AtualizaImpostoAposCompensacao();
-        imprime(participacao.Rotulo(QStringLiteral("LaTotImpDevidoAposComp")), alienacao);
+        imprime(participacao.Figuras().impostoAposCompensacao, alienacao);
     } else {
-        imprime(estado.Rotulo(QStringLiteral("LaTotImpDev")), alienacao);
+        imprime(estado.Figuras().impostoDevido, alienacao);
     }
 }
 

@@ -17,6 +17,8 @@ struct OperacaoTela {
     QString texto;
     FonteImpressao fonte;
     int pena = 0;  // stroke width of a line or frame
+
+    bool operator==(const OperacaoTela&) const = default;
 };
 
 class TTelaGravada : public TTelaImpressao {

@@ -50,23 +50,23 @@ TEST(ImprimeDarf, ExemplosDeVencimento)
 {
     const struct {
         const char* nome;
-        QString valor;
+        double valor;
         QDate referencia;
         QDate alienacao;
         QStringList campos;
     } casos[] = {
         {"venda à vista de 15/03/2010",
-         "1.500,00",
+         1500.00,
          {2010, 3, 15},
          {2010, 3, 15},
          {"15/03/2010", "111.444.777-35", "4600", "30/04/2010", "         1.500,00"}},
         {"parcela de julho de venda de 10/01/2010",
-         "750,00",
+         750.00,
          {2010, 7, 1},
          {2010, 1, 10},
          {"10/01/2010", "111.444.777-35", "4600", "31/08/2010", "           750,00"}},
         {"parcela de dezembro",
-         "10,00",
+         10.00,
          {2010, 12, 1},
          {2010, 1, 10},
          {"10/01/2010", "111.444.777-35", "4600", "31/01/2011", "            10,00"}},
@@ -93,23 +93,37 @@ TEST(ImprimeDarf, ExemplosDeVencimento)
 TEST(ImprimeDarf, AbaixoDeDezReaisAvisaENaoImprime)
 {
     Darfs d;
-    EXPECT_FALSE(ImprimeDarf(d.trabalho, "9,99", {2010, 3, 15}, {2010, 3, 15}));
+    EXPECT_FALSE(ImprimeDarf(d.trabalho, 9.99, {2010, 3, 15}, {2010, 3, 15}));
     EXPECT_FALSE(d.trabalho.Iniciado());
     ASSERT_EQ(d.mensagens.mostradas.size(), 1);
     EXPECT_EQ(d.mensagens.mostradas[0].tipo, TipoCaixa::Aviso);
     EXPECT_EQ(d.mensagens.textos(),
               QStringList{TextoDarfAbaixoDoMinimo() + "\n\nCPF 111.444.777-35, mês 03/2010: R$ 9,99."});
 
-    EXPECT_TRUE(ImprimeDarf(d.trabalho, "10,00", {2010, 3, 15}, {2010, 3, 15}));
+    EXPECT_TRUE(ImprimeDarf(d.trabalho, 10.00, {2010, 3, 15}, {2010, 3, 15}));
     EXPECT_EQ(d.mensagens.mostradas.size(), 1);
     EXPECT_EQ(Campos(d.Paginas(), 1, 1).last().trimmed(), "10,00");
+}
+
+TEST(ImprimeDarf, PagaAFiguraComoODemonstrativoAImprime)
+{
+    // The tax left after a partial reinvestment keeps more decimals than
+    // cents; a difference of two amounts may miss a cent by a float residue.
+    const struct {
+        double figura;
+        double valor;
+    } casos[] = {
+        {1064.6169299, 1064.62}, {3740.60184, 3740.60}, {10.1 - 0.1, 10.00}, {9.9951, 10.00}, {0.004, 0}, {0, 0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ValorDarf(c.figura), c.valor) << c.figura;
 }
 
 TEST(ImprimeDarf, CadaDarfNumaPaginaNova)
 {
     Darfs d;
-    ASSERT_TRUE(ImprimeDarf(d.trabalho, "1.500,00", {2010, 3, 15}, {2010, 3, 15}));
-    ASSERT_TRUE(ImprimeDarf(d.trabalho, "20,00", {2010, 4, 1}, {2010, 3, 15}));
+    ASSERT_TRUE(ImprimeDarf(d.trabalho, 1500.00, {2010, 3, 15}, {2010, 3, 15}));
+    ASSERT_TRUE(ImprimeDarf(d.trabalho, 20.00, {2010, 4, 1}, {2010, 3, 15}));
     const TTelaGravada& tela = d.Paginas();
     EXPECT_EQ(tela.pagina(), 2);
     EXPECT_EQ(Campos(tela, 2, 34)[3], "31/05/2010");
@@ -141,7 +155,7 @@ TEST(ImprimeDarf, NomeLongoQuebradoNoUltimoBrancoQueCabe)
 
     // Both copies of the slip carry the two lines at their places.
     Darfs d(QString::fromUtf8(casos[1].nome));
-    ASSERT_TRUE(ImprimeDarf(d.trabalho, "1.500,00", {2010, 3, 15}, {2010, 3, 15}));
+    ASSERT_TRUE(ImprimeDarf(d.trabalho, 1500.00, {2010, 3, 15}, {2010, 3, 15}));
     const TTelaGravada& tela = d.Paginas();
     for (int copia : {1, 34}) {
         EXPECT_EQ(TextosDaLinha(tela, 1, copia + 8).first(), QString::fromUtf8(casos[1].primeira));

@@ -32,6 +32,14 @@ TEST(AlinhaDireita, CompletaAEsquerdaENuncaCorta)
     EXPECT_EQ(AlinhaDireita("12345", 3), "12345");
     EXPECT_EQ(ValorImpresso(1234567.891), "     1.234.567,89");
     EXPECT_EQ(PercentualImpresso(50.92), " 50,92");
+    // The narrower columns of a participation's tax, and the percentages
+    // listed with their sign among amounts or in a percentage column.
+    EXPECT_EQ(ValorImpresso(7164.82, 12), "    7.164,82");
+    EXPECT_EQ(ValorImpresso(123456789.01, 12), "123.456.789,01");
+    EXPECT_EQ(PercentualComSinalImpresso(20, 17, 0), QString(14, u' ') + "20%");
+    EXPECT_EQ(PercentualComSinalImpresso(50.92, 17), QString(11, u' ') + "50,92%");
+    EXPECT_EQ(PercentualComSinalImpresso(7.5, 6), " 7,50%");
+    EXPECT_EQ(PercentualComSinalImpresso(100, 6), "100,00%");
 }
 
 TEST(VencimentoDarf, UltimoDiaUtilDoMesSeguinte)
