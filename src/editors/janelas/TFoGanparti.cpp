@@ -7,7 +7,7 @@
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TDBRadioGroup.h"
-#include "editors/janelas/TForm2.h"
+#include "editors/janelas/TFoPlanilhaCustoMedio.h"
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "engine/LeituraCampos.h"
