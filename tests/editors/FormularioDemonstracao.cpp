@@ -154,11 +154,11 @@ QWidget* FormularioDemonstracao::paginaIdentificacao()
 
     prazo_ = new TDBRadioGroup("A alienação foi a prazo / prestação?", TDBRadioGroup::ItensSimNao(),
                                TDBRadioGroup::ValoresSimNao(), pagina);
-    prazo_->setObjectName("DBRadioGroup1");
+    prazo_->setObjectName("DBRGPrazo");
     reforma_s_ = new TDBRadioGroup("Houve no imóvel alienado edificação, ampliação, reforma ou trata-se de imóvel "
                                    "adquirido em partes e em datas diferentes, a partir de 1º de janeiro de 1996?",
                                    TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pagina);
-    reforma_s_->setObjectName("DBRadioGroup2");
+    reforma_s_->setObjectName("DBRGReforma");
 
     auto* colunas = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;
@@ -211,7 +211,7 @@ QWidget* FormularioDemonstracao::paginaReducao()
             habilitada = !estado_->Tabela("TbGc_reduc").campo("NR_ANO").comoTexto().isEmpty();
     };
     memo_ = new TDBMemo(pagina);
-    memo_->setObjectName("Memo1");
+    memo_->setObjectName("MeExplicacao");
     memo_->setAccessibleName("Explicação da redução");
     memo_->DefineLinhas(
         {"Digite em cada linha um ano de aquisição ou pagamento", "e o total dos valores pagos nesse ano."});
