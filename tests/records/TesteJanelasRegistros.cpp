@@ -372,7 +372,7 @@ void TesteJanelasRegistros::comandosDaJanelaPrincipal_data()
     QTest::newRow("exportar") << "ExportarparaTALU2000" << QStringList{"FoAbExport", "FoExporta"};
     QTest::newRow("botão da cópia") << "icopia" << QStringList{"FoAbCopia", "FoBackup"};
     QTest::newRow("botão da restauração") << "iconversao" << QStringList{"FoRestore"};
-    QTest::newRow("botão da exportação") << "SpeedButton2" << QStringList{"FoAbExport", "FoExporta"};
+    QTest::newRow("botão da exportação") << "SbExportar" << QStringList{"FoAbExport", "FoExporta"};
 }
 
 // The commands are on with no taxpayer open and open their windows in turn.
