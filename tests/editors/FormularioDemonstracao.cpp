@@ -17,7 +17,6 @@
 #include "editors/janelas/TGradeMeses.h"
 #include "editors/janelas/TNavegacaoFichas.h"
 #include "shell/Convencoes.h"
-#include "shell/Erros.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
@@ -66,8 +65,8 @@ FormularioDemonstracao::FormularioDemonstracao(QWidget* pai)
     cabecalho.MontaJanela(menu_, navegacao_);
 
     navegacao_->validaSaida = [this](int pagina) {
-        if (pagina == 0 && recusaSaida)
-            Aborta();
+        if (pagina == 0 && saidaDaIdentificacao)
+            saidaDaIdentificacao();
     };
     navegacao_->gravaTabelas = [this] { GravaTabelasForm(estado_); };
     connect(navegacao_, &TNavegacaoFichas::paginaMudou, this, [this](int pagina) {

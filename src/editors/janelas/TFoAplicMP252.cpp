@@ -6,11 +6,11 @@
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Convencoes.h"
-#include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/Valores.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,13 +129,13 @@ bool TFoAplicMP252::confereAplicado()
 {
     conferindo_ = true;
     bool aceito = false;
-    try {
+    ExecutaNaJanela([&] {
         const double valor = ValorTexto(vrAplicado_->text());
         vrAplicado_->setText(FormataValor(valor));
         aceito = valor <= estado_.ResultadoImovel()->ObtemValorAlienacao();
         if (!aceito)
             MostraMensagem(this, MsgAplicacaoMaiorQueAlienacao);
-    } catch (const AbortoSilencioso&) { }
+    });
     if (!aceito)
         vrAplicado_->setFocus(Qt::OtherFocusReason);
     conferindo_ = false;

@@ -5,7 +5,7 @@
 #include "editors/janelas/TDBMemo.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
 
@@ -174,8 +174,8 @@ bool TFoDesdobramento::GravaLinha()
     } catch (const AbortoSilencioso&) {
         // Dropped by the table's rule on a row without a year: nothing to keep.
         return tabela_.estado() == EstadoTabela::Navegando;
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
+    } catch (...) {
+        TrataErroJanela(std::current_exception());
         return false;
     }
 }

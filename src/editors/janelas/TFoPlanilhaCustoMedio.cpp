@@ -8,13 +8,13 @@
 #include "editors/janelas/TGCGrid.h"
 #include "print/ImpressaoPlanilha.h"
 #include "print/janelas/DestinosImpressao.h"
-#include "shell/Erros.h"
 #include "shell/IndiceAjuda.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/ServicoArquivos.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/Tabela.h"
 
 #include <QApplication>
@@ -31,27 +31,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 // Widths of the columns in characters, as designed.
 constexpr int kLarguras[PlanilhaCustoMedio::kColunas] = {12, 10, 7, 11, 8, 11, 8, 12, 13};
 
 const QString kConcluida = QStringLiteral("     Impressão concluída!     ");
-
-// Runs a step of the window; a refusal was told already, an error is shown.
-bool Executa(const std::function<void()>& passo)
-{
-    try {
-        passo();
-        return true;
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
-    return false;
-}
 
 // The outermost window above `w`: the main window when there is one.
 QWidget* JanelaPrincipal(QWidget* w)
@@ -160,7 +145,7 @@ void TFoPlanilhaCustoMedio::montaJanela()
 
 bool TFoPlanilhaCustoMedio::Abre()
 {
-    if (!Executa([this] { planilha_->Abre(); }))
+    if (!ExecutaNaJanela([this] { planilha_->Abre(); }))
         return false;
     QList<ColunaGrade> colunas;
     const QString titulos[PlanilhaCustoMedio::kColunas] = {QStringLiteral("~Histórico"),
@@ -259,7 +244,7 @@ void TFoPlanilhaCustoMedio::gravaLinha()
 {
     TTabela& t = planilha_->Tabela();
     if (t.aberta() && t.estado() != EstadoTabela::Navegando && grade_->LinhaModificada())
-        Executa([&t] { t.grava(); });
+        ExecutaNaJanela([&t] { t.grava(); });
 }
 
 void TFoPlanilhaCustoMedio::BitBtnTransportarClick()
@@ -267,7 +252,7 @@ void TFoPlanilhaCustoMedio::BitBtnTransportarClick()
     if (!grade_->ConfirmaEntrada())
         return;
     PlanilhaCustoMedio::Desfecho desfecho = PlanilhaCustoMedio::Desfecho::Permanece;
-    if (!Executa([&] { desfecho = planilha_->Transportar(); }))
+    if (!ExecutaNaJanela([&] { desfecho = planilha_->Transportar(); }))
         return;
     switch (desfecho) {
     case PlanilhaCustoMedio::Desfecho::Transporta:
@@ -288,7 +273,7 @@ void TFoPlanilhaCustoMedio::BitBtnCancelarClick()
 void TFoPlanilhaCustoMedio::done(int resultado)
 {
     // The rows typed stay stored whatever the window gives back.
-    if (!Executa([this] { planilha_->Fecha(); }))
+    if (!ExecutaNaJanela([this] { planilha_->Fecha(); }))
         return;
     if (resultado != QDialog::Accepted)
         custo_ = -1;
@@ -304,7 +289,7 @@ void TFoPlanilhaCustoMedio::SbCalculadoraClick()
 DesenhoImpressao TFoPlanilhaCustoMedio::Impressao() const
 {
     QList<LinhaPlanilha> linhas;
-    Executa([&] { linhas = planilha_->Linhas(); });
+    ExecutaNaJanela([&] { linhas = planilha_->Linhas(); });
     const QString titulo = planilha_->Titulo();
     return [titulo, linhas](TTelaImpressao& tela) { ImprimePlanilhaCustoMedio(tela, titulo, linhas); };
 }
