@@ -99,7 +99,7 @@ EstadoItemImovel::EstadoItemImovel(QObject* dono) : EstadoItem(1, QStringLiteral
                    {{"LbItem", QString()},
                     {"LaDescricao", QString()},
                     {"LbValorAlien", kValorAlienacao},
-                    {"Label26", QStringLiteral("Valor da alienação")}});
+                    {"LbValorAlienApuracao", QStringLiteral("Valor da alienação")}});
 }
 
 TResultadosItemImovel* EstadoItemImovel::ResultadoImovel() const
@@ -171,7 +171,7 @@ void EstadoItemImovel::Carrega()
     DefineRotulo(QStringLiteral("LbItem"), NrItem + QStringLiteral("  -  "));
     DefineRotulo(QStringLiteral("LaDescricao"), Indicador("TX_BEM"));
     DefineRotulo(QStringLiteral("LbValorAlien"), RotuloValorAlienacao());
-    DefineRotulo(QStringLiteral("Label26"), RotuloValorAlienacao());
+    DefineRotulo(QStringLiteral("LbValorAlienApuracao"), RotuloValorAlienacao());
 }
 
 void EstadoItemImovel::MostraResultados()
@@ -371,7 +371,7 @@ void EstadoItemImovel::AjustaRotuloValor()
     if (Rotulo(QStringLiteral("LbValorAlien")) == novo)
         return;
     DefineRotulo(QStringLiteral("LbValorAlien"), novo);
-    DefineRotulo(QStringLiteral("Label26"), novo);
+    DefineRotulo(QStringLiteral("LbValorAlienApuracao"), novo);
     apura.campo(QStringLiteral("VR_ALIEN")).limpa();
 }
 

@@ -8,7 +8,7 @@
 #include "editors/janelas/TFoAbGanho.h"
 #include "editors/janelas/TFoGanbmove.h"
 #include "editors/janelas/TFoGanparti.h"
-#include "editors/janelas/TForm2.h"
+#include "editors/janelas/TFoPlanilhaCustoMedio.h"
 #include "editors/janelas/TNavegacaoFichas.h"
 #include "shell/Convencoes.h"
 #include "shell/janelas/comum/ServicoMensagensJanela.h"
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     const QString tipo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("movel");
     if (tipo == QLatin1String("planilha") && argc > 2) {
-        TForm2 planilha(cpf, "01", 2, QStringLiteral("INDÚSTRIAS REUNIDAS DO VALE S.A."));
+        TFoPlanilhaCustoMedio planilha(cpf, "01", 2, QStringLiteral("INDÚSTRIAS REUNIDAS DO VALE S.A."));
         return planilha.Abre() &&
                 GravaPdf(QString::fromLocal8Bit(argv[2]), "ZELT2010", planilha.Impressao(), QPageLayout::Landscape)
             ? 0

@@ -17,7 +17,6 @@
 #include "editors/janelas/TGradeMeses.h"
 #include "editors/janelas/TNavegacaoFichas.h"
 #include "shell/Convencoes.h"
-#include "shell/Erros.h"
 #include "shell/janelas/comum/TrataEnter.h"
 #include "store/Campo.h"
 #include "store/CamposEntrada.h"
@@ -66,8 +65,8 @@ FormularioDemonstracao::FormularioDemonstracao(QWidget* pai)
     cabecalho.MontaJanela(menu_, navegacao_);
 
     navegacao_->validaSaida = [this](int pagina) {
-        if (pagina == 0 && recusaSaida)
-            Aborta();
+        if (pagina == 0 && saidaDaIdentificacao)
+            saidaDaIdentificacao();
     };
     navegacao_->gravaTabelas = [this] { GravaTabelasForm(estado_); };
     connect(navegacao_, &TNavegacaoFichas::paginaMudou, this, [this](int pagina) {
@@ -154,11 +153,11 @@ QWidget* FormularioDemonstracao::paginaIdentificacao()
 
     prazo_ = new TDBRadioGroup("A alienação foi a prazo / prestação?", TDBRadioGroup::ItensSimNao(),
                                TDBRadioGroup::ValoresSimNao(), pagina);
-    prazo_->setObjectName("DBRadioGroup1");
+    prazo_->setObjectName("DBRGPrazo");
     reforma_s_ = new TDBRadioGroup("Houve no imóvel alienado edificação, ampliação, reforma ou trata-se de imóvel "
                                    "adquirido em partes e em datas diferentes, a partir de 1º de janeiro de 1996?",
                                    TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pagina);
-    reforma_s_->setObjectName("DBRadioGroup2");
+    reforma_s_->setObjectName("DBRGReforma");
 
     auto* colunas = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;
@@ -211,7 +210,7 @@ QWidget* FormularioDemonstracao::paginaReducao()
             habilitada = !estado_->Tabela("TbGc_reduc").campo("NR_ANO").comoTexto().isEmpty();
     };
     memo_ = new TDBMemo(pagina);
-    memo_->setObjectName("Memo1");
+    memo_->setObjectName("MeExplicacao");
     memo_->setAccessibleName("Explicação da redução");
     memo_->DefineLinhas(
         {"Digite em cada linha um ano de aquisição ou pagamento", "e o total dos valores pagos nesse ano."});

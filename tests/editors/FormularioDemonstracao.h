@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QWidget>
 
+#include <functional>
+
 class EstadoItemImovel;
 class QLabel;
 class QMenuBar;
@@ -45,8 +47,9 @@ public:
 
     // How many times each page was shown after a change.
     QMap<int, int> paginasMostradas;
-    // The identification page refuses to be left while this is set.
-    bool recusaSaida = false;
+    // Runs when the identification page is left; what it throws keeps the
+    // user on the page.
+    std::function<void()> saidaDaIdentificacao;
 
 protected:
     // Enter moves to the next control, as in every form of the editors.

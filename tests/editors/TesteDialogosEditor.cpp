@@ -193,7 +193,7 @@ void TesteDialogosEditor::desdobramentoAnualConfereOTotal()
     QString totalFinal;
     auto* roteiro = new Roteiro({[&](QDialog* d) {
         auto* dialogo = static_cast<TFoDialcoef*>(d);
-        rotulo = dialogo->Label1()->text();
+        rotulo = dialogo->LaCustoTotal()->text();
         TDBGrade& grade = dialogo->Grade();
         grade.setFocus(Qt::OtherFocusReason);
         DigitaNaGrade(&grade, "85");
@@ -407,7 +407,7 @@ void TesteDialogosEditor::pequenoValorExigeResposta()
     bool abertoDuasVezes = false;
     auto* roteiro = new Roteiro({[&](QDialog* d) {
         auto* dialogo = static_cast<TFoLimqual*>(d);
-        textos << dialogo->Label1()->text() << dialogo->Label3()->text();
+        textos << dialogo->LaIsencao()->text() << dialogo->LaPergunta()->text();
         // Never asked twice at once.
         PerguntaPequenoValor(estado_->TabelaItem(), 1, 3);
         abertoDuasVezes = QApplication::activeModalWidget() != d;

@@ -181,8 +181,8 @@ void TesteEditorImovel::digitaCasa1985(const QString& valor)
     digita("DT_AQUIS", "10031985");
     digita("DT_ALIEN", "20082010");
     digita("VR_ALIEN", valor);
-    responde("DBRadioGroup1", kNao);
-    responde("DBRadioGroup2", kNao);
+    responde("DBRGPrazo", kNao);
+    responde("DBRGReforma", kNao);
 }
 
 // The house of 1985 sold in cash on 20/08/2010 with a gain of 100.000,00:
@@ -224,7 +224,7 @@ void TesteEditorImovel::casa1985DigitadaAteOImposto()
     QCOMPARE(editor()->Navegacao().PaginaAtual(), 4);
     QCOMPARE(rotulo("LaTotResult"), QString("32.176,85"));
     QCOMPARE(rotulo("LaTotImpDev"), QString("4.826,52"));
-    QVERIFY(editor()->Rotulo("Label25")->isHidden());
+    QVERIFY(editor()->Rotulo("LaObservacaoVista")->isHidden());
     QVERIFY(editor()->findChild<QWidget*>("GrupoAplicacao")->isHidden());
 
     digita("VR_IMPOSTO", "1000,00");
@@ -249,7 +249,7 @@ void TesteEditorImovel::permutaComTorna()
     digitaCasa1985("80000,00");
     escolheOperacao("Permuta com recebimento de torna");
     QCOMPARE(rotulo("LbValorAlien"), QString("Valor da torna (R$)"));
-    QCOMPARE(rotulo("Label26"), QString("Valor da torna (R$)"));
+    QCOMPARE(rotulo("LbValorAlienApuracao"), QString("Valor da torna (R$)"));
     QVERIFY(tabela("TbGc_apura")["VR_ALIEN"].vazio());
     QVERIFY(editor()->Edit("VR_ALIEN")->text().isEmpty());
 
@@ -260,7 +260,7 @@ void TesteEditorImovel::permutaComTorna()
     digita("VR_ALIEN", "30000,00");
     QVERIFY(mudaAba(1));
     QVERIFY(mensagens_->textos().first().startsWith("    Por se tratar de torna"));
-    QVERIFY(editor()->findChild<QWidget*>("Label11")->isVisibleTo(editor()));
+    QVERIFY(editor()->findChild<QWidget*>("LbCustoTorna")->isVisibleTo(editor()));
     digita("VR_PAGO", "90000,00");
     // The exchange's exemptions are asked as the computation page is left.
     roteiro_->quando<TFoLimimov>([](TFoLimimov* d) { Responde(d, kSim); });
@@ -290,8 +290,8 @@ void TesteEditorImovel::vendaAPrazoDe2009()
     escolheOperacao("Venda");
     digita("DT_AQUIS", "10032000");
     digita("DT_ALIEN", "10102009");
-    QVERIFY(!editor()->findChild<QWidget*>("DBRadioGroup1")->isEnabled());
-    QVERIFY(!editor()->findChild<QWidget*>("DBRadioGroup2")->isEnabled());
+    QVERIFY(!editor()->findChild<QWidget*>("DBRGPrazo")->isEnabled());
+    QVERIFY(!editor()->findChild<QWidget*>("DBRGReforma")->isEnabled());
     QCOMPARE(FichasHabilitadas(editor()->Estado()), (QList<int>{0, 3}));
     QCOMPARE(LeTexto(editor()->Estado().TabelaItem(), "IN_PRAZO"), QString("S"));
 
@@ -354,8 +354,8 @@ void TesteEditorImovel::respostasDeAplicacao()
     roteiro_->quando<TFoAplicMP252>([resposta](TFoAplicMP252* d) { Responde(d, resposta); });
     QVERIFY(mudaAba(3));
     QCOMPARE(editor()->Navegacao().PaginaAtual(), 4);
-    QCOMPARE(rotulo("Label25"), observacao);
-    QVERIFY(editor()->Rotulo("Label25")->isVisibleTo(editor()));
+    QCOMPARE(rotulo("LaObservacaoVista"), observacao);
+    QVERIFY(editor()->Rotulo("LaObservacaoVista")->isVisibleTo(editor()));
     if (resposta == kIntegral) {
         QCOMPARE(rotulo("LaTotResult"), QString("0,00"));
         QCOMPARE(mensagens_->textos(), QStringList{observacao.mid(6)});
@@ -434,7 +434,7 @@ void TesteEditorImovel::fecharItemNovoIncompleto()
     QCOMPARE(editor()->Estado().ObtemNrItem(), QString("02"));
     digita("NM_ADQUIR", "JOSE DA SILVA");
     mensagens_->responde(resposta);
-    editor()->findChild<QPushButton*>("BitBtn1")->click();
+    editor()->findChild<QPushButton*>("BitBtnSair")->click();
     // "Sim": the editor goes, from the event loop. "Não": it stays, also
     // once what the click left for later has run.
     if (resposta == BotaoSim)

@@ -111,7 +111,7 @@ TEST_F(EstadoItemTeste, ImovelMostraAsFigurasDaReducao)
                                            {"LbItem", "01  -  "},
                                            {"LaDescricao", "Casa na praia"},
                                            {"LbValorAlien", "Valor de alienação (R$)"},
-                                           {"Label26", "Valor de alienação (R$)"}};
+                                           {"LbValorAlienApuracao", "Valor de alienação (R$)"}};
     for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
         EXPECT_EQ(estado.Rotulo(it.key()), it.value()) << qPrintable(it.key());
 }
@@ -123,7 +123,7 @@ TEST_F(EstadoItemTeste, PermutaTrocaORotuloDoValor)
     EstadoItemImovel estado;
     estado.CarregaItem(kCpfTeste, QStringLiteral("01"));
     EXPECT_EQ(estado.Rotulo("LbValorAlien"), "Valor da torna (R$)");
-    EXPECT_EQ(estado.Rotulo("Label26"), "Valor da torna (R$)");
+    EXPECT_EQ(estado.Rotulo("LbValorAlienApuracao"), "Valor da torna (R$)");
     EXPECT_EQ(estado.Rotulo("LaTotBmi_Vr_Custo"), "37.500,00");
 }
 

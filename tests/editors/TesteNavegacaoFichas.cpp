@@ -16,6 +16,7 @@
 #include "editors/janelas/TDBEdit.h"
 #include "editors/janelas/TDBRadioGroup.h"
 #include "editors/janelas/TNavegacaoFichas.h"
+#include "shell/Erros.h"
 #include "store/Campo.h"
 #include "store/FiltroContribuinte.h"
 #include "store/Tabela.h"
@@ -25,13 +26,19 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+
+using Falha = std::function<void()>;
+Q_DECLARE_METATYPE(Falha)
 
 class TesteNavegacaoFichas : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
     void abaDePaginaDesabilitadaNaoAbre();
+    void mudancaRecusadaVoltaAAbaAnterior_data();
     void mudancaRecusadaVoltaAAbaAnterior();
     void entradaRecusadaSeguraAPagina();
     void ultimaAbaMostraAVistaOuAPrazo();
@@ -105,15 +112,30 @@ void TesteNavegacaoFichas::abaDePaginaDesabilitadaNaoAbre()
     QCOMPARE(nav().TabAnterior(), 0);
 }
 
+// However the page refuses to be left, the tab goes back; an error is shown
+// once for each refusal, a silent abort not at all.
+void TesteNavegacaoFichas::mudancaRecusadaVoltaAAbaAnterior_data()
+{
+    QTest::addColumn<Falha>("recusa");
+    QTest::addColumn<QString>("mostrada");
+    QTest::newRow("aborto silencioso") << Falha([] { Aborta(); }) << QString();
+    QTest::newRow("erro do programa") << Falha([] { throw ErroZelt(QStringLiteral("Tabela GC_IMOVE danificada")); })
+                                      << QStringLiteral("Tabela GC_IMOVE danificada");
+    QTest::newRow("exceção da biblioteca")
+        << Falha([] { throw std::runtime_error("disco cheio"); }) << QStringLiteral("disco cheio");
+}
+
 void TesteNavegacaoFichas::mudancaRecusadaVoltaAAbaAnterior()
 {
+    QFETCH(Falha, recusa);
+    QFETCH(QString, mostrada);
     abre({});
     clicaAba(1);
     QCOMPARE(nav().PaginaAtual(), 1);
     clicaAba(0);
     QCOMPARE(nav().PaginaAtual(), 0);
 
-    form_->recusaSaida = true;
+    form_->saidaDaIdentificacao = recusa;
     clicaAba(2);
     QCOMPARE(nav().AbaAtual(), 0);
     QCOMPARE(nav().PaginaAtual(), 0);
@@ -122,7 +144,10 @@ void TesteNavegacaoFichas::mudancaRecusadaVoltaAAbaAnterior()
     QCOMPARE(nav().AbaAtual(), 0);
     QCOMPARE(nav().PaginaAtual(), 0);
 
-    form_->recusaSaida = false;
+    const QStringList esperadas = mostrada.isEmpty() ? QStringList() : QStringList{mostrada, mostrada};
+    QCOMPARE(mensagens_->textos(), esperadas);
+
+    form_->saidaDaIdentificacao = nullptr;
     entradaMenu(2)->trigger();
     QCOMPARE(nav().AbaAtual(), 2);
     QCOMPARE(nav().PaginaAtual(), 2);

@@ -9,7 +9,7 @@
 
 #include "editors/PlanilhaCustoMedio.h"
 #include "editors/janelas/TFoGanparti.h"
-#include "editors/janelas/TForm2.h"
+#include "editors/janelas/TFoPlanilhaCustoMedio.h"
 #include "editors/janelas/TGCGrid.h"
 #include "print/ImpressaoPlanilha.h"
 #include "print/TTelaGravada.h"
@@ -60,7 +60,7 @@ private slots:
 private:
     void abreCustos();
     // Types the example in the window and checks it; false on a failure.
-    void digitaPlanilha(TForm2* janela, bool& feito);
+    void digitaPlanilha(TFoPlanilhaCustoMedio* janela, bool& feito);
 
     std::unique_ptr<DiretorioTeste> dados_;
     std::unique_ptr<MensagensGravadas> mensagens_;
@@ -107,11 +107,11 @@ void TestePlanilhaJanela::abreCustos()
     editor_->Custos()->setFocus();
 }
 
-void TestePlanilhaJanela::digitaPlanilha(TForm2* janela, bool& feito)
+void TestePlanilhaJanela::digitaPlanilha(TFoPlanilhaCustoMedio* janela, bool& feito)
 {
     QCOMPARE(janela->objectName(), QString("FoGanParti_Planilha"));
     QCOMPARE(janela->windowTitle(), QString("INDUSTRIAS REUNIDAS SA - Ações ordinárias nominativas"));
-    TGCGrid* grade = janela->GCGrid1();
+    TGCGrid* grade = janela->DBGrPlanilha();
     QTRY_VERIFY(grade->hasFocus());
     for (const QStringList& linha : kPlanilha)
         for (const QString& celula : linha)
@@ -151,10 +151,10 @@ void TestePlanilhaJanela::digitadaETransportada()
     abreCustos();
     TGCGrid* custos = editor_->Custos();
     bool feito = false;
-    QuandoModalAparecer<TForm2>([this, &feito](TForm2* janela) {
+    QuandoModalAparecer<TFoPlanilhaCustoMedio>([this, &feito](TFoPlanilhaCustoMedio* janela) {
         const auto fecha = qScopeGuard([janela, &feito] {
             if (feito)
-                janela->BitBtn2()->click();
+                janela->BitBtnTransportar()->click();
             else
                 janela->BitBtnCancelar()->click();
         });
@@ -254,10 +254,10 @@ void TestePlanilhaJanela::botaoAbreSemPergunta()
                  {"DT_AQUIS", "10/02/2010"},
                  {"VR_SAIDA_QUANT", 1}});
     bool visto = false;
-    QuandoModalAparecer<TForm2>([&visto](TForm2* janela) {
+    QuandoModalAparecer<TFoPlanilhaCustoMedio>([&visto](TFoPlanilhaCustoMedio* janela) {
         visto = janela->Planilha().Tabela().quantidade() == 2 &&
-            TextosDaLinha(janela->GCGrid1(), 1).mid(5) == QStringList{"3,33", "2", "6,66", "3,3333"};
-        janela->BitBtn2()->click();
+            TextosDaLinha(janela->DBGrPlanilha(), 1).mid(5) == QStringList{"3,33", "2", "6,66", "3,3333"};
+        janela->BitBtnTransportar()->click();
     });
     editor_->BtPlanilha()->click();
     QVERIFY(visto);

@@ -107,8 +107,8 @@ private slots:
         ComContribuinteAberto(kJose);
         dialogo_->show();
         QCOMPARE(dialogo_->PaginaAtual(), TFoDialImpr::Partes);
-        QVERIFY(filho<QLabel>(dialogo_.get(), "Label1")->isHidden());
-        QVERIFY(filho<QLabel>(dialogo_.get(), "Label2")->isVisible());
+        QVERIFY(filho<QLabel>(dialogo_.get(), "LaInstrucao")->isHidden());
+        QVERIFY(filho<QLabel>(dialogo_.get(), "LbCpf")->isVisible());
         QCOMPARE(filho<QLineEdit>(dialogo_.get(), "Edcpf")->text(), "529.982.247-25");
         // The printer, or PDF files on a machine without one.
         for (const char* escolhido : {"RbDemonstrativo", "RbTudo", ImpressoraInstalada() ? "RbImpressora" : "RbPdf"})
@@ -178,7 +178,7 @@ private slots:
         Clica(dialogo_.get(), "BtOK");
         QCOMPARE(mensagens_->textos(), QStringList{"Selecione os meses que deseja imprimir"});
         QCOMPARE(dialogo_->PaginaAtual(), TFoDialImpr::Darf);
-        filho<QCheckBox>(dialogo_.get(), "CheckBox7")->setChecked(true);
+        filho<QCheckBox>(dialogo_.get(), "CkMes7")->setChecked(true);
         Clica(dialogo_.get(), "BtOK");
         QCOMPARE(dialogo_->PaginaAtual(), TFoDialImpr::Itens);
         auto* moveis = filho<QListWidget>(dialogo_.get(), "ListaMoveis");

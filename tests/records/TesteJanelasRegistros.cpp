@@ -175,11 +175,12 @@ void TesteJanelasRegistros::exportacaoListaEBotao()
     TFoExporta janela;
     janela.show();
     QCOMPARE(janela.windowTitle(), QStringLiteral("Exportação para TALU2011"));
-    QCOMPARE(Textos(janela.ListBox1()), (QStringList{"11144477735  ANA", "12345678909  BRUNO", "52998224725  CARLA"}));
+    QCOMPARE(Textos(janela.LbContribuintes()),
+             (QStringList{"11144477735  ANA", "12345678909  BRUNO", "52998224725  CARLA"}));
     QVERIFY(!janela.BtGrava()->isEnabled());
-    Seleciona(janela.ListBox1(), {1});
+    Seleciona(janela.LbContribuintes(), {1});
     QVERIFY(janela.BtGrava()->isEnabled());
-    janela.ListBox1()->clearSelection();
+    janela.LbContribuintes()->clearSelection();
     QVERIFY(!janela.BtGrava()->isEnabled());
     QCOMPARE(janela.CpfDaLinha(2), QStringLiteral("52998224725"));
 }
@@ -195,13 +196,13 @@ void TesteJanelasRegistros::exportacaoParaNoPrimeiroQueFalha()
     // BRUNO's file cannot be made: a folder has its name.
     const QString bruno = NomeArquivoExportacao(pasta_->path(), "12345678909");
     QDir().mkdir(bruno);
-    Seleciona(janela.ListBox1(), {0, 1, 2});
+    Seleciona(janela.LbContribuintes(), {0, 1, 2});
     janela.BtGrava()->click();
 
     QVERIFY(QFileInfo(NomeArquivoExportacao(pasta_->path(), "11144477735")).isFile());
     QVERIFY(QFileInfo(bruno).isDir());
     QVERIFY(!QFile::exists(NomeArquivoExportacao(pasta_->path(), "52998224725")));
-    QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{1, 2}));
+    QCOMPARE(Selecionadas(janela.LbContribuintes()), (QList<int>{1, 2}));
     QCOMPARE(mensagens.textos(),
              (QStringList{"Arquivo " + QDir::toNativeSeparators(bruno) +
                               " não pôde ser salvo: " + QDir::toNativeSeparators(bruno) + " é uma pasta",
@@ -218,14 +219,14 @@ void TesteJanelasRegistros::exportacaoComErrosNaoGrava()
     TFoExporta janela;
     janela.show();
     janela.DirLbBackup()->DefinePasta(pasta_->path());
-    Seleciona(janela.ListBox1(), {0, 1});
+    Seleciona(janela.LbContribuintes(), {0, 1});
     janela.BtGrava()->click();
     QCOMPARE(mensagens.textos(),
              (QStringList{"A gravação foi interrompida por haver erros impeditivos ou porque a verificação de "
                           "pendências foi cancelada.",
                           "Gravação cancelada"}));
     QVERIFY(QDir(pasta_->path()).isEmpty());
-    QCOMPARE(Selecionadas(janela.ListBox1()), (QList<int>{0, 1}));
+    QCOMPARE(Selecionadas(janela.LbContribuintes()), (QList<int>{0, 1}));
 }
 
 // Warnings do not stop the export; their number goes into the header.
@@ -250,12 +251,12 @@ void TesteJanelasRegistros::exportacaoComAvisosGrava()
     TFoExporta janela;
     janela.show();
     janela.DirLbBackup()->DefinePasta(pasta_->path());
-    Seleciona(janela.ListBox1(), {0, 3});
+    Seleciona(janela.LbContribuintes(), {0, 3});
     QCOMPARE(janela.CpfDaLinha(3), cpf);
     janela.BtGrava()->click();
     QCOMPARE(mensagens.textos(), QStringList{"Gravação realizada com sucesso"});
     QCOMPARE(mensagens.mostradas.last().tipo, TipoCaixa::Informacao);
-    QVERIFY(Selecionadas(janela.ListBox1()).isEmpty());
+    QVERIFY(Selecionadas(janela.LbContribuintes()).isEmpty());
     QVERIFY(!janela.BtGrava()->isEnabled());
     const QByteArray header = Linhas(LeBytes(NomeArquivoExportacao(pasta_->path(), cpf))).value(0);
     QCOMPARE(header.mid(134, 8), "EX000" + QByteArray::number(verificacao.avisos).rightJustified(3, '0'));
@@ -268,13 +269,13 @@ void TesteJanelasRegistros::copiaDeDoisContribuintes()
     TFoBackup janela;
     janela.show();
     QCOMPARE(janela.windowTitle(), QStringLiteral("Gravação de cópia de segurança"));
-    QCOMPARE(Textos(janela.ListBox1()),
+    QCOMPARE(Textos(janela.LbContribuintes()),
              (QStringList{"111.444.777-35  ANA", "123.456.789-09  BRUNO", "529.982.247-25  CARLA"}));
     janela.DirLbBackup()->DefinePasta(pasta_->path());
-    Seleciona(janela.ListBox1(), {1, 2});
+    Seleciona(janela.LbContribuintes(), {1, 2});
     janela.BtGrava()->click();
     QCOMPARE(mensagens.textos(), QStringList{"Cópia realizada com sucesso"});
-    QVERIFY(Selecionadas(janela.ListBox1()).isEmpty());
+    QVERIFY(Selecionadas(janela.LbContribuintes()).isEmpty());
     QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files),
              (QStringList{"12345678909-ZELT-2010-2010-COPIA-SEG.DBK", "52998224725-ZELT-2010-2010-COPIA-SEG.DBK"}));
 }
@@ -327,11 +328,11 @@ void TesteJanelasRegistros::restauracaoListaOsArquivos()
     QCOMPARE(janela.windowTitle(), QStringLiteral("Restauração da cópia de segurança"));
     QVERIFY(!janela.BtRestaura()->isEnabled());
     janela.DirLbBackup()->BtEscolhe()->click();
-    QCOMPARE(Textos(janela.FileListBox1()),
+    QCOMPARE(Textos(janela.FileLbBackup()),
              (QStringList{"11144477735-ZELT-2010-2010-COPIA-SEG.DBK", "11144477735-ZELT-2010-2010-EXPORTA-TALU2011.DEC",
                           "12345678909-ZELT-2010-2010-EXPORTA-TALU-2011.DEC",
                           "52998224725-zelt-2010-2010-copia-seg.dbk"}));
-    Seleciona(janela.FileListBox1(), {2});
+    Seleciona(janela.FileLbBackup(), {2});
     QVERIFY(janela.BtRestaura()->isEnabled());
 }
 
@@ -352,14 +353,14 @@ void TesteJanelasRegistros::restauracaoDesmarcaOsRestaurados()
     janela.show();
     janela.DirLbBackup()->DefinePasta(copias);
     janela.AtualizaArquivos();
-    QCOMPARE(janela.FileListBox1()->count(), 2);
-    Seleciona(janela.FileListBox1(), {0, 1});
+    QCOMPARE(janela.FileLbBackup()->count(), 2);
+    Seleciona(janela.FileLbBackup(), {0, 1});
     mensagens.responde(BotaoNao);
     janela.BtRestaura()->click();
     QCOMPARE(mensagens.textos().size(), 2);
     QVERIFY(mensagens.textos().first().startsWith("Já existe o CPF 111.444.777-35"));
     QCOMPARE(mensagens.textos().last(), QStringLiteral("Restauração realizada com sucesso"));
-    QCOMPARE(Selecionadas(janela.FileListBox1()), QList<int>{0});
+    QCOMPARE(Selecionadas(janela.FileLbBackup()), QList<int>{0});
     QVERIFY(janela.BtRestaura()->isEnabled());
 }
 
@@ -372,7 +373,7 @@ void TesteJanelasRegistros::comandosDaJanelaPrincipal_data()
     QTest::newRow("exportar") << "ExportarparaTALU2000" << QStringList{"FoAbExport", "FoExporta"};
     QTest::newRow("botão da cópia") << "icopia" << QStringList{"FoAbCopia", "FoBackup"};
     QTest::newRow("botão da restauração") << "iconversao" << QStringList{"FoRestore"};
-    QTest::newRow("botão da exportação") << "SpeedButton2" << QStringList{"FoAbExport", "FoExporta"};
+    QTest::newRow("botão da exportação") << "SbExportar" << QStringList{"FoAbExport", "FoExporta"};
 }
 
 // The commands are on with no taxpayer open and open their windows in turn.
@@ -579,17 +580,17 @@ void TesteJanelasRegistros::selecaoIgualNasQuatroListas()
     QListWidget* lista = nullptr;
     if (janela == u"exportação") {
         auto j = std::make_unique<TFoExporta>();
-        lista = j->ListBox1();
+        lista = j->LbContribuintes();
         dialogo = std::move(j);
     } else if (janela == u"cópia") {
         auto j = std::make_unique<TFoBackup>();
-        lista = j->ListBox1();
+        lista = j->LbContribuintes();
         dialogo = std::move(j);
     } else if (janela == u"restauração") {
         auto j = std::make_unique<TFoRestore>();
         j->DirLbBackup()->DefinePasta(pasta_->path());
         j->AtualizaArquivos();
-        lista = j->FileListBox1();
+        lista = j->FileLbBackup();
         dialogo = std::move(j);
     } else {
         auto j = std::make_unique<TFoDialExcl>();
@@ -630,8 +631,8 @@ void TesteJanelasRegistros::restauradoPerdeODestaqueNaHora()
     janela.show();
     janela.DirLbBackup()->DefinePasta(copias);
     janela.AtualizaArquivos();
-    Seleciona(janela.FileListBox1(), {0, 1});
-    MensagensComSelecao mensagens(janela.FileListBox1());
+    Seleciona(janela.FileLbBackup(), {0, 1});
+    MensagensComSelecao mensagens(janela.FileLbBackup());
     mensagens.responde(BotaoNao);
     janela.BtRestaura()->click();
     QCOMPARE(mensagens.textos().size(), 2);

@@ -111,7 +111,7 @@ void TesteJanelaPrincipal::botoesDaBarra_data()
     auto linha = [](const char* nome, const char* dica, const char* longa) {
         QTest::newRow(nome) << nome << QString::fromUtf8(dica) << QString::fromUtf8(longa);
     };
-    linha("SpeedButton10", "Novo", "Cria novo demonstrativo");
+    linha("SbNovaDeclaracao", "Novo", "Cria novo demonstrativo");
     linha("SbAbrirDeclaracao", "Selecionar", "Abre uma declaração já existente");
     linha("SbFecharDeclaracao", "Fechar", "Fecha a declaração");
     linha("SbImprimir", "Imprimir", "Imprime uma declaração");
@@ -119,8 +119,8 @@ void TesteJanelaPrincipal::botoesDaBarra_data()
     linha("SbCalculadora", "Calculadora", "Calculadora");
     linha("icopia", "Gravar Cópia de Segurança", "Grava cópia de segurança");
     linha("iconversao", "Restaurar Cópia de Segurança", "Restaurar Cópia de Segurança");
-    linha("SpeedButton2", "Exportar para TALU2011", "Exportar para TALU2011");
-    linha("SpeedButton8", "Ajuda", "Ajuda");
+    linha("SbExportar", "Exportar para TALU2011", "Exportar para TALU2011");
+    linha("SbAjuda", "Ajuda", "Ajuda");
 }
 
 void TesteJanelaPrincipal::botoesDaBarra()
@@ -144,7 +144,7 @@ void TesteJanelaPrincipal::estadoSemContribuinte()
     for (const char* nome : {"MiFechar", "SbFecharDeclaracao", "SbVerificar", "MiVerificarpendencias", "SBConsolid",
                              "MiAjudaCampo", "MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiImprimir", "SbImprimir"})
         QVERIFY2(!janela_->Comando(nome)->isEnabled(), nome);
-    for (const char* nome : {"MiSair", "Contedo1", "MiManual", "PrgsTALU", "MiSobre", "SpeedButton8"})
+    for (const char* nome : {"MiSair", "MiConteudo", "MiManual", "PrgsTALU", "MiSobre", "SbAjuda"})
         QVERIFY2(janela_->Comando(nome)->isEnabled(), nome);
     QVERIFY(!janela_->findChild<QMenu*>("MiPreenchimento")->menuAction()->isVisible());
     QVERIFY(janela_->centralWidget()->isVisible());
@@ -178,10 +178,10 @@ void TesteJanelaPrincipal::comandosDeAjuda_data()
     QTest::addColumn<QString>("comando");
     QTest::addColumn<bool>("comContribuinte");
     QTest::addColumn<CodigoAjuda>("contexto");
-    QTest::newRow("conteúdo") << "Contedo1" << false << AjudaConteudo;
+    QTest::newRow("conteúdo") << "MiConteudo" << false << AjudaConteudo;
     QTest::newRow("instruções") << "MiManual" << false << AjudaInstrucoes;
     QTest::newRow("programas") << "PrgsTALU" << true << AjudaProgramas;
-    QTest::newRow("botão sem contribuinte") << "SpeedButton8" << false << AjudaConteudo;
+    QTest::newRow("botão sem contribuinte") << "SbAjuda" << false << AjudaConteudo;
 }
 
 void TesteJanelaPrincipal::comandosDeAjuda()
@@ -213,7 +213,7 @@ void TesteJanelaPrincipal::ajudaDeCampoUsaOCampoFocado()
     // The main window takes the focused field's context when the loop is idle.
     QVERIFY(EsperaNoLaco([&] { return janela_->ContextoAtual() == semPagina; }));
 
-    for (const char* comando : {"MiAjudaCampo", "SpeedButton8"}) {
+    for (const char* comando : {"MiAjudaCampo", "SbAjuda"}) {
         janela_->Comando(comando)->trigger();
         QCOMPARE(JanelaAjuda::Instancia()->contexto(), semPagina);
         // A context without a page of its own opens the contents.

@@ -1,9 +1,9 @@
-// Failures thrown from event handlers reach the application's handler.
+// Failures thrown from event handlers reach the application's handler,
+// and those a window catches where they happened reach the same place.
 #include "MensagensGravadas.h"
 #include "shell/Erros.h"
 #include "shell/janelas/AplicacaoZelt.h"
 
-#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -39,6 +39,7 @@ class TesteTrataErroJanela : public QObject {
 private slots:
     void mostraOTextoDoErro_data();
     void mostraOTextoDoErro();
+    void faltaDeMemoria_data();
     void faltaDeMemoria();
     void nadaForaDaLinhaDaJanela();
 };
@@ -69,13 +70,27 @@ void TesteTrataErroJanela::mostraOTextoDoErro()
         QCOMPARE(p.tipo, TipoCaixa::Erro);
 }
 
+// Whether the failure leaves the handler or a window catches it where it
+// happened, the open taxpayer is closed before the user is told.
+void TesteTrataErroJanela::faltaDeMemoria_data()
+{
+    QTest::addColumn<Falha>("falha");
+    QTest::newRow("sai do tratador") << Falha([] { throw std::bad_alloc(); });
+    QTest::newRow("pega pela janela") << Falha([] { QVERIFY(!ExecutaNaJanela([] { throw std::bad_alloc(); })); });
+}
+
 void TesteTrataErroJanela::faltaDeMemoria()
 {
+    QFETCH(Falha, falha);
     MensagensGravadas gravadas;
-    QSignalSpy aviso(qApp, SIGNAL(recursosInsuficientes()));
-    ObjetoQueFalha objeto([] { throw std::bad_alloc(); });
+    // The messages already shown each time the taxpayer is closed.
+    QList<int> mostradasAoFechar;
+    const auto conexao = connect(static_cast<AplicacaoZelt*>(qApp), &AplicacaoZelt::recursosInsuficientes, this,
+                                 [&] { mostradasAoFechar << int(gravadas.mostradas.size()); });
+    ObjetoQueFalha objeto(falha);
     QCoreApplication::sendEvent(&objeto, new QEvent(QEvent::User));
-    QCOMPARE(aviso.count(), 1);
+    disconnect(conexao);
+    QCOMPARE(mostradasAoFechar, QList<int>{0});
     QCOMPARE(gravadas.textos(), QStringList{QString::fromUtf8(kTextoRecursosInsuficientes)});
     QCOMPARE(gravadas.mostradas.first().tipo, TipoCaixa::Informacao);
     QVERIFY(gravadas.mostradas.first().botoes & BotaoAjuda);

@@ -102,7 +102,7 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
     for (const char* nome :
          {"MiAbrir", "SbAbrirDeclaracao", "MiExcluir", "MiFechar", "SBConsolid", "MiImprimir", "SbImprimir"})
         QVERIFY2(!habilitado(nome), nome);
-    QVERIFY(habilitado("MiNova") && habilitado("SpeedButton10") && habilitado("MiConfigurarImpr"));
+    QVERIFY(habilitado("MiNova") && habilitado("SbNovaDeclaracao") && habilitado("MiConfigurarImpr"));
 
     // Maria is created and opened at once.
     {
@@ -161,7 +161,7 @@ void TesteFluxoContribuinte::umDiaDeTrabalho()
         roteiro.quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, "52998224726", "JOSE DE SOUZA"); })
             .quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, kMaria, "JOSE DE SOUZA"); })
             .quando<TFoDialNew>([](TFoDialNew* d) { preencheNovo(d, kJose, "JOSE DE SOUZA"); });
-        janela_->Comando("SpeedButton10")->trigger();
+        janela_->Comando("SbNovaDeclaracao")->trigger();
         QCOMPARE(roteiro.pendentes(), 0);
     }
     QCOMPARE(mensagens_->textos(),

@@ -16,7 +16,7 @@ CabecalhoEditor::CabecalhoEditor(QWidget* janela)
         negrito.setBold(true);
         r->setFont(negrito);
     }
-    sair_->setObjectName(QStringLiteral("BitBtn1"));
+    sair_->setObjectName(QStringLiteral("BitBtnSair"));
     sair_->setToolTip(QStringLiteral("Sai deste bem ou direito e volta para a declaração"));
     QObject::connect(sair_, &QPushButton::clicked, janela, &QWidget::close);
 }

@@ -5,6 +5,7 @@
 #include "editors/janelas/DesenhaCelula.h"
 #include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/Campo.h"
 #include "store/Tabela.h"
 
@@ -138,8 +139,8 @@ bool TDBGrade::move(const std::function<void()>& passo)
             // A handler dropped the row that was being posted: the move goes on.
             if (estadoAntes == EstadoTabela::Navegando || t.estado() != EstadoTabela::Navegando)
                 break;
-        } catch (const ErroZelt& e) {
-            MostraErro(e.texto());
+        } catch (...) {
+            TrataErroJanela(std::current_exception());
             break;
         }
     }
@@ -282,16 +283,11 @@ bool TDBGrade::EscreveCelula(const QString& texto)
         return false;
     const bool comecou = t.estado() == EstadoTabela::Navegando;
     gravando_ = true;
-    bool aceito = false;
-    try {
+    const bool aceito = ExecutaNaJanela([&] {
         if (comecou)
             t.edita();
         campo->defineTextoEntrada(texto);
-        aceito = true;
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
+    });
     if (!aceito && comecou)
         t.cancela();
     gravando_ = false;

@@ -77,7 +77,7 @@ const DefinicaoPagina kPaginas[TFoAbGanho::kTipos] = {
      "ImgPart",
      "SgParticipacao",
      "SpeedBarParticip",
-     {"BtNovoPS", "SbAbrirPS", "SbEliminarPS", "SbFecharPS", "SpeedItem5"},
+     {"BtNovoPS", "SbAbrirPS", "SbEliminarPS", "SbFecharPS", "SbHelpPS"},
      "tbgc_parti",
      "GC_PARTI",
      "NM_SOC",

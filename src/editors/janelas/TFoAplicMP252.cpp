@@ -6,11 +6,11 @@
 #include "engine/LeituraCampos.h"
 #include "engine/TResultadosItemImovel.h"
 #include "shell/Convencoes.h"
-#include "shell/Erros.h"
 #include "shell/Mensagens.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/Valores.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +34,7 @@ TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
     setObjectName(QStringLiteral("FoAplicMP252"));
     QLabel* atencao = AdicionaTexto(QStringLiteral("LEIA COM ATENÇÃO") + kQuebra +
                                         QStringLiteral("E RESPONDA À PERGUNTA NO FINAL DO TEXTO"),
-                                    QStringLiteral("Label4"), kLargura);
+                                    QStringLiteral("LaAtencao"), kLargura);
     atencao->setAlignment(Qt::AlignCenter);
     QFont grande = atencao->font();
     grande.setPointSizeF(grande.pointSizeF() * 1.4);
@@ -59,7 +59,7 @@ TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
                 "       A inobservância das condições estabelecidas acima importará em exigência do imposto com "
                 "base no ganho de capital, acrescido de:")}
             .join(kQuebra),
-        QStringLiteral("Label1"), kLargura);
+        QStringLiteral("LaIsencao"), kLargura);
     AdicionaTexto(QStringList{QStringLiteral(
                                   "         I - juros de mora, calculados a partir do segundo mês subseqüente "
                                   "ao do recebimento do valor ou de parcela do valor do imóvel vendido; e"),
@@ -69,7 +69,7 @@ TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
                                   "vendido, se o imposto não for pago até trinta dias após o prazo de que "
                                   "trata o primeiro parágrafo.")}
                       .join(kQuebra),
-                  QStringLiteral("Label3"), kLargura);
+                  QStringLiteral("LaPenalidades"), kLargura);
     const QString pergunta = QStringLiteral(
         "     Trata-se de alienação de imóvel residencial e no prazo de cento e oitenta dias, contados da data de "
         "celebração do contrato, o produto da venda foi ou será aplicado na aquisição de imóvel residencial, nos "
@@ -79,22 +79,22 @@ TFoAplicMP252::TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai)
                                              "relativo à primeira operação de venda."),
                               QString(97, u'-'), pergunta}
                       .join(kQuebra),
-                  QStringLiteral("Label2"), kLargura);
+                  QStringLiteral("LaPergunta"), kLargura);
 
     Resposta().Vincula(&estado.TabelaItem(), QStringLiteral("IN_MP252"));
     Resposta().setAccessibleName(pergunta.simplified());
 
-    label21_ = new QLabel(QStringLiteral("Valor aplicado na aquisição de imóvel residencial"), this);
-    label21_->setObjectName(QStringLiteral("Label21"));
+    rotuloAplicado_ = new QLabel(QStringLiteral("Valor aplicado na aquisição de imóvel residencial"), this);
+    rotuloAplicado_->setObjectName(QStringLiteral("LbValorAplicado"));
     vrAplicado_ = new QLineEdit(this);
     vrAplicado_->setObjectName(QStringLiteral("vr_aplicado"));
     vrAplicado_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     vrAplicado_->setFixedWidth(vrAplicado_->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000,00")) + 16);
-    label21_->setBuddy(vrAplicado_);
-    vrAplicado_->setAccessibleName(label21_->text());
+    rotuloAplicado_->setBuddy(vrAplicado_);
+    vrAplicado_->setAccessibleName(rotuloAplicado_->text());
     DefineContextoAjuda(vrAplicado_, AjudaValorAplicado);
     auto* linha = new QHBoxLayout;
-    linha->addWidget(label21_);
+    linha->addWidget(rotuloAplicado_);
     linha->addWidget(vrAplicado_);
     linha->addStretch();
     Rodape().addLayout(linha);
@@ -118,7 +118,7 @@ bool TFoAplicMP252::aPrazo() const
 void TFoAplicMP252::mostraAplicado()
 {
     const bool visivel = Valor() == QLatin1String("P") && aPrazo();
-    label21_->setVisible(visivel);
+    rotuloAplicado_->setVisible(visivel);
     vrAplicado_->setVisible(visivel);
     if (!visivel)
         vrAplicado_->clear();
@@ -129,13 +129,13 @@ bool TFoAplicMP252::confereAplicado()
 {
     conferindo_ = true;
     bool aceito = false;
-    try {
+    ExecutaNaJanela([&] {
         const double valor = ValorTexto(vrAplicado_->text());
         vrAplicado_->setText(FormataValor(valor));
         aceito = valor <= estado_.ResultadoImovel()->ObtemValorAlienacao();
         if (!aceito)
             MostraMensagem(this, MsgAplicacaoMaiorQueAlienacao);
-    } catch (const AbortoSilencioso&) { }
+    });
     if (!aceito)
         vrAplicado_->setFocus(Qt::OtherFocusReason);
     conferindo_ = false;

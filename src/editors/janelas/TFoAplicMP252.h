@@ -16,7 +16,7 @@ public:
     explicit TFoAplicMP252(EstadoItemImovel& estado, QWidget* pai = nullptr);
 
     QLineEdit* VrAplicado() const { return vrAplicado_; }
-    QLabel* Label21() const { return label21_; }
+    QLabel* LbValorAplicado() const { return rotuloAplicado_; }
 
 public Q_SLOTS:
     void BtOkClick() override;
@@ -27,7 +27,7 @@ private:
     bool confereAplicado();
 
     EstadoItemImovel& estado_;
-    QLabel* label21_;
+    QLabel* rotuloAplicado_;
     QLineEdit* vrAplicado_;
     bool conferindo_ = false;
 };

@@ -26,7 +26,7 @@ TFoDatalien::TFoDatalien(bool imovel, const QDate& alienacao, QWidget* pai)
                << QStringLiteral("Você deseja prosseguir?");
     else
         linhas << QString() << QStringLiteral("             Você deseja prosseguir?");
-    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setObjectName(QStringLiteral("MeAviso"));
     memo_->DefineLinhas(linhas);
     memo_->setAccessibleName(windowTitle());
     memo_->setFixedSize(560, memo_->fontMetrics().lineSpacing() * int(linhas.size() + 1) + 12);

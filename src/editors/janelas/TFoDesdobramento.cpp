@@ -5,7 +5,7 @@
 #include "editors/janelas/TDBMemo.h"
 #include "shell/Convencoes.h"
 #include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/AcessoTabelas.h"
 #include "store/Tabela.h"
 
@@ -27,7 +27,7 @@ TFoDesdobramento::TFoDesdobramento(const QString& titulo, CodigoAjuda contextoAj
     : TFoDialogoEditor(titulo, contextoAjuda, pai), tabela_(tabela), memo_(new TDBMemo(this)),
       grade_(new TDBGrade(this)), total_(new QLabel(this)), esquerda_(new QVBoxLayout)
 {
-    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setObjectName(QStringLiteral("MeExplicacao"));
     memo_->DefineLinhas(linhas);
     memo_->setAccessibleName(titulo);
     memo_->setFocusPolicy(Qt::NoFocus);
@@ -39,7 +39,7 @@ TFoDesdobramento::TFoDesdobramento(const QString& titulo, CodigoAjuda contextoAj
     const int margemMemo = 2 * (memo_->frameWidth() + int(memo_->document()->documentMargin())) + 8;
     memo_->setFixedSize(larguraMemo + margemMemo, memo_->fontMetrics().lineSpacing() * int(linhas.size() + 1) + 12);
 
-    grade_->setObjectName(QStringLiteral("wwDBGrid1"));
+    grade_->setObjectName(QStringLiteral("DBGrDesdobramento"));
     grade_->setAccessibleName(titulo);
     grade_->DefineEnterComoTab(true);
     grade_->Vincula(&tabela, colunas);
@@ -174,8 +174,8 @@ bool TFoDesdobramento::GravaLinha()
     } catch (const AbortoSilencioso&) {
         // Dropped by the table's rule on a row without a year: nothing to keep.
         return tabela_.estado() == EstadoTabela::Navegando;
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
+    } catch (...) {
+        TrataErroJanela(std::current_exception());
         return false;
     }
 }

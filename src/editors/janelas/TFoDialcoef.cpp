@@ -53,15 +53,15 @@ QList<ColunaGrade> Colunas()
 TFoDialcoef::TFoDialcoef(TTabela& reduc, double custo, QWidget* pai)
     : TFoDesdobramento(QStringLiteral("Desdobramento do custo de aquisição"), AjudaDesdobramentoAnual, reduc,
                        kExplicacao, Colunas(), pai),
-      custo_(custo), label1_(new QLabel(this))
+      custo_(custo), custoTotal_(new QLabel(this))
 {
     setObjectName(QStringLiteral("FoDialcoef"));
     // The form's keys are its controls' own: Enter in the grid moves on.
     DefineEnterAvanca(false);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setWordWrap(true);
-    label1_->setText(QStringLiteral("O custo total de aquisição foi R$ ") + FormataValor(custo) + u'.');
-    Esquerda().insertWidget(1, label1_);
+    custoTotal_->setObjectName(QStringLiteral("LaCustoTotal"));
+    custoTotal_->setWordWrap(true);
+    custoTotal_->setText(QStringLiteral("O custo total de aquisição foi R$ ") + FormataValor(custo) + u'.');
+    Esquerda().insertWidget(1, custoTotal_);
     ++Abertos();
 }
 

@@ -14,14 +14,14 @@ public:
     // applies only then).
     static bool Aberto();
 
-    QLabel* Label1() const { return label1_; }
+    QLabel* LaCustoTotal() const { return custoTotal_; }
 
 public Q_SLOTS:
     void BtOkClick() override;
 
 private:
     double custo_;
-    QLabel* label1_;
+    QLabel* custoTotal_;
 };
 
 // Accepted or Rejected; the caller deletes the rows after Rejected.

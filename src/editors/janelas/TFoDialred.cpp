@@ -34,12 +34,12 @@ TFoDialred::TFoDialred(TTabela& imove, QWidget* pai)
       memo_(new TDBMemo(this))
 {
     setObjectName(QStringLiteral("FoDialred"));
-    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setObjectName(QStringLiteral("MePergunta"));
     memo_->setFocusPolicy(Qt::NoFocus);
     memo_->setFixedSize(520, 150);
     memo_->setAccessibleName(windowTitle());
     Conteudo().addWidget(memo_);
-    Resposta().setObjectName(QStringLiteral("DBRadioGroup1"));
+    Resposta().setObjectName(QStringLiteral("DBRGReducao"));
     memo_->DefineLinhas(kPrimeiraPergunta);
     Resposta().Vincula(&imove_, QStringLiteral("IN_P1"));
     Resposta().setAccessibleName(TextoSemQuebras(kPrimeiraPergunta));

@@ -150,7 +150,7 @@ void TFoEditorBem::LinhaValor(QFormLayout* layout, const QString& rotulo, const 
 TDBRadioGroup* TFoEditorBem::CriaGrupoPrazo(const QString& pergunta, QWidget* pai)
 {
     prazo_ = new TDBRadioGroup(pergunta, TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pai);
-    prazo_->setObjectName(QStringLiteral("DBRadioGroup1"));
+    prazo_->setObjectName(QStringLiteral("DBRGPrazo"));  // the old forms' "DBRadioGroup1"
     return prazo_;
 }
 

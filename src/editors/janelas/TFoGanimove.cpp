@@ -216,7 +216,7 @@ void TFoGanimove::preparaPrazo()
     EstadoImovel().PreparaPaginaPrazo();
     const QString resposta = LeTexto(EstadoImovel().TabelaItem(), QStringLiteral("IN_MP252"));
     const bool parcial = resposta == QLatin1String("P");
-    QLabel* obs = Rotulo(QStringLiteral("Label31"));
+    QLabel* obs = Rotulo(QStringLiteral("LaObservacaoPrazo"));
     sgPrazo_->setVisible(!parcial);
     sgPrazoMP252_->setVisible(parcial);
     obs->setVisible(parcial || resposta == kSim);
@@ -233,7 +233,7 @@ void TFoGanimove::preparaCalculo()
     perguntaAplicacao();
     const QString resposta = LeTexto(EstadoImovel().TabelaItem(), QStringLiteral("IN_MP252"));
     const bool parcial = resposta == QLatin1String("P");
-    QLabel* obs = Rotulo(QStringLiteral("Label25"));
+    QLabel* obs = Rotulo(QStringLiteral("LaObservacaoVista"));
     grupoAplicacao_->setVisible(parcial);
     obs->setVisible(parcial || resposta == kSim);
     obs->setText(QString::fromUtf8(parcial ? kObservacaoParcial : kObservacaoIntegral));

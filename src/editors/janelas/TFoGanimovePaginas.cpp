@@ -181,7 +181,7 @@ QWidget* TFoGanimove::paginaIdentificacao()
                                          "imóvel adquirido em partes e em datas diferentes, a partir de 1º de "
                                          "janeiro de 1996?"),
                           TDBRadioGroup::ItensSimNao(), TDBRadioGroup::ValoresSimNao(), pagina);
-    reforma_->setObjectName(QStringLiteral("DBRadioGroup2"));
+    reforma_->setObjectName(QStringLiteral("DBRGReforma"));  // the old forms' "DBRadioGroup2"
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(adquirente);
@@ -204,7 +204,8 @@ QWidget* TFoGanimove::paginaApuracao()
     auto* pagina = new QWidget(this);
     pagina->setObjectName(QStringLiteral("BMI-Apuracao"));
     LinhasResultado linhas;
-    linhas.adiciona(legenda(QStringLiteral("Valor da alienação"), QStringLiteral("Label26")),
+    // the old forms' "Label26"
+    linhas.adiciona(legenda(QStringLiteral("Valor da alienação"), QStringLiteral("LbValorAlienApuracao")),
                     rotuloValor(QStringLiteral("LaTotBmi_Vr_Alien")));
 
     // The cost typed as one amount, or the total of the monthly breakdown.
@@ -214,14 +215,14 @@ QWidget* TFoGanimove::paginaApuracao()
     pilha->addWidget(custoDigitado);
     pilha->addWidget(rotuloValor(QStringLiteral("LaTotBmi_Custo_Ref")));
     custo->setFixedSize(kLarguraValor, custoDigitado->sizeHint().height());
-    QLabel* rotuloCusto = legenda(QStringLiteral("&Custo de aquisição"), QStringLiteral("Label27"));
+    QLabel* rotuloCusto = legenda(QStringLiteral("&Custo de aquisição"), QStringLiteral("LbCustoAquis"));
     custoDigitado->DefineRotulo(rotuloCusto);
     linhas.adiciona(rotuloCusto, custo);
     custoReforma_ = custo;
 
     custoTorna_ = new QWidget(pagina);
     LinhasResultado torna;
-    torna.adiciona(legenda(QStringLiteral("Custo de aquisição da torna"), QStringLiteral("Label11")),
+    torna.adiciona(legenda(QStringLiteral("Custo de aquisição da torna"), QStringLiteral("LbCustoTorna")),
                    rotuloValor(QStringLiteral("LaTotBmi_Vr_Custo")));
     custoTorna_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* lt = new QVBoxLayout(custoTorna_);
@@ -229,7 +230,7 @@ QWidget* TFoGanimove::paginaApuracao()
     lt->addLayout(torna.layout());
     linhas.layout()->addWidget(custoTorna_, 2, 0, 1, 2);
     LinhasResultado resultado;
-    resultado.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 1"), QStringLiteral("Label28")),
+    resultado.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 1"), QStringLiteral("LbResultado1")),
                        rotuloValor(QStringLiteral("LaTotBmi_vr_result1")));
 
     gradeReforma_ = new TDBGrade(pagina);
@@ -259,10 +260,11 @@ QWidget* TFoGanimove::paginaReducao()
 
     linhasReducaoSimples_ = new QWidget(pagina);
     LinhasResultado simples;
-    simples.adiciona(legenda(QStringLiteral("Valor passível de Redução - Resultado 1"), QStringLiteral("Label18")),
+    simples.adiciona(legenda(QStringLiteral("Valor passível de Redução - Resultado 1"),
+                             QStringLiteral("LbPassivelReducao")),
                      rotuloValor(QStringLiteral("LaTotBmi_vr_pasred")));
     simples.adiciona(legenda(QStringLiteral("Percentual de Redução (Lei nº 7.713, de 1988)"),
-                             QStringLiteral("Label19")),
+                             QStringLiteral("LbPercentualReducao")),
                      rotuloValor(QStringLiteral("LaTotBmi_pc_reduc")));
     simples.layout()->setColumnMinimumWidth(1, kLarguraValor);
     linhasReducaoSimples_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -271,10 +273,14 @@ QWidget* TFoGanimove::paginaReducao()
     ls->addLayout(simples.layout());
 
     LinhasResultado linhas;
-    const std::pair<const char*, const char*> valores[] =
-        {{"Label30", "LaTotBmi_reduc"},      {"Label29", "LaTotBmi_vr_result2"}, {"Label20", "LaTotBmi_ft_reduc60"},
-         {"Label15", "LaTotBmi_vr_reduc60"}, {"Label17", "LaTotBmi_vr_result3"}, {"Label37", "LaTotBmi_ft_reduc35"},
-         {"Label38", "LaTotBmi_vr_reduc35"}, {"Label39", "LaTotBmi_vr_result4"}};
+    const std::pair<const char*, const char*> valores[] = {{"LbValorReducao", "LaTotBmi_reduc"},
+                                                           {"LbResultado2", "LaTotBmi_vr_result2"},
+                                                           {"LbPercentualFR1", "LaTotBmi_ft_reduc60"},
+                                                           {"LbValorFR1", "LaTotBmi_vr_reduc60"},
+                                                           {"LbResultado3", "LaTotBmi_vr_result3"},
+                                                           {"LbPercentualFR2", "LaTotBmi_ft_reduc35"},
+                                                           {"LbValorFR2", "LaTotBmi_vr_reduc35"},
+                                                           {"LbResultado4", "LaTotBmi_vr_result4"}};
     const char* const textos[] = {"Valor de redução (Lei nº 7.713, de 1988)",
                                   "Ganho de capital - Resultado 2",
                                   "Percentual de redução (Lei nº 11.196, de 2005 - FR1)",
@@ -310,10 +316,10 @@ QWidget* TFoGanimove::paginaPrazo()
     sgPrazoMP252_->hide();
 
     LinhasResultado linhas;
-    linhas.adiciona(legenda(QStringLiteral("Rendimento isento e não-tributável"), QStringLiteral("Label12")),
+    linhas.adiciona(legenda(QStringLiteral("Rendimento isento e não-tributável"), QStringLiteral("LbIsentoPrazo")),
                     rotuloValor(QStringLiteral("LabIsentoPrazo")));
     linhas.adiciona(legenda(QStringLiteral("Rendimento sujeito à tributação exclusiva/definitiva"),
-                            QStringLiteral("Label14")),
+                            QStringLiteral("LbExclusivoPrazo")),
                     rotuloValor(QStringLiteral("LabExclusivoPrazo")));
     linhas.layout()->setColumnMinimumWidth(1, kLarguraValor);
 
@@ -321,7 +327,7 @@ QWidget* TFoGanimove::paginaPrazo()
     layout->addWidget(sgPrazo_, 1);
     layout->addWidget(sgPrazoMP252_, 1);
     layout->addLayout(linhas.layout());
-    layout->addWidget(observacao(QStringLiteral("Label31")));
+    layout->addWidget(observacao(QStringLiteral("LaObservacaoPrazo")));  // the old forms' "Label31"
     return pagina;
 }
 
@@ -330,7 +336,7 @@ QWidget* TFoGanimove::paginaCalculo()
     auto* pagina = new QWidget(this);
     pagina->setObjectName(QStringLiteral("Calculo"));
     LinhasResultado antes;
-    antes.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 4"), QStringLiteral("Label32")),
+    antes.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 4"), QStringLiteral("LbResultado4Calculo")),
                    rotuloValor(QStringLiteral("LaTotResult")));
 
     grupoAplicacao_ = new QWidget(pagina);
@@ -338,14 +344,14 @@ QWidget* TFoGanimove::paginaCalculo()
     LinhasResultado aplicacao;
     TDBEdit* aplicado = edit("VR_APLICA", "DBEdIm_vr_aplic", TDBEdit::Formato::Valor);
     aplicado->setToolTip(QStringLiteral("Valor aplicado na aquisição de imóvel residencial"));
-    QLabel* rotuloAplicado =
-        legenda(QStringLiteral("&Valor aplicado na aquisição de imóvel residencial"), QStringLiteral("Label21"));
+    QLabel* rotuloAplicado = legenda(QStringLiteral("&Valor aplicado na aquisição de imóvel residencial"),
+                                     QStringLiteral("LbValorAplicado"));
     aplicado->DefineRotulo(rotuloAplicado);
     aplicacao.adiciona(rotuloAplicado, aplicado);
     aplicacao.adiciona(legenda(QStringLiteral("Percentual do valor aplicado em relação ao valor de alienação "),
-                               QStringLiteral("Label22")),
+                               QStringLiteral("LbPercAplic")),
                        rotuloValor(QStringLiteral("LaPercAplic")));
-    aplicacao.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 5"), QStringLiteral("Label34")),
+    aplicacao.adiciona(legenda(QStringLiteral("Ganho de capital - Resultado 5"), QStringLiteral("LbResultado5")),
                        rotuloValor(QStringLiteral("LaTotResult5")));
     grupoAplicacao_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* la = new QVBoxLayout(grupoAplicacao_);
@@ -353,20 +359,20 @@ QWidget* TFoGanimove::paginaCalculo()
     la->addLayout(aplicacao.layout());
 
     LinhasResultado depois;
-    QLabel* aliquota = rotuloValor(QStringLiteral("Label23"));
+    QLabel* aliquota = rotuloValor(QStringLiteral("LaAliquota"));  // the old forms' "Label23"
     aliquota->setText(QStringLiteral("15%"));
-    depois.adiciona(legenda(QStringLiteral("Alíquota"), QStringLiteral("Label33")), aliquota);
-    depois.adiciona(legenda(QStringLiteral("Imposto devido"), QStringLiteral("Label24")),
+    depois.adiciona(legenda(QStringLiteral("Alíquota"), QStringLiteral("LbAliquota")), aliquota);
+    depois.adiciona(legenda(QStringLiteral("Imposto devido"), QStringLiteral("LbImpostoDevido")),
                     rotuloValor(QStringLiteral("LaTotImpDev")));
     TDBEdit* pago = edit("VR_IMPOSTO", "DBEdIm_vr_imposto", TDBEdit::Formato::Valor);
     pago->setToolTip(QStringLiteral("Total do Imposto Pago no ano"));
-    QLabel* rotuloPago = legenda(QStringLiteral("Imposto &pago"), QStringLiteral("Label35"));
+    QLabel* rotuloPago = legenda(QStringLiteral("Imposto &pago"), QStringLiteral("LbImpostoPago"));
     pago->DefineRotulo(rotuloPago);
     depois.adiciona(rotuloPago, pago);
-    depois.adiciona(legenda(QStringLiteral("Rendimento isento e não-tributável"), QStringLiteral("Label13")),
+    depois.adiciona(legenda(QStringLiteral("Rendimento isento e não-tributável"), QStringLiteral("LbIsentoVista")),
                     rotuloValor(QStringLiteral("LabIsentoVista")));
     depois.adiciona(legenda(QStringLiteral("Rendimento sujeito à tributação exclusiva/definitiva"),
-                            QStringLiteral("Label16")),
+                            QStringLiteral("LbExclusivoVista")),
                     rotuloValor(QStringLiteral("LabExclusivoVista")));
     for (QGridLayout* g : {antes.layout(), aplicacao.layout(), depois.layout()})
         g->setColumnMinimumWidth(1, kLarguraValor);
@@ -377,7 +383,7 @@ QWidget* TFoGanimove::paginaCalculo()
     layout->addLayout(antes.layout());
     layout->addWidget(grupoAplicacao_);
     layout->addLayout(depois.layout());
-    layout->addWidget(observacao(QStringLiteral("Label25")));
+    layout->addWidget(observacao(QStringLiteral("LaObservacaoVista")));  // the old forms' "Label25"
     layout->addStretch();
     return pagina;
 }

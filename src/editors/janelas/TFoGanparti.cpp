@@ -5,7 +5,7 @@
 #include "editors/janelas/FocaProximoControle.h"
 #include "editors/janelas/TDBLookupCombo.h"
 #include "editors/janelas/TDBRadioGroup.h"
-#include "editors/janelas/TForm2.h"
+#include "editors/janelas/TFoPlanilhaCustoMedio.h"
 #include "editors/janelas/TGCGrid.h"
 #include "editors/janelas/TGradeMeses.h"
 #include "engine/LeituraCampos.h"
@@ -39,14 +39,14 @@ TFoGanparti::TFoGanparti(QWidget* lista)
     QWidget* prazo = CriaPaginaPrazo();
     QWidget* calculo = CriaPaginaCalculo(kParti, [this](QFormLayout* f) {
         auto* fonte = new QLabel(QStringLiteral("Imp. renda na fonte (Lei nº 11.033, de 2004)"), this);
-        fonte->setObjectName(QStringLiteral("Label15"));
+        fonte->setObjectName(QStringLiteral("LbImpFonte"));
         TDBEdit* e = CriaEdit(kParti, QStringLiteral("VR_IMP_RENDA_FONTE"), TDBEdit::Formato::Valor);
         e->DefineRotulo(fonte);
         e->setToolTip(QStringLiteral("Imposto de renda retido na fonte."));
         e->setMaximumWidth(Escala(this, 180));
         f->addRow(fonte, e);
         auto* apos = new QLabel(QStringLiteral("Imposto devido após compensação"), this);
-        apos->setObjectName(QStringLiteral("Label12"));
+        apos->setObjectName(QStringLiteral("LbImpDevidoAposComp"));
         QLabel* valor = CriaRotuloValor(QStringLiteral("LaTotImpDevidoAposComp"));
         valor->setAccessibleName(apos->text());
         f->addRow(apos, valor);
@@ -100,7 +100,7 @@ QWidget* TFoGanparti::paginaIdentificacao()
     especie_ = new TDBRadioGroup(QStringLiteral("Qual a espécie de participação societária?"),
                                  {QStringLiteral("Ações"), QStringLiteral("F.I.I."), QStringLiteral("Quotas/Outros")},
                                  {QStringLiteral("A"), QStringLiteral("F"), QStringLiteral("Q")}, condicoes, 3);
-    especie_->setObjectName(QStringLiteral("DBRadioGroup2"));
+    especie_->setObjectName(QStringLiteral("DBRGEspecie"));
     auto* perguntas = new QHBoxLayout;
     perguntas->addWidget(CriaGrupoPrazo(QStringLiteral("A alienação foi a prazo/prestação?"), condicoes), 1);
     perguntas->addWidget(especie_, 2);

@@ -18,7 +18,7 @@ TFoLimimov::TFoLimimov(Pergunta pergunta, TTabela& imove, QWidget* pai)
                           : QStringLiteral(
                                 "        Nos últimos cinco anos, você efetuou outra alienação  de imóvel a qualquer "
                                 "título, tributada ou não?"),
-                      QStringLiteral("Label1"));
+                      QStringLiteral("LaPergunta"));
     Resposta().Vincula(&imove, outroImovel ? QStringLiteral("IN_OUTRIMO") : QStringLiteral("IN_OUTRALI"));
     Resposta().setAccessibleName(texto->text().simplified());
     BtOk()->setFocus(Qt::OtherFocusReason);

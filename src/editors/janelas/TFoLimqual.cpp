@@ -22,7 +22,7 @@ TFoLimqual::TFoLimqual(TTabela& item, int variante, int mes, QWidget* pai)
     setObjectName(QStringLiteral("FoLimqual"));
     setProperty("mes", mes);
     const bool balcao = variante == 3;
-    label1_ = AdicionaTexto(
+    isencao_ = AdicionaTexto(
         balcao ? QStringLiteral(
                      "     Não são tributáveis os ganhos de capital decorrentes de alienação de bens ou direitos "
                      "no caso de ações negociadas no mercado de balcão cujo preço unitário de alienação, no mês "
@@ -32,22 +32,22 @@ TFoLimqual::TFoLimqual(TTabela& item, int variante, int mes, QWidget* pai)
                      "cujo preço unitário de alienação, no mês de sua efetivação, seja igual ou inferior a R$ "
                      "35.000,00, exceto no caso de alienação de ações negociadas no mercado de balcão cuja "
                      "isenção é até R$20.000,00."),
-        QStringLiteral("Label1"));
-    label2_ =
+        QStringLiteral("LaIsencao"));
+    limite_ =
         AdicionaTexto(QStringLiteral("     Este limite será considerado em relação ao valor do conjunto dos bens ou "
                                      "direitos da mesma natureza, alienados em um mesmo mês, tais como: veículos e "
                                      "motos; imóvel urbano e terra nua; quadros e esculturas etc..."),
-                      QStringLiteral("Label2"));
-    label3_ =
+                      QStringLiteral("LaLimite"));
+    pergunta_ =
         AdicionaTexto(QStringLiteral("     O valor do conjunto dos bens ou direitos da mesma natureza, que  você  "
                                      "alienou  em ") +
                           NomeMes(mes) + u'/' + QStringLiteral("2010") +
                           (balcao ? QStringLiteral(", é superior a R$ 20.000,00?")
                                   : QStringLiteral(", é superior a R$ 35.000,00?")),
-                      QStringLiteral("Label3"));
+                      QStringLiteral("LaPergunta"));
     BtOk()->setText(QStringLiteral("OK"));
     Resposta().Vincula(&item, QStringLiteral("IN_BAIXO"));
-    Resposta().setAccessibleName(label3_->text().simplified());
+    Resposta().setAccessibleName(pergunta_->text().simplified());
     ++Abertos();
 }
 

@@ -18,17 +18,17 @@ public:
     // The question is up (it is never asked twice at once).
     static bool Aberto();
 
-    QLabel* Label1() const { return label1_; }
-    QLabel* Label2() const { return label2_; }
-    QLabel* Label3() const { return label3_; }
+    QLabel* LaIsencao() const { return isencao_; }
+    QLabel* LaLimite() const { return limite_; }
+    QLabel* LaPergunta() const { return pergunta_; }
 
 public Q_SLOTS:
     void BtOkClick() override;
 
 private:
-    QLabel* label1_;
-    QLabel* label3_;
-    QLabel* label2_;
+    QLabel* isencao_;
+    QLabel* pergunta_;
+    QLabel* limite_;
 };
 
 // Asks the question on the item's IN_BAIXO; nothing when it is up already.

@@ -9,8 +9,7 @@
 #include "editors/janelas/DesenhaCelula.h"
 #include "engine/TResultadosItem.h"
 #include "shell/Configuracao.h"
-#include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -210,15 +209,8 @@ bool TGradeMeses::confere(int linha, int coluna)
     if (!ativa() || conferindo_)
         return false;
     conferindo_ = true;
-    bool passou = false;
     bool pode = false;
-    try {
-        pode = ConfereCelula(*grade_, linha, coluna, *linhas(), *resultado());
-        passou = true;
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
+    const bool passou = ExecutaNaJanela([&] { pode = ConfereCelula(*grade_, linha, coluna, *linhas(), *resultado()); });
     conferindo_ = false;
     sincroniza();
     if (!passou) {
@@ -266,14 +258,8 @@ bool TGradeMeses::edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* e
         if (texto.isEmpty() || !CaractereAceito(texto.at(0)))
             return false;
     }
-    try {
-        setProperty("textoOferecido", IniciaEdicaoCelula(*grade_));
-    } catch (const AbortoSilencioso&) {
+    if (!ExecutaNaJanela([this] { setProperty("textoOferecido", IniciaEdicaoCelula(*grade_)); }))
         return false;
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-        return false;
-    }
     return QTableView::edit(indice, gatilho, evento);
 }
 

@@ -4,8 +4,7 @@
 #include "editors/TControlaNotebookMenu.h"
 #include "editors/janelas/EntradaVinculada.h"
 #include "editors/janelas/TAbasFichas.h"
-#include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -109,29 +108,13 @@ bool TNavegacaoFichas::MudaAba(int aba)
         return false;
     }
     bool aceita = abas_->AbaHabilitada(aba);
-    if (aceita && validaSaida && aba != tabAnterior_) {
-        try {
-            validaSaida(paginaDeixada);
-        } catch (const AbortoSilencioso&) {
-            aceita = false;
-        } catch (const ErroZelt& e) {
-            MostraErro(e.texto());
-            aceita = false;
-        }
-    }
+    if (aceita && validaSaida && aba != tabAnterior_)
+        aceita = ExecutaNaJanela([&] { validaSaida(paginaDeixada); });
     if (!aceita)
         poeAba(tabAnterior_);
-    if (gravaTabelas) {
-        try {
-            gravaTabelas();
-        } catch (const AbortoSilencioso&) {
-            poeAba(tabAnterior_);
-            return false;
-        } catch (const ErroZelt& e) {
-            MostraErro(e.texto());
-            poeAba(tabAnterior_);
-            return false;
-        }
+    if (gravaTabelas && !ExecutaNaJanela(gravaTabelas)) {
+        poeAba(tabAnterior_);
+        return false;
     }
     SelecionaPagina();
     return aceita;

@@ -1,8 +1,7 @@
 #include "editors/janelas/VinculoCampo.h"
 
 #include "shell/Configuracao.h"
-#include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/Campo.h"
 #include "store/Tabela.h"
 
@@ -73,16 +72,11 @@ bool VinculoCampo::Escreve(const std::function<void(TCampo&)>& escrita)
         return true;
     const bool comecou = tabela_->estado() == EstadoTabela::Navegando;
     escrevendo_ = true;
-    bool aceita = false;
-    try {
+    const bool aceita = ExecutaNaJanela([&] {
         if (comecou)
             tabela_->edita();
         escrita(*c);
-        aceita = true;
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
+    });
     if (!aceita && comecou && tabela_)
         tabela_->cancela();
     escrevendo_ = false;

@@ -124,19 +124,19 @@ TFoDialImpr::~TFoDialImpr() = default;
 
 void TFoDialImpr::montaJanela()
 {
-    label1_ =
-        nomeado(new QLabel(QStringLiteral("Selecione os contribuintes cujos dados deseja imprimir."), this), "Label1");
-    label2_ = nomeado(new QLabel(QStringLiteral("CPF selecionado"), this), "Label2");
+    laInstrucao_ = nomeado(new QLabel(QStringLiteral("Selecione os contribuintes cujos dados deseja imprimir."), this),
+                           "LaInstrucao");
+    lbCpf_ = nomeado(new QLabel(QStringLiteral("CPF selecionado"), this), "LbCpf");
     edcpf_ = nomeado(new QLineEdit(this), "Edcpf");
     edcpf_->setReadOnly(true);
     edcpf_->setFocusPolicy(Qt::NoFocus);
-    edcpf_->setAccessibleName(label2_->text());
-    label2_->setBuddy(edcpf_);
-    label2_->hide();
+    edcpf_->setAccessibleName(lbCpf_->text());
+    lbCpf_->setBuddy(edcpf_);
+    lbCpf_->hide();
     edcpf_->hide();
     auto* topo = new QHBoxLayout;
-    topo->addWidget(label1_);
-    topo->addWidget(label2_);
+    topo->addWidget(laInstrucao_);
+    topo->addWidget(lbCpf_);
     topo->addWidget(edcpf_);
     topo->addStretch();
 
@@ -294,7 +294,7 @@ QWidget* TFoDialImpr::criaPaginaDarf()
                       1, 0, 1, 3);
     for (int mes = 1; mes <= 12; ++mes) {
         meses_[mes] = new QCheckBox(QString::fromUtf8(kNomesMeses[mes - 1]), grupo);
-        meses_[mes]->setObjectName(QStringLiteral("CheckBox%1").arg(mes));
+        meses_[mes]->setObjectName(QStringLiteral("CkMes%1").arg(mes));
         layout->addWidget(meses_[mes], 2 + (mes - 1) % 4, (mes - 1) / 4);
     }
     auto* fora = new QVBoxLayout(pagina);
@@ -348,8 +348,8 @@ void TFoDialImpr::FormActivate()
     AtualizaLista();
     const QString& aberto = cpfAberto_;
     if (!aberto.isEmpty()) {
-        label1_->hide();
-        label2_->show();
+        laInstrucao_->hide();
+        lbCpf_->show();
         edcpf_->show();
         for (int i = 0; i < listCont_->count(); ++i)
             listCont_->item(i)->setSelected(listCont_->item(i)->data(Qt::UserRole).toString() == aberto);
@@ -483,8 +483,8 @@ void TFoDialImpr::BtOKClick()
     case Declaracao:
         if (cpfsSelecionados().isEmpty())
             return;
-        label1_->hide();
-        label2_->show();
+        laInstrucao_->hide();
+        lbCpf_->show();
         edcpf_->show();
         mostraCpfSelecionado();
         mostraPagina(Partes);

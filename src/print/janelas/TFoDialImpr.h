@@ -99,8 +99,8 @@ private:
     void fimprime();
 
     QStackedWidget* noteimpre_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* laInstrucao_ = nullptr;
+    QLabel* lbCpf_ = nullptr;
     QLineEdit* edcpf_ = nullptr;
     QListWidget* listCont_ = nullptr;
     QRadioButton* rbDemonstrativo_ = nullptr;

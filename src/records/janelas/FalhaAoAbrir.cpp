@@ -1,19 +1,14 @@
 #include "records/janelas/FalhaAoAbrir.h"
 
-#include "shell/Erros.h"
-#include "shell/ServicoMensagens.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 
 #include <QDialog>
 #include <QTimer>
 
 bool FalhaAoAbrir(QDialog* janela, const std::function<void()>& carrega)
 {
-    try {
-        carrega();
+    if (ExecutaNaJanela(carrega))
         return false;
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    } catch (const AbortoSilencioso&) { }
     QTimer::singleShot(0, janela, &QDialog::reject);
     return true;
 }

@@ -43,7 +43,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     auto* esquerda = new QGroupBox(this);
     auto* rotuloLista = new QLabel(textos.rotuloLista, esquerda);
     rotuloLista->setWordWrap(true);
-    lista_->setObjectName("ListBox1");
+    lista_->setObjectName("LbContribuintes");
     lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // CPF and name line up in columns.
     QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -70,7 +70,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     grava_->setDefault(true);
     botoes->addButton(grava_, QDialogButtonBox::ActionRole);
     QPushButton* fecha = botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
-    fecha->setObjectName("BitBtn1");
+    fecha->setObjectName("BtCancela");
     QPushButton* ajuda = botoes->addButton(QStringLiteral("&Ajuda"), QDialogButtonBox::HelpRole);
     ajuda->setObjectName("BtAjuda");
     const CodigoAjuda contexto = textos.contextoAjuda;
@@ -78,7 +78,7 @@ TFoGravacaoContribuintes::TFoGravacaoContribuintes(const Textos& textos, QWidget
     new QShortcut(QKeySequence(Qt::Key_F1), this, [contexto] { JanelaAjuda::Mostra(contexto); });
     connect(grava_, &QPushButton::clicked, this, &TFoGravacaoContribuintes::BtCopiaClick);
     connect(fecha, &QPushButton::clicked, this, &TFoGravacaoContribuintes::BtCancelaClick);
-    connect(lista_, &QListWidget::itemSelectionChanged, this, &TFoGravacaoContribuintes::ListBox1Click);
+    connect(lista_, &QListWidget::itemSelectionChanged, this, &TFoGravacaoContribuintes::LbContribuintesClick);
 
     auto* quadros = new QHBoxLayout;
     quadros->addWidget(esquerda, 3);
@@ -117,7 +117,7 @@ QString TFoGravacaoContribuintes::CpfDaLinha(int linha) const
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
-void TFoGravacaoContribuintes::ListBox1Click()
+void TFoGravacaoContribuintes::LbContribuintesClick()
 {
     // While the walk runs, entries are deselected one by one; the button
     // stays off until it ends.
@@ -144,7 +144,7 @@ void TFoGravacaoContribuintes::BtCopiaClick()
         MostraInformacao(textos_.sucesso);
     else
         MostraAviso(textos_.cancelada);
-    ListBox1Click();
+    LbContribuintesClick();
 }
 
 void TFoGravacaoContribuintes::BtCancelaClick() { reject(); }

@@ -18,7 +18,7 @@ struct Contribuinte;
 class TFoGravacaoContribuintes : public QDialog {
     Q_OBJECT
 public:
-    QListWidget* ListBox1() const { return lista_; }
+    QListWidget* LbContribuintes() const { return lista_; }
     QPushButton* BtGrava() const { return grava_; }
     SeletorPasta* DirLbBackup() const { return pasta_; }
 
@@ -33,7 +33,7 @@ public:
 
 public slots:
     // "&Gravar" can be pressed exactly when a taxpayer is chosen.
-    void ListBox1Click();
+    void LbContribuintesClick();
     void BtCopiaClick();
     void BtCancelaClick();
 

@@ -41,7 +41,7 @@ TFoRestore::TFoRestore(QWidget* pai)
 
     auto* direita = new QGroupBox(this);
     auto* rotuloArquivos = new QLabel(QStringLiteral("Selecione os arquivos cujos\ndados deseja restaurar."), direita);
-    arquivos_->setObjectName("FileListBox1");
+    arquivos_->setObjectName("FileLbBackup");
     arquivos_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The longest name the list shows, whole, beside a small file icon.
     arquivos_->setIconSize(QSize(16, 16));
@@ -67,7 +67,7 @@ TFoRestore::TFoRestore(QWidget* pai)
     new QShortcut(QKeySequence(Qt::Key_F1), this, [] { JanelaAjuda::Mostra(AjudaCopiaSeguranca); });
     connect(restaura_, &QPushButton::clicked, this, &TFoRestore::BtRestauraClick);
     connect(fecha, &QPushButton::clicked, this, &TFoRestore::BtCancelaClick);
-    connect(arquivos_, &QListWidget::itemSelectionChanged, this, &TFoRestore::FileListBox1Click);
+    connect(arquivos_, &QListWidget::itemSelectionChanged, this, &TFoRestore::FileLbBackupClick);
     connect(pasta_, &SeletorPasta::pastaMudou, this, &TFoRestore::AtualizaArquivos);
 
     auto* quadros = new QHBoxLayout;
@@ -97,10 +97,10 @@ void TFoRestore::AtualizaArquivos()
         auto* linha = new QListWidgetItem(icone, arquivo.fileName(), arquivos_);
         linha->setData(Qt::UserRole, arquivo.absoluteFilePath());
     }
-    FileListBox1Click();
+    FileLbBackupClick();
 }
 
-void TFoRestore::FileListBox1Click() { restaura_->setEnabled(!arquivos_->selectedItems().isEmpty()); }
+void TFoRestore::FileLbBackupClick() { restaura_->setEnabled(!arquivos_->selectedItems().isEmpty()); }
 
 void TFoRestore::BtRestauraClick()
 {
@@ -120,7 +120,7 @@ void TFoRestore::BtRestauraClick()
         // file's question or the closing message.
         situacoes = RestauraArquivos(caminhos, [&escolhidos](int i) { escolhidos[i]->setSelected(false); });
     }
-    FileListBox1Click();
+    FileLbBackupClick();
 }
 
 void TFoRestore::BtCancelaClick() { reject(); }

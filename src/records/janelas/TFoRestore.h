@@ -20,7 +20,7 @@ public:
     // the program writes them and with a hyphen before the year.
     static QStringList Padroes();
 
-    QListWidget* FileListBox1() const { return arquivos_; }
+    QListWidget* FileLbBackup() const { return arquivos_; }
     QPushButton* BtRestaura() const { return restaura_; }
     SeletorPasta* DirLbBackup() const { return pasta_; }
 
@@ -33,7 +33,7 @@ public:
 
 public slots:
     // "&Restaurar" can be pressed exactly when a file is chosen.
-    void FileListBox1Click();
+    void FileLbBackupClick();
     void BtRestauraClick();
     void BtCancelaClick();
 

@@ -10,11 +10,12 @@ class AplicacaoZelt : public QApplication {
     Q_OBJECT
 public:
     AplicacaoZelt(int& argc, char** argv);
+    ~AplicacaoZelt() override;
 
     bool notify(QObject* receptor, QEvent* evento) override;
 
 signals:
-    // Memory ran out; whoever holds an open taxpayer closes it before the
-    // user is told.
+    // Memory ran out (TrataErroJanela got the failure, in the GUI thread);
+    // whoever holds an open taxpayer closes it before the user is told.
     void recursosInsuficientes();
 };

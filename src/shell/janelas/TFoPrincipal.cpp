@@ -82,7 +82,8 @@ const DefinicaoItem kItens[] = {
     {"MiContribuinte", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
     {"MiContribuinte", "MiConfigurarImpr", "&Configurar Impressora ...", "", AjudaImpressora, 0,
      &TFoPrincipal::MiConfigurarImprClick},
-    {"MiContribuinte", "MiImprimir", "&Imprimir ...", "Ctrl+P", AjudaImprimir, 0, &TFoPrincipal::Declarao1Click},
+    {"MiContribuinte", "MiImprimir", "&Imprimir ...", "Ctrl+P", AjudaImprimir, 0,
+     &TFoPrincipal::ImprimirDeclaracaoClick},
     {"MiContribuinte", nullptr, nullptr, nullptr, SemAjuda, 0, nullptr},
     {"MiContribuinte", "MiSair", "Sai&r do Programa", "Alt+F4", AjudaSair, 0, &TFoPrincipal::MiSairClick},
     {"MiPreenchimento", "MiBemImovel", "Bem &Imóvel", "", AjudaPreenchimento, 1, &TFoPrincipal::MiBemImovelClick},
@@ -92,12 +93,12 @@ const DefinicaoItem kItens[] = {
     {"MiFerramentas", "MiVerificarpendencias", "&Verificar pendências ...", "", AjudaPendencias, 0,
      &TFoPrincipal::MiVerificarPendenciasClick},
     {"MiFerramentas", "MiSeguranca", nullptr, nullptr, SemAjuda, 0, nullptr},
-    {"MiSeguranca", "MiGravar", "&Gravar ...", "Ctrl+B", AjudaCopiaSeguranca, 0, &TFoPrincipal::icopia1Click},
+    {"MiSeguranca", "MiGravar", "&Gravar ...", "Ctrl+B", AjudaCopiaSeguranca, 0, &TFoPrincipal::GravarCopiaClick},
     {"MiSeguranca", "MiRestaurar", "&Restaurar...", "Ctrl+T", AjudaCopiaSeguranca, 0, &TFoPrincipal::MiRestaurarClick},
     {"MiFerramentas", "ExportarparaTALU2000", "&Exportar para TALU2011...", "", AjudaExportacao, 0,
      &TFoPrincipal::ExportarparaTALU2000Click},
     {"MiFerramentas", "MiCalculadora", "&Calculadora", "", AjudaCalculadora, 0, &TFoPrincipal::CalculadoraClick},
-    {"MiAjuda", "Contedo1", "&Conteúdo", "", AjudaConteudo, 1, &TFoPrincipal::MiAjudaCampoClick},
+    {"MiAjuda", "MiConteudo", "&Conteúdo", "", AjudaConteudo, 1, &TFoPrincipal::MiAjudaCampoClick},
     {"MiAjuda", "MiManual", "&Instruções de Preenchimento", "", AjudaInstrucoes, 2, &TFoPrincipal::MiAjudaCampoClick},
     {"MiAjuda", "MiAjudaCampo", "&Ajuda de Campo", "F1", SemAjuda, 0, &TFoPrincipal::MiAjudaCampoClick},
     {"MiAjuda", "PrgsTALU", "Programas de TALU &disponibilizados pela TLV", "", AjudaProgramas, 4,
@@ -117,22 +118,23 @@ struct DefinicaoBotaoBarra {
 };
 
 const DefinicaoBotaoBarra kBotoesBarra[] = {
-    {"SpeedButton10", "Novo", "Cria novo demonstrativo", Icone::Novo, 0, &TFoPrincipal::NovaDeclaracaoClick, false},
+    {"SbNovaDeclaracao", "Novo", "Cria novo demonstrativo", Icone::Novo, 0, &TFoPrincipal::NovaDeclaracaoClick, false},
     {"SbAbrirDeclaracao", "Selecionar", "Abre uma declaração já existente", Icone::Abrir, 0,
      &TFoPrincipal::AbrirDeclaracaoClick, false},
     {"SbFecharDeclaracao", "Fechar", "Fecha a declaração", Icone::Fechar, 0, &TFoPrincipal::FecharDeclaracaoClick,
      false},
-    {"SbImprimir", "Imprimir", "Imprime uma declaração", Icone::Imprimir, 0, &TFoPrincipal::Declarao1Click, false},
+    {"SbImprimir", "Imprimir", "Imprime uma declaração", Icone::Imprimir, 0, &TFoPrincipal::ImprimirDeclaracaoClick,
+     false},
     {"SbVerificar", "Verificar pendências", nullptr, Icone::Verificar, 0, &TFoPrincipal::MiVerificarPendenciasClick,
      true},
     {"SbCalculadora", "Calculadora", nullptr, Icone::Calculadora, 0, &TFoPrincipal::CalculadoraClick, false},
     {"icopia", "Gravar Cópia de Segurança", "Grava cópia de segurança", Icone::GravarCopia, 0,
-     &TFoPrincipal::icopia1Click, true},
+     &TFoPrincipal::GravarCopiaClick, true},
     {"iconversao", "Restaurar Cópia de Segurança", nullptr, Icone::RestaurarCopia, 0, &TFoPrincipal::MiRestaurarClick,
      false},
-    {"SpeedButton2", "Exportar para TALU2011", nullptr, Icone::Exportar, 0, &TFoPrincipal::ExportarparaTALU2000Click,
+    {"SbExportar", "Exportar para TALU2011", nullptr, Icone::Exportar, 0, &TFoPrincipal::ExportarparaTALU2000Click,
      false},
-    {"SpeedButton8", "Ajuda", nullptr, Icone::Ajuda, 24, &TFoPrincipal::MiAjudaCampoClick, true},
+    {"SbAjuda", "Ajuda", nullptr, Icone::Ajuda, 24, &TFoPrincipal::MiAjudaCampoClick, true},
     {"SBConsolid", "Consolidação", nullptr, std::nullopt, 0, &TFoPrincipal::SBConsolidClick, true},
 };
 
@@ -453,7 +455,7 @@ void TFoPrincipal::ExcluirDeclaracaoClick()
 
 void TFoPrincipal::MiConfigurarImprClick() { ConfiguraImpressora(this); }
 
-void TFoPrincipal::Declarao1Click()
+void TFoPrincipal::ImprimirDeclaracaoClick()
 {
     // The run builds and frees the collections of each taxpayer it prints;
     // the open taxpayer gets fresh ones afterwards, also when it failed.
@@ -484,7 +486,7 @@ void TFoPrincipal::MiVerificarPendenciasClick()
     VerificaPendencias(cpf, true);
 }
 
-void TFoPrincipal::icopia1Click()
+void TFoPrincipal::GravarCopiaClick()
 {
     if (!fechaAntesDe(*this,
                       QStringLiteral("Para fazer a cópia de segurança, é necessário fechar o demonstrativo. "

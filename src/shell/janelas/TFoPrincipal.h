@@ -46,11 +46,11 @@ public slots:
     bool FechaDeclaracao();
     void ExcluirDeclaracaoClick();
     void MiConfigurarImprClick();
-    void Declarao1Click();
+    void ImprimirDeclaracaoClick();
     void MiSairClick();
     void MiBemImovelClick();
     void MiVerificarPendenciasClick();
-    void icopia1Click();
+    void GravarCopiaClick();
     void MiRestaurarClick();
     void ExportarparaTALU2000Click();
     void CalculadoraClick();

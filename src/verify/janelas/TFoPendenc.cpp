@@ -1,11 +1,11 @@
 #include "verify/janelas/TFoPendenc.h"
 
 #include "print/janelas/DestinosImpressao.h"
-#include "shell/Erros.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/CentraNaTela.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "verify/LinhasPendencia.h"
 #include "verify/RelatorioPendencias.h"
 #include "verify/TPendencias.h"
@@ -196,11 +196,8 @@ void TFoPendenc::BtImprimirClick()
         return;
     }
     DadosRelatorioPendencias dados;
-    try {
-        dados = DadosDoRelatorio(pendencias_);
-    } catch (const AbortoSilencioso&) {
+    if (!ExecutaNaJanela([&] { dados = DadosDoRelatorio(pendencias_); }))
         return;
-    }
     const auto desenho = [&dados](TTelaImpressao& tela) { ImprimeRelatorioPendencias(tela, dados); };
     switch (destinoImpressao(windowTitle(), desenho)) {
     case SituacaoImpressao::Impresso: MostraInformacao(QStringLiteral("     Impressão concluída!     ")); break;

@@ -10,6 +10,12 @@
 
 namespace {
 
+std::function<void()>& aoFaltarMemoria()
+{
+    static std::function<void()> acao;
+    return acao;
+}
+
 QString textoDoErro(std::exception_ptr erro)
 {
     try {
@@ -38,6 +44,8 @@ bool faltouMemoria(std::exception_ptr erro)
 
 }  // namespace
 
+void DefineAoFaltarMemoria(std::function<void()> acao) { aoFaltarMemoria() = std::move(acao); }
+
 void TrataErroJanela(std::exception_ptr erro)
 {
     if (!erro)
@@ -52,6 +60,8 @@ void TrataErroJanela(std::exception_ptr erro)
         return;
     }
     if (memoria) {
+        if (aoFaltarMemoria())
+            aoFaltarMemoria()();
         PedidoMensagem p;
         p.tipo = TipoCaixa::Informacao;
         p.texto = texto;

@@ -4,6 +4,7 @@
 // (a close that did not happen) hand it to TrataErroJanela, the one place
 // that tells the user.
 #include <exception>
+#include <functional>
 
 inline constexpr const char* kTextoRecursosInsuficientes =
     "Os recursos do sistema são insuficientes para concluir esta operação. "
@@ -14,9 +15,14 @@ inline constexpr const char* kTextoRecursosInsuficientes =
 // ran out. Outside the GUI thread it only writes a warning.
 void TrataErroJanela(std::exception_ptr erro);
 
-// Runs a window's action where a failure must not leave the handler (a
-// close event, a deferred call): a failure goes to TrataErroJanela and the
-// answer is false.
+// What runs in the GUI thread when memory ran out, before the user is told:
+// the application object closes the open taxpayer there, as the message
+// says. An empty action clears it.
+void DefineAoFaltarMemoria(std::function<void()> acao);
+
+// Runs a window's action so that no failure leaves the event handler or
+// slot that runs it: a failure goes to TrataErroJanela and the answer is
+// false (also for a silent abort, which shows nothing).
 template <typename Acao> bool ExecutaNaJanela(Acao&& acao)
 {
     try {

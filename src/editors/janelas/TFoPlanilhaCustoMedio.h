@@ -15,21 +15,23 @@ class QLabel;
 class QPushButton;
 class TGCGrid;
 
-class TForm2 : public QDialog {
+// The old forms' "TForm2".
+class TFoPlanilhaCustoMedio : public QDialog {
     Q_OBJECT
 public:
     enum class Saida { Impressora, Pdf, Visualizacao };
 
-    TForm2(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade, QWidget* pai = nullptr);
-    ~TForm2() override;
+    TFoPlanilhaCustoMedio(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade,
+                          QWidget* pai = nullptr);
+    ~TFoPlanilhaCustoMedio() override;
 
     // Opens the rows; false when the table could not be opened (the user
     // was told).
     bool Abre();
 
     PlanilhaCustoMedio& Planilha() const { return *planilha_; }
-    TGCGrid* GCGrid1() const { return grade_; }
-    QPushButton* BitBtn2() const { return transportar_; }
+    TGCGrid* DBGrPlanilha() const { return grade_; }
+    QPushButton* BitBtnTransportar() const { return transportar_; }
     QPushButton* BitBtnCancelar() const { return cancelar_; }
     QPushButton* BitBtnPrinter() const { return imprimir_; }
     QPushButton* SbCalculadora() const { return calculadora_; }
@@ -44,7 +46,7 @@ public:
     void Imprime(Saida saida);
 
 public Q_SLOTS:
-    void BitBtn2Click();
+    void BitBtnTransportarClick();
     void BitBtnCancelarClick();
     void SbCalculadoraClick();
     // Closes with `resultado` once the row being typed is written.
@@ -63,7 +65,7 @@ private:
     // The least a column takes: its designed characters, and for the
     // history its longest name.
     int larguraMinima(int coluna) const;
-    // GCGrid1ColExit: the row being edited is written when a cell is left.
+    // The row being edited is written when a cell is left.
     void gravaLinha();
 
     PlanilhaCustoMedio* planilha_;

@@ -1,4 +1,4 @@
-#include "editors/janelas/TForm2.h"
+#include "editors/janelas/TFoPlanilhaCustoMedio.h"
 
 #include "editors/PlanilhaCustoMedio.h"
 #include "editors/janelas/CabecalhoGrade.h"
@@ -8,13 +8,13 @@
 #include "editors/janelas/TGCGrid.h"
 #include "print/ImpressaoPlanilha.h"
 #include "print/janelas/DestinosImpressao.h"
-#include "shell/Erros.h"
 #include "shell/IndiceAjuda.h"
 #include "shell/ServicoMensagens.h"
 #include "shell/janelas/comum/ContextoAjuda.h"
 #include "shell/janelas/comum/Escala.h"
 #include "shell/janelas/comum/JanelaAjuda.h"
 #include "shell/janelas/comum/ServicoArquivos.h"
+#include "shell/janelas/comum/TrataErroJanela.h"
 #include "store/Tabela.h"
 
 #include <QApplication>
@@ -31,27 +31,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 // Widths of the columns in characters, as designed.
 constexpr int kLarguras[PlanilhaCustoMedio::kColunas] = {12, 10, 7, 11, 8, 11, 8, 12, 13};
 
 const QString kConcluida = QStringLiteral("     Impressão concluída!     ");
-
-// Runs a step of the window; a refusal was told already, an error is shown.
-bool Executa(const std::function<void()>& passo)
-{
-    try {
-        passo();
-        return true;
-    } catch (const AbortoSilencioso&) {
-    } catch (const ErroZelt& e) {
-        MostraErro(e.texto());
-    }
-    return false;
-}
 
 // The outermost window above `w`: the main window when there is one.
 QWidget* JanelaPrincipal(QWidget* w)
@@ -64,7 +49,8 @@ QWidget* JanelaPrincipal(QWidget* w)
 
 }  // namespace
 
-TForm2::TForm2(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade, QWidget* pai)
+TFoPlanilhaCustoMedio::TFoPlanilhaCustoMedio(const QString& cpf, const QString& nrItem, int especie,
+                                             const QString& sociedade, QWidget* pai)
     : QDialog(pai), planilha_(new PlanilhaCustoMedio(cpf, nrItem, especie, sociedade, this))
 {
     setObjectName(QStringLiteral("FoGanParti_Planilha"));
@@ -75,17 +61,17 @@ TForm2::TForm2(const QString& cpf, const QString& nrItem, int especie, const QSt
     montaJanela();
 }
 
-TForm2::~TForm2() = default;
+TFoPlanilhaCustoMedio::~TFoPlanilhaCustoMedio() = default;
 
-void TForm2::montaJanela()
+void TFoPlanilhaCustoMedio::montaJanela()
 {
     grade_ = new TGCGrid(this);
-    grade_->setObjectName(QStringLiteral("GCGrid1"));
+    grade_->setObjectName(QStringLiteral("DBGrPlanilha"));
     grade_->setAccessibleName(QStringLiteral("Planilha de custo médio"));
     grade_->aoHabilitarCelula = [this](int coluna, bool& habilitada) {
         habilitada = planilha_->CelulaHabilitada(coluna);
     };
-    connect(grade_, &TGCGrid::celulaSaida, this, &TForm2::gravaLinha);
+    connect(grade_, &TGCGrid::celulaSaida, this, &TFoPlanilhaCustoMedio::gravaLinha);
     grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grade_->Cabecalho().setStretchLastSection(false);
     grade_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,17 +94,17 @@ void TForm2::montaJanela()
     calculadora_->setToolTip(QStringLiteral("Calculadora"));
     calculadora_->setAutoDefault(false);
     DispensaConfirmacao(calculadora_);
-    connect(calculadora_, &QPushButton::clicked, this, &TForm2::SbCalculadoraClick);
+    connect(calculadora_, &QPushButton::clicked, this, &TFoPlanilhaCustoMedio::SbCalculadoraClick);
 
     transportar_ = new QPushButton(QStringLiteral("&Transportar"), this);
-    transportar_->setObjectName(QStringLiteral("BitBtn2"));
+    transportar_->setObjectName(QStringLiteral("BitBtnTransportar"));
     transportar_->setDefault(true);
-    connect(transportar_, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(transportar_, &QPushButton::clicked, this, &TFoPlanilhaCustoMedio::BitBtnTransportarClick);
 
     cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
     cancelar_->setObjectName(QStringLiteral("BitBtnCancelar"));
     cancelar_->setAutoDefault(false);
-    connect(cancelar_, &QPushButton::clicked, this, &TForm2::BitBtnCancelarClick);
+    connect(cancelar_, &QPushButton::clicked, this, &TFoPlanilhaCustoMedio::BitBtnCancelarClick);
 
     imprimir_ = new QPushButton(QStringLiteral("&Imprimir"), this);
     imprimir_->setObjectName(QStringLiteral("BitBtnPrinter"));
@@ -134,7 +120,7 @@ void TForm2::montaJanela()
     imprimir_->setMenu(destinos);
 
     auto* ajuda = new QPushButton(QStringLiteral("&Ajuda"), this);
-    ajuda->setObjectName(QStringLiteral("BitBtn1"));
+    ajuda->setObjectName(QStringLiteral("BitBtnAjuda"));
     ajuda->setAutoDefault(false);
     DispensaConfirmacao(ajuda);
     const auto mostraAjuda = [] { JanelaAjuda::Mostra(AjudaPlanilhaCustoMedio); };
@@ -157,9 +143,9 @@ void TForm2::montaJanela()
     layout->addLayout(botoes);
 }
 
-bool TForm2::Abre()
+bool TFoPlanilhaCustoMedio::Abre()
 {
-    if (!Executa([this] { planilha_->Abre(); }))
+    if (!ExecutaNaJanela([this] { planilha_->Abre(); }))
         return false;
     QList<ColunaGrade> colunas;
     const QString titulos[PlanilhaCustoMedio::kColunas] = {QStringLiteral("~Histórico"),
@@ -188,7 +174,7 @@ bool TForm2::Abre()
     return true;
 }
 
-void TForm2::showEvent(QShowEvent* evento)
+void TFoPlanilhaCustoMedio::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     if (!posicionada_) {
@@ -199,7 +185,7 @@ void TForm2::showEvent(QShowEvent* evento)
     grade_->setFocus();
 }
 
-void TForm2::posiciona()
+void TFoPlanilhaCustoMedio::posiciona()
 {
     const QSize tamanho = sizeHint().expandedTo(QSize(Escala(this, 538), Escala(this, 373)));
     resize(tamanho);
@@ -215,7 +201,7 @@ void TForm2::posiciona()
     move(area.left() + (area.width() - frameGeometry().width()) / 2, topo);
 }
 
-int TForm2::larguraMinima(int coluna) const
+int TFoPlanilhaCustoMedio::larguraMinima(int coluna) const
 {
     const QFontMetrics medidas = grade_->fontMetrics();
     int largura = kLarguras[coluna] * medidas.horizontalAdvance(QLatin1Char('0')) + 6;
@@ -226,7 +212,7 @@ int TForm2::larguraMinima(int coluna) const
     return largura;
 }
 
-void TForm2::ajustaColunas()
+void TFoPlanilhaCustoMedio::ajustaColunas()
 {
     const int total = grade_->viewport()->width();
     int soma = 0;
@@ -247,26 +233,26 @@ void TForm2::ajustaColunas()
     }
 }
 
-bool TForm2::eventFilter(QObject* objeto, QEvent* evento)
+bool TFoPlanilhaCustoMedio::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == grade_->viewport() && evento->type() == QEvent::Resize)
         ajustaColunas();
     return QDialog::eventFilter(objeto, evento);
 }
 
-void TForm2::gravaLinha()
+void TFoPlanilhaCustoMedio::gravaLinha()
 {
     TTabela& t = planilha_->Tabela();
     if (t.aberta() && t.estado() != EstadoTabela::Navegando && grade_->LinhaModificada())
-        Executa([&t] { t.grava(); });
+        ExecutaNaJanela([&t] { t.grava(); });
 }
 
-void TForm2::BitBtn2Click()
+void TFoPlanilhaCustoMedio::BitBtnTransportarClick()
 {
     if (!grade_->ConfirmaEntrada())
         return;
     PlanilhaCustoMedio::Desfecho desfecho = PlanilhaCustoMedio::Desfecho::Permanece;
-    if (!Executa([&] { desfecho = planilha_->Transportar(); }))
+    if (!ExecutaNaJanela([&] { desfecho = planilha_->Transportar(); }))
         return;
     switch (desfecho) {
     case PlanilhaCustoMedio::Desfecho::Transporta:
@@ -278,37 +264,37 @@ void TForm2::BitBtn2Click()
     }
 }
 
-void TForm2::BitBtnCancelarClick()
+void TFoPlanilhaCustoMedio::BitBtnCancelarClick()
 {
     if (grade_->ConfirmaEntrada())
         done(QDialog::Rejected);
 }
 
-void TForm2::done(int resultado)
+void TFoPlanilhaCustoMedio::done(int resultado)
 {
     // The rows typed stay stored whatever the window gives back.
-    if (!Executa([this] { planilha_->Fecha(); }))
+    if (!ExecutaNaJanela([this] { planilha_->Fecha(); }))
         return;
     if (resultado != QDialog::Accepted)
         custo_ = -1;
     QDialog::done(resultado);
 }
 
-void TForm2::SbCalculadoraClick()
+void TFoPlanilhaCustoMedio::SbCalculadoraClick()
 {
     FechaCalculadora();
     AbreCalculadora(JanelaPrincipal(parentWidget() ? parentWidget() : this));
 }
 
-DesenhoImpressao TForm2::Impressao() const
+DesenhoImpressao TFoPlanilhaCustoMedio::Impressao() const
 {
     QList<LinhaPlanilha> linhas;
-    Executa([&] { linhas = planilha_->Linhas(); });
+    ExecutaNaJanela([&] { linhas = planilha_->Linhas(); });
     const QString titulo = planilha_->Titulo();
     return [titulo, linhas](TTelaImpressao& tela) { ImprimePlanilhaCustoMedio(tela, titulo, linhas); };
 }
 
-void TForm2::Imprime(Saida saida)
+void TFoPlanilhaCustoMedio::Imprime(Saida saida)
 {
     if (!grade_->ConfirmaEntrada())
         return;
@@ -356,7 +342,7 @@ void TForm2::Imprime(Saida saida)
 double AbrePlanilhaCustoMedio(const QString& cpf, const QString& nrItem, int especie, const QString& sociedade,
                               QWidget* pai)
 {
-    TForm2 janela(cpf, nrItem, especie, sociedade, pai);
+    TFoPlanilhaCustoMedio janela(cpf, nrItem, especie, sociedade, pai);
     if (!janela.Abre())
         return -1;
     return janela.exec() == QDialog::Accepted ? janela.CustoMedio() : -1;
