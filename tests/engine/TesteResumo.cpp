@@ -1,12 +1,19 @@
 // The consolidation window: which total lands in which value, and a
 // taxpayer without items.
+#include "ArquivosRoteirizados.h"
 #include "DadosTeste.h"
+#include "MensagensGravadas.h"
 #include "engine/Bens.h"
 #include "engine/janelas/TFoResumo.h"
+#include "print/janelas/TFoDialImpr.h"
 #include "store/Tabela.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,6 +49,7 @@ private slots:
     void valores();
     void janelaPermanenteReaproveitada();
     void imprimirDesabilitaOBotaoEnquantoImprime();
+    void imprimeEmArquivoPdf();
 };
 
 void TesteResumo::valores_data()
@@ -104,6 +112,33 @@ void TesteResumo::imprimirDesabilitaOBotaoEnquantoImprime()
     QVERIFY(botao->isEnabled());
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, janela.BtImprimirClick());
     QVERIFY(botao->isEnabled());
+}
+
+// Without a printer the page goes to a PDF file in the folder chosen, and
+// the closing message says where.
+void TesteResumo::imprimeEmArquivoPdf()
+{
+    DiretorioTeste dir;
+    InsereLinha("CONTRIBU", {{"NR_CPF", kCpf}, {"NM_NOME", "MARIA DA SILVA"}});
+    MensagensGravadas mensagens;
+    ArquivosRoteirizados arquivos;
+    QTemporaryDir pasta;
+    arquivos.pastas.enqueue(pasta.path());
+    TFoDialImpr::EsqueceUltimaSaida();
+    TFoResumo janela;
+    janela.Preenche(kCpf);
+    for (const char* destino : {"RbImpressora", "RbPdf", "RbVisualizar"})
+        QVERIFY2(janela.findChild<QRadioButton*>(destino), destino);
+    janela.findChild<QRadioButton*>("RbPdf")->setChecked(true);
+    janela.findChild<QPushButton*>("BtImprimir")->click();
+    QVERIFY(QFileInfo::exists(pasta.filePath(kCpf + "-CONSOLIDACAO.pdf")));
+    QCOMPARE(mensagens.textos(),
+             QStringList{"Fim de impressão. Os arquivos foram gravados na pasta " +
+                         QDir::toNativeSeparators(pasta.path()) + "."});
+    // The next window starts on the destination of this run.
+    TFoResumo outra;
+    outra.Preenche(kCpf);
+    QVERIFY(outra.findChild<QRadioButton*>("RbPdf")->isChecked());
 }
 
 QTEST_MAIN(TesteResumo)

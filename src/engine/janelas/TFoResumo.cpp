@@ -9,10 +9,13 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -107,11 +110,26 @@ TFoResumo::TFoResumo(QWidget* pai) : QDialog(pai)
     quadro->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     quadro->setLayout(valores);
 
+    // Where "Imprimir" sends the page, as in the print dialog.
+    auto* destino = new QGroupBox(QStringLiteral("Destino"), this);
+    destino->setObjectName("GbDestino");
+    auto* linhaDestino = new QHBoxLayout(destino);
+    const std::pair<const char*, const char*> opcoes[] = {{"RbImpressora", "Impressora"},
+                                                          {"RbPdf", "Arquivo PDF"},
+                                                          {"RbVisualizar", "Visualizar na tela"}};
+    for (const auto& [nome, texto] : opcoes) {
+        auto* r = new QRadioButton(QString::fromUtf8(texto), destino);
+        r->setObjectName(QString::fromLatin1(nome));
+        linhaDestino->addWidget(r);
+        destinos_ << r;
+    }
+    destinos_.value(int(TFoDialImpr::SaidaInicial()))->setChecked(true);
+
     auto* botoes = new QDialogButtonBox(Qt::Horizontal, this);
     auto* imprimir = botoes->addButton(QStringLiteral("&Imprimir"), QDialogButtonBox::ActionRole);
     imprimir->setObjectName("BtImprimir");
     connect(imprimir, &QPushButton::clicked, this, &TFoResumo::BtImprimirClick);
-    imprime = [this](const QString& cpf) { TFoDialImpr::ImprimeResumo(cpf, this); };
+    imprime = [this](const QString& cpf) { TFoDialImpr::ImprimeResumo(cpf, this, TFoDialImpr::Saida(Destino())); };
     auto* fechar = botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::RejectRole);
     fechar->setObjectName("BtFechar");
     fechar->setDefault(true);
@@ -122,6 +140,7 @@ TFoResumo::TFoResumo(QWidget* pai) : QDialog(pai)
     layout->addSpacing(6);
     layout->addWidget(quadro);
     layout->addSpacing(6);
+    layout->addWidget(destino);
     layout->addWidget(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -137,6 +156,7 @@ TFoResumo* TFoResumo::CriaPermanente(QWidget* pai)
 void TFoResumo::Preenche(const QString& cpf)
 {
     cpf_ = cpf;
+    destinos_.value(int(TFoDialImpr::SaidaInicial()))->setChecked(true);
     const TotaisBens t = ObtemTotais(cpf);
     const double figuras[] = {t.ImpostoDevido, t.ImpostoPago, t.IsentoItens, t.Tributavel};
     for (int i = 0; i < 4; ++i)
@@ -150,6 +170,14 @@ void TFoResumo::BtImprimirClick()
     const auto reabilita = qScopeGuard([botao] { botao->setEnabled(true); });
     if (imprime && !cpf_.isEmpty())
         imprime(cpf_);
+}
+
+int TFoResumo::Destino() const
+{
+    for (int i = 0; i < destinos_.size(); ++i)
+        if (destinos_[i]->isChecked())
+            return i;
+    return 0;
 }
 
 QString TFoResumo::Valor(const QString& nomeLabel) const

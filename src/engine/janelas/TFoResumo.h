@@ -2,10 +2,12 @@
 // The consolidation window: the four totals of the open taxpayer that go
 // into the annual declaration.
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 class TFoResumo : public QDialog {
     Q_OBJECT
@@ -29,8 +31,11 @@ public:
     static QString TextoExplicativo();
 
     // What "&Imprimir" does with the CPF: the consolidation page on the
-    // program's printer, unless a test says otherwise.
+    // destination chosen (printer, PDF file, screen), unless a test says
+    // otherwise.
     std::function<void(const QString& cpf)> imprime;
+    // The destination chosen: 0 printer, 1 PDF file, 2 screen.
+    int Destino() const;
 
 public slots:
     // "&Imprimir": the button stays disabled while the page prints and
@@ -42,6 +47,7 @@ protected:
 
 private:
     QString cpf_;
+    QList<QRadioButton*> destinos_;
 };
 
 // The window made at start-up, while it lives; else null.

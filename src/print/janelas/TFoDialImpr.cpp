@@ -681,15 +681,34 @@ void TFoDialImpr::TiTempTimer()
     figura_->move(posicaoFigura_);
 }
 
-void TFoDialImpr::ImprimeResumo(const QString& cpf, QWidget* pai)
+void TFoDialImpr::ImprimeResumo(const QString& cpf, QWidget* pai, Saida saida)
 {
-    QPrinter* impressora = ImpressoraConfirmada(pai);
-    if (!impressora)
+    UltimaSaida = saida;
+    if (saida == Saida::Visualizacao) {
+        DestinoVisualizacao previa(DestinoVisualizacao::GeometriaPadrao());
+        if (TImpressao(previa, {}).ImprimeResumo(cpf).impresso)
+            previa.Mostra(pai, kTituloTrabalho);
+        else
+            MostraInformacao(QStringLiteral("Ocorreu erro durante a impressão do resumo."));
         return;
-    const OrientacaoDuranteImpressao retrato(impressora, QPageLayout::Portrait);
-    DestinoImpressora destino(*impressora);
-    const ResultadoImpressao r = TImpressao(destino, {}).ImprimeResumo(cpf);
-    MostraInformacao(r.impresso ? QStringLiteral("Fim de impressão.")
+    }
+    std::unique_ptr<DestinoImpressao> destino;
+    QString pasta;
+    std::unique_ptr<OrientacaoDuranteImpressao> retrato;
+    if (saida == Saida::Pdf) {
+        pasta = ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta dos arquivos PDF"), QDir::homePath(), pai);
+        if (pasta.isEmpty())
+            return;
+        destino = std::make_unique<DestinoPdf>(pasta);
+    } else {
+        QPrinter* impressora = ImpressoraConfirmada(pai);
+        if (!impressora)
+            return;
+        retrato = std::make_unique<OrientacaoDuranteImpressao>(impressora, QPageLayout::Portrait);
+        destino = std::make_unique<DestinoImpressora>(*impressora);
+    }
+    const ResultadoImpressao r = TImpressao(*destino, {}).ImprimeResumo(cpf);
+    MostraInformacao(r.impresso ? MensagemFimImpressao(r, false, QDir::toNativeSeparators(pasta))
                                 : QStringLiteral("Ocorreu erro durante a impressão do resumo."));
 }
 

@@ -52,9 +52,10 @@ public:
     // preview). Null when the user gave up or there is no printer.
     std::function<std::unique_ptr<DestinoImpressao>()> criaDestino;
 
-    // The consolidation page of the CPF on the program's printer, after
-    // Qt's print dialog; the end of it told to the user.
-    static void ImprimeResumo(const QString& cpf, QWidget* pai = nullptr);
+    // The consolidation page of the CPF: on the program's printer after
+    // Qt's print dialog, as a PDF file in a folder the user chooses, or on
+    // the screen; the end of it told to the user.
+    static void ImprimeResumo(const QString& cpf, QWidget* pai = nullptr, Saida saida = Saida::Impressora);
 
 public slots:
     void ListContClick();
