@@ -8,6 +8,7 @@
 #include "LeituraPdf.h"
 #include "MensagensGravadas.h"
 #include "print/DestinoImpressao.h"
+#include "print/GravacaoPdf.h"
 #include "print/TTelaGravada.h"
 #include "print/janelas/DestinosImpressao.h"
 #include "print/janelas/TFoDialImpr.h"
@@ -21,9 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -54,6 +57,24 @@ public:
     const QList<DestinoGravado::Trabalho>& trabalhos() const { return destino.Trabalhos(); }
 
     DestinoQueFalha destino;
+};
+
+// PDF files in a folder, with a call once the first is in place.
+class PdfQueInterrompe : public DestinoPdf {
+public:
+    PdfQueInterrompe(const QString& pasta, std::function<void()> aoGravar)
+        : DestinoPdf(pasta), aoGravar_(std::move(aoGravar))
+    { }
+    bool Entrega(const QString& cpf, TipoTrabalho tipo, const TTelaGravada& paginas) override
+    {
+        const bool gravou = DestinoPdf::Entrega(cpf, tipo, paginas);
+        if (auto chamada = std::exchange(aoGravar_, nullptr))
+            chamada();
+        return gravou;
+    }
+
+private:
+    std::function<void()> aoGravar_;
 };
 
 }  // namespace
@@ -292,6 +313,30 @@ private slots:
         const QString pdf = pasta.filePath(kMaria + "-DEMONSTRATIVO.pdf");
         QCOMPARE(PaginasDoPdf(pdf), 3);
         QVERIFY(TextoDoPdf(pdf, 1).contains("CAMINHÃO"));
+    }
+
+    void pdfInterrompidoDeixaSoDocumentosInteiros()
+    {
+        dialogo_->show();
+        filho<QListWidget>(dialogo_.get(), "ListCont")->selectAll();
+        Clica(dialogo_.get(), "BtOK");
+        QTemporaryDir pasta;
+        // José's statement is written; the user stops before Maria's.
+        dialogo_->criaDestino = [this, &pasta] {
+            return std::make_unique<PdfQueInterrompe>(pasta.path(), [this] {
+                QTimer::singleShot(0, dialogo_.get(), [this] { Clica(dialogo_.get(), "BtCancelar"); });
+            });
+        };
+        mensagens_->responde(BotaoSim);
+        Clica(dialogo_.get(), "BtImprimir");
+        QCOMPARE(mensagens_->textos(),
+                 (QStringList{"Confirma interrupção da impressão ?",
+                              "Impressão interrompida. Contribuintes impressos: 1 de 2."}));
+        // Only whole documents under their final names, nothing else.
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kJose + "-DEMONSTRATIVO.pdf"});
+        const QString pdf = pasta.filePath(kJose + "-DEMONSTRATIVO.pdf");
+        QCOMPARE(PaginasDoPdf(pdf), 2);
+        QVERIFY(TextoDoPdf(pdf, 1).contains("MOTO"));
     }
 
     void visualizacaoMostraAsPaginas()
