@@ -110,6 +110,30 @@ QPrinter* ImpressoraConfirmada(QWidget* pai, bool* semImpressora = nullptr)
     return dialogo.exec() == QDialog::Accepted ? impressora : nullptr;
 }
 
+// The destination of `saida`: PDF files in a folder the user chooses, the
+// preview, or the program's printer once confirmed in Qt's print dialog.
+// Null when the user gave up or there is no printer (`semImpressora` then
+// says so).
+std::unique_ptr<DestinoImpressao> CriaDestino(TFoDialImpr::Saida saida, QWidget* pai, bool* semImpressora = nullptr)
+{
+    switch (saida) {
+    case TFoDialImpr::Saida::Pdf: {
+        const QString pasta =
+            ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta dos arquivos PDF"), QDir::homePath(), pai);
+        if (pasta.isEmpty())
+            return {};
+        return std::make_unique<DestinoPdf>(pasta);
+    }
+    case TFoDialImpr::Saida::Visualizacao:
+        return std::make_unique<DestinoVisualizacao>(DestinoVisualizacao::GeometriaPadrao());
+    case TFoDialImpr::Saida::Impressora: break;
+    }
+    QPrinter* impressora = ImpressoraConfirmada(pai, semImpressora);
+    if (!impressora)
+        return {};
+    return std::make_unique<DestinoImpressora>(*impressora);
+}
+
 }  // namespace
 
 TFoDialImpr::TFoDialImpr(const QString& cpfAberto, QWidget* pai) : QDialog(pai), cpfAberto_(cpfAberto)
@@ -564,24 +588,11 @@ SelecaoImpressao TFoDialImpr::selecao() const
 
 std::unique_ptr<DestinoImpressao> TFoDialImpr::destinoEscolhido()
 {
-    switch (SaidaEscolhida()) {
-    case Saida::Pdf: {
-        const QString pasta =
-            ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta dos arquivos PDF"), QDir::homePath(), this);
-        if (pasta.isEmpty())
-            return {};
-        return std::make_unique<DestinoPdf>(pasta);
-    }
-    case Saida::Visualizacao: return std::make_unique<DestinoVisualizacao>(DestinoVisualizacao::GeometriaPadrao());
-    case Saida::Impressora: break;
-    }
     bool semImpressora = false;
-    QPrinter* impressora = ImpressoraConfirmada(this, &semImpressora);
+    std::unique_ptr<DestinoImpressao> destino = CriaDestino(SaidaEscolhida(), this, &semImpressora);
     if (semImpressora)
         QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
-    if (!impressora)
-        return {};
-    return std::make_unique<DestinoImpressora>(*impressora);
+    return destino;
 }
 
 void TFoDialImpr::imprime()
@@ -684,32 +695,22 @@ void TFoDialImpr::TiTempTimer()
 void TFoDialImpr::ImprimeResumo(const QString& cpf, QWidget* pai, Saida saida)
 {
     UltimaSaida = saida;
-    if (saida == Saida::Visualizacao) {
-        DestinoVisualizacao previa(DestinoVisualizacao::GeometriaPadrao());
-        if (TImpressao(previa, {}).ImprimeResumo(cpf).impresso)
-            previa.Mostra(pai, kTituloTrabalho);
-        else
-            MostraInformacao(QStringLiteral("Ocorreu erro durante a impressão do resumo."));
+    const std::unique_ptr<DestinoImpressao> destino = CriaDestino(saida, pai);
+    if (!destino)
+        return;
+    const OrientacaoDuranteImpressao retrato(saida == Saida::Impressora ? ImpressoraPrograma() : nullptr,
+                                             QPageLayout::Portrait);
+    const ResultadoImpressao r = TImpressao(*destino, {}).ImprimeResumo(cpf);
+    if (!r.impresso) {
+        MostraInformacao(QStringLiteral("Ocorreu erro durante a impressão do resumo."));
         return;
     }
-    std::unique_ptr<DestinoImpressao> destino;
-    QString pasta;
-    std::unique_ptr<OrientacaoDuranteImpressao> retrato;
-    if (saida == Saida::Pdf) {
-        pasta = ServicoArquivos::atual().escolhePasta(QStringLiteral("Pasta dos arquivos PDF"), QDir::homePath(), pai);
-        if (pasta.isEmpty())
-            return;
-        destino = std::make_unique<DestinoPdf>(pasta);
-    } else {
-        QPrinter* impressora = ImpressoraConfirmada(pai);
-        if (!impressora)
-            return;
-        retrato = std::make_unique<OrientacaoDuranteImpressao>(impressora, QPageLayout::Portrait);
-        destino = std::make_unique<DestinoImpressora>(*impressora);
+    if (auto* previa = dynamic_cast<DestinoVisualizacao*>(destino.get())) {
+        previa->Mostra(pai, kTituloTrabalho);
+        return;
     }
-    const ResultadoImpressao r = TImpressao(*destino, {}).ImprimeResumo(cpf);
-    MostraInformacao(r.impresso ? MensagemFimImpressao(r, false, QDir::toNativeSeparators(pasta))
-                                : QStringLiteral("Ocorreu erro durante a impressão do resumo."));
+    const auto* pdf = dynamic_cast<const DestinoPdf*>(destino.get());
+    MostraInformacao(MensagemFimImpressao(r, false, pdf ? QDir::toNativeSeparators(pdf->Pasta()) : QString()));
 }
 
 void ImprimeDeclaracoes(const QString& cpfAberto, QWidget* pai)
